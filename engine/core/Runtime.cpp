@@ -1,0 +1,86 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Runtime* currentRuntime = nullptr;
+}
+
+Runtime::Runtime(uint64_t seed)
+    : stage_(std::make_shared<Group>()), random_(seed), input_(*stage_, events_, clock_) {
+  stage_->anchorX = 0;
+  stage_->anchorY = 0;
+  stage_->name = "stage";
+  previous_ = currentRuntime;
+  currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+  // Tear down in an order where nothing can call back into a half-gone runtime.
+  tweens_.cancelAll();
+  timers_.cancelAll();
+  hooks_.clear();
+  stage_->clear();
+  if (currentRuntime == this) currentRuntime = previous_;
+}
+
+Runtime* Runtime::current() { return currentRuntime; }
+
+ListenerId Runtime::addFrameListener(std::function<void(const FrameEvent&)> fn) {
+  return events_.on<FrameEvent>("enterFrame", [fn = std::move(fn)](FrameEvent& e) { fn(e); });
+}
+
+HookId Runtime::addHook(Phase phase, std::function<void()> fn) {
+  hooks_.push_back({++nextHook_, phase, std::move(fn)});
+  return nextHook_;
+}
+
+void Runtime::removeHook(HookId id) {
+  for (auto& h : hooks_)
+    if (h.id == id) h.dead = true;
+}
+
+void Runtime::runHooks(Phase phase) {
+  const size_t count = hooks_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (hooks_[i].dead || hooks_[i].phase != phase) continue;
+    auto fn = hooks_[i].fn;
+    fn();
+  }
+}
+
+void Runtime::step(double ms) {
+  if (ms > 0) pending_ += ms;
+  // A small tolerance so that steps of exactly 1000/60 ms never lose a frame to rounding.
+  while (pending_ >= kFrameMs - 1e-6) {
+    pending_ = std::max(0.0, pending_ - kFrameMs);
+    runFrame();
+  }
+  render();
+}
+
+void Runtime::runFrame() {
+  ++frame_;
+  clock_.set(static_cast<double>(frame_) * kFrameMs);
+  input_.process();
+  runHooks(Phase::Input);
+  timers_.update();
+  tweens_.update();
+  FrameEvent fe;
+  fe.time = clock_.now();
+  fe.frame = frame_;
+  events_.dispatch(fe);
+  runHooks(Phase::Physics);
+  runHooks(Phase::Scenes);
+  std::erase_if(hooks_, [](const Hook& h) { return h.dead; });
+}
+
+void Runtime::render() {
+  if (!renderer_) return;
+  renderer_->beginFrame();
+  stage_->render(*renderer_, Affine{}, 1);
+  renderer_->endFrame();
+}
+
+}  // namespace engine

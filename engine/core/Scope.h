@@ -1,0 +1,39 @@
+#pragma once
+// A scope gathers timers, tweens and listeners that end together: a screen
+// or a game makes them through its scope and ends it in its clean-up (or lets
+// the scope's destructor do so). The runtime must outlive its scopes.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+class Scope {
+ public:
+  explicit Scope(Runtime& rt) : rt_(rt) {}
+  ~Scope() { end(); }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+
+  Runtime& runtime() { return rt_; }
+
+  TimerId timer(double delayMs, std::function<void()> fn, int iterations = 1, WeakObject boundTo = {});
+  TweenId tween(const ObjectPtr& obj, TweenParams params);
+  TweenId tweenFrom(const ObjectPtr& obj, TweenParams params);
+  ListenerId frame(std::function<void(const FrameEvent&)> fn);
+  // A runtime-wide listener ("key", "system", "touch", ...).
+  ListenerId listen(std::string eventName, Listener fn);
+  // A listener on an object; it also ends when the object goes.
+  ListenerId listen(const ObjectPtr& obj, std::string eventName, Listener fn);
+
+  // Ends everything made through the scope. The scope can be used again after.
+  void end();
+
+ private:
+  Runtime& rt_;
+  std::vector<std::function<void()>> enders_;
+};
+
+}  // namespace engine
