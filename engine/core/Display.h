@@ -5,11 +5,11 @@
 namespace engine {
 
 struct Display {
-  int pixelWidth = 0, pixelHeight = 0;              // the screen (window) in pixels
-  float contentWidth = 0, contentHeight = 0;        // the canvas the app lays out in
+  int pixelWidth = 0, pixelHeight = 0;                    // the screen (window) in pixels
+  float contentWidth = 0, contentHeight = 0;              // the canvas the app lays out in
   float actualContentWidth = 0, actualContentHeight = 0;  // the whole visible screen, canvas units
-  float screenOriginX = 0, screenOriginY = 0;       // canvas point at the screen's top left
-  float contentScale = 1;                           // screen pixels per canvas unit
+  float screenOriginX = 0, screenOriginY = 0;             // canvas point at the screen's top left
+  float contentScale = 1;                                 // screen pixels per canvas unit
 };
 
 }  // namespace engine

@@ -6,39 +6,93 @@ namespace engine {
 
 bool DisplayObject::getProperty(Prop p, float& out) const {
   switch (p) {
-    case Prop::X: out = x; return true;
-    case Prop::Y: out = y; return true;
-    case Prop::XScale: out = xScale; return true;
-    case Prop::YScale: out = yScale; return true;
-    case Prop::Rotation: out = rotation; return true;
-    case Prop::Alpha: out = alpha; return true;
-    case Prop::Width: out = width(); return true;
-    case Prop::Height: out = height(); return true;
-    case Prop::MaskX: out = maskX; return true;
-    case Prop::MaskY: out = maskY; return true;
-    case Prop::MaskScaleX: out = maskScaleX; return true;
-    case Prop::MaskScaleY: out = maskScaleY; return true;
-    case Prop::MaskRotation: out = maskRotation; return true;
-    default: return false;
+    case Prop::X:
+      out = x;
+      return true;
+    case Prop::Y:
+      out = y;
+      return true;
+    case Prop::XScale:
+      out = xScale;
+      return true;
+    case Prop::YScale:
+      out = yScale;
+      return true;
+    case Prop::Rotation:
+      out = rotation;
+      return true;
+    case Prop::Alpha:
+      out = alpha;
+      return true;
+    case Prop::Width:
+      out = width();
+      return true;
+    case Prop::Height:
+      out = height();
+      return true;
+    case Prop::MaskX:
+      out = maskX;
+      return true;
+    case Prop::MaskY:
+      out = maskY;
+      return true;
+    case Prop::MaskScaleX:
+      out = maskScaleX;
+      return true;
+    case Prop::MaskScaleY:
+      out = maskScaleY;
+      return true;
+    case Prop::MaskRotation:
+      out = maskRotation;
+      return true;
+    default:
+      return false;
   }
 }
 
 bool DisplayObject::setProperty(Prop p, float v) {
   switch (p) {
-    case Prop::X: x = v; return true;
-    case Prop::Y: y = v; return true;
-    case Prop::XScale: xScale = v; return true;
-    case Prop::YScale: yScale = v; return true;
-    case Prop::Rotation: rotation = v; return true;
-    case Prop::Alpha: alpha = v; return true;
-    case Prop::Width: setWidth(v); return true;
-    case Prop::Height: setHeight(v); return true;
-    case Prop::MaskX: maskX = v; return true;
-    case Prop::MaskY: maskY = v; return true;
-    case Prop::MaskScaleX: maskScaleX = v; return true;
-    case Prop::MaskScaleY: maskScaleY = v; return true;
-    case Prop::MaskRotation: maskRotation = v; return true;
-    default: return false;
+    case Prop::X:
+      x = v;
+      return true;
+    case Prop::Y:
+      y = v;
+      return true;
+    case Prop::XScale:
+      xScale = v;
+      return true;
+    case Prop::YScale:
+      yScale = v;
+      return true;
+    case Prop::Rotation:
+      rotation = v;
+      return true;
+    case Prop::Alpha:
+      alpha = v;
+      return true;
+    case Prop::Width:
+      setWidth(v);
+      return true;
+    case Prop::Height:
+      setHeight(v);
+      return true;
+    case Prop::MaskX:
+      maskX = v;
+      return true;
+    case Prop::MaskY:
+      maskY = v;
+      return true;
+    case Prop::MaskScaleX:
+      maskScaleX = v;
+      return true;
+    case Prop::MaskScaleY:
+      maskScaleY = v;
+      return true;
+    case Prop::MaskRotation:
+      maskRotation = v;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -82,7 +136,9 @@ Affine DisplayObject::contentTransform() const {
   return m;
 }
 
-Bounds DisplayObject::contentBounds() const { return contentTransform().apply(localBounds()); }
+Bounds DisplayObject::contentBounds() const {
+  return contentTransform().apply(localBounds());
+}
 
 bool DisplayObject::dispatchEvent(Event& e) {
   ObjectPtr keep = weak_from_this().lock();  // a listener may remove us

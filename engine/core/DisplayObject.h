@@ -20,10 +20,28 @@ class Group;
 
 // The properties a tween can move. Subclasses answer the ones they have.
 enum class Prop {
-  X, Y, XScale, YScale, Rotation, Alpha, Width, Height,
-  MaskX, MaskY, MaskScaleX, MaskScaleY, MaskRotation,
-  PathX1, PathY1, PathX2, PathY2, PathX3, PathY3, PathX4, PathY4,  // quad corner offsets
-  EffectProgress,                                                  // a fill effect's progress
+  X,
+  Y,
+  XScale,
+  YScale,
+  Rotation,
+  Alpha,
+  Width,
+  Height,
+  MaskX,
+  MaskY,
+  MaskScaleX,
+  MaskScaleY,
+  MaskRotation,
+  PathX1,
+  PathY1,
+  PathX2,
+  PathY2,
+  PathX3,
+  PathY3,
+  PathX4,
+  PathY4,          // quad corner offsets
+  EffectProgress,  // a fill effect's progress
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -91,7 +109,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     return events_.add(std::move(eventName), std::move(fn));
   }
   template <class E, class F>
-  ListenerId on(std::string eventName, F fn) { return events_.on<E>(std::move(eventName), std::move(fn)); }
+  ListenerId on(std::string eventName, F fn) {
+    return events_.on<E>(std::move(eventName), std::move(fn));
+  }
   bool removeEventListener(ListenerId id) { return events_.remove(id); }
   bool hasEventListener(const std::string& eventName) const { return events_.has(eventName); }
   // Sets the event's target and calls the listeners; true when one claimed it.

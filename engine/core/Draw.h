@@ -49,8 +49,8 @@ struct Paint {
 // Where an object draws: the renderer and the transform and alpha it inherits.
 struct DrawContext {
   Renderer& renderer;
-  Affine world;       // local -> content
-  float alpha = 1;    // product of the ancestors' and the object's alpha
+  Affine world;     // local -> content
+  float alpha = 1;  // product of the ancestors' and the object's alpha
 };
 
 }  // namespace engine

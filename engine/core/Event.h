@@ -20,7 +20,9 @@ struct Event {
   DisplayObject* target = nullptr;  // the object it is dispatched on, valid during dispatch
 
   template <class T>
-  T* as() { return dynamic_cast<T*>(this); }
+  T* as() {
+    return dynamic_cast<T*>(this);
+  }
 };
 
 // A handle that names one added listener, unique across the whole run.

@@ -7,17 +7,20 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signedArea(const std::vector<Vec2>& p) {
   float s = 0;
-  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) s += (p[j].x * p[i].y - p[i].x * p[j].y);
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    s += (p[j].x * p[i].y - p[i].x * p[j].y);
   return s / 2;
 }
 
 bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-  const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+  const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
 
@@ -85,8 +88,8 @@ void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& 
   ctx.renderer.drawTriangles(paint.texture.get(), verts, idx, mode);
 }
 
-void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& pts,
-                    float width, bool closed, BlendMode mode) {
+void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& pts, float width,
+                    bool closed, BlendMode mode) {
   if (pts.size() < 2 || width <= 0) return;
   Color color = paint.color;
   color.a *= ctx.alpha;
@@ -129,7 +132,8 @@ std::vector<Vec2> roundedRectPoints(const Bounds& box, float radius) {
     const float start = -kPi / 2 + corner * kPi / 2;
     for (int s = 0; s <= steps; ++s) {
       const float t = start + (kPi / 2) * s / steps;
-      out.push_back({centres[corner].x + radius * std::cos(t), centres[corner].y + radius * std::sin(t)});
+      out.push_back(
+          {centres[corner].x + radius * std::cos(t), centres[corner].y + radius * std::sin(t)});
     }
   }
   return out;

@@ -18,8 +18,8 @@ void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& 
 
 // Strokes a polyline of the given width, centred on the points; closed joins
 // the last point to the first. An image paint runs along the line.
-void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& pts,
-                    float width, bool closed, BlendMode mode);
+void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& pts, float width,
+                    bool closed, BlendMode mode);
 
 // Corner points of a rounded rectangle and of a circle, in order round the shape.
 std::vector<Vec2> roundedRectPoints(const Bounds& box, float radius);

@@ -40,7 +40,9 @@ bool Group::containsLocal(Vec2 p) const {
   return false;
 }
 
-void Group::draw(DrawContext& ctx) { drawChildren(ctx); }
+void Group::draw(DrawContext& ctx) {
+  drawChildren(ctx);
+}
 
 void Group::drawChildren(DrawContext& ctx) {
   for (const auto& c : children_) c->render(ctx.renderer, ctx.world, ctx.alpha);

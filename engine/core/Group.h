@@ -36,7 +36,10 @@ class Group : public DisplayObject {
   Group* asGroup() override { return this; }
   // False where a touch at this point (own coordinates) must not reach the
   // children: a clipping container answers false outside its clip.
-  virtual bool childrenHitAt(Vec2 local) const { (void)local; return true; }
+  virtual bool childrenHitAt(Vec2 local) const {
+    (void)local;
+    return true;
+  }
 
  protected:
   virtual void drawChildren(DrawContext& ctx);

@@ -6,10 +6,14 @@ namespace engine {
 
 const char* phaseName(TouchPhase p) {
   switch (p) {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Ended: return "ended";
-    case TouchPhase::Cancelled: return "cancelled";
+    case TouchPhase::Began:
+      return "began";
+    case TouchPhase::Moved:
+      return "moved";
+    case TouchPhase::Ended:
+      return "ended";
+    case TouchPhase::Cancelled:
+      return "cancelled";
   }
   return "?";
 }
@@ -164,7 +168,8 @@ void Input::deliverTouch(const Queued& q) {
 
 void Input::deliverTap(float x, float y) {
   const double now = clock_.now();
-  const bool again = now - lastTapTime_ <= kMultiTapMs && std::hypot(x - lastTap_.x, y - lastTap_.y) < 2 * kTapTolerance;
+  const bool again = now - lastTapTime_ <= kMultiTapMs &&
+                     std::hypot(x - lastTap_.x, y - lastTap_.y) < 2 * kTapTolerance;
   taps_ = again ? taps_ + 1 : 1;
   lastTapTime_ = now;
   lastTap_ = {x, y};

@@ -25,7 +25,9 @@ Runtime::~Runtime() {
   if (currentRuntime == this) currentRuntime = previous_;
 }
 
-Runtime* Runtime::current() { return currentRuntime; }
+Runtime* Runtime::current() {
+  return currentRuntime;
+}
 
 ListenerId Runtime::addFrameListener(std::function<void(const FrameEvent&)> fn) {
   return events_.on<FrameEvent>("enterFrame", [fn = std::move(fn)](FrameEvent& e) { fn(e); });

@@ -3,7 +3,8 @@
 namespace engine {
 
 TimerId Scope::timer(double delayMs, std::function<void()> fn, int iterations, WeakObject boundTo) {
-  const TimerId id = rt_.timers().performWithDelay(delayMs, std::move(fn), iterations, std::move(boundTo));
+  const TimerId id =
+      rt_.timers().performWithDelay(delayMs, std::move(fn), iterations, std::move(boundTo));
   enders_.push_back([this, id] { rt_.timers().cancel(id); });
   return id;
 }

@@ -19,7 +19,8 @@ class Scope {
 
   Runtime& runtime() { return rt_; }
 
-  TimerId timer(double delayMs, std::function<void()> fn, int iterations = 1, WeakObject boundTo = {});
+  TimerId timer(double delayMs, std::function<void()> fn, int iterations = 1,
+                WeakObject boundTo = {});
   TweenId tween(const ObjectPtr& obj, TweenParams params);
   TweenId tweenFrom(const ObjectPtr& obj, TweenParams params);
   ListenerId frame(std::function<void(const FrameEvent&)> fn);

@@ -8,7 +8,8 @@ namespace {
 void fillAndStroke(DrawContext& ctx, const Shape& s, const std::vector<Vec2>& outline,
                    const Bounds& box) {
   geometry::fillPolygon(ctx, s.fill, outline, box, s.blendMode);
-  if (s.strokeWidth > 0) geometry::strokePolyline(ctx, s.stroke, outline, s.strokeWidth, true, s.blendMode);
+  if (s.strokeWidth > 0)
+    geometry::strokePolyline(ctx, s.stroke, outline, s.strokeWidth, true, s.blendMode);
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ void RoundedRect::draw(DrawContext& ctx) {
 
 void Circle::draw(DrawContext& ctx) {
   const Bounds b = localBounds();
-  fillAndStroke(ctx, *this, geometry::circlePoints({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, radius), b);
+  fillAndStroke(ctx, *this,
+                geometry::circlePoints({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, radius), b);
 }
 
 void Polygon::draw(DrawContext& ctx) {

@@ -10,7 +10,9 @@ Rect::Rect(float px, float py, float w, float h) : w_(w), h_(h) {
   strokeWidth = 0;
 }
 
-Bounds Rect::localBounds() const { return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_); }
+Bounds Rect::localBounds() const {
+  return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_);
+}
 
 RoundedRect::RoundedRect(float px, float py, float w, float h, float r)
     : Rect(px, py, w, h), cornerRadius(r) {}
@@ -69,7 +71,9 @@ Line::Line(float x1, float y1, float x2, float y2) : origin_{x1, y1} {
   points_ = {{0, 0}, {x2 - x1, y2 - y1}};
 }
 
-void Line::append(float px, float py) { points_.push_back(Vec2{px, py} - origin_); }
+void Line::append(float px, float py) {
+  points_.push_back(Vec2{px, py} - origin_);
+}
 
 Bounds Line::localBounds() const {
   Bounds b;

@@ -64,7 +64,8 @@ bool Timers::isActive(TimerId id) const {
 }
 
 size_t Timers::count() const {
-  return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.dead; }));
+  return static_cast<size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.dead; }));
 }
 
 void Timers::update() {

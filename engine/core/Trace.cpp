@@ -36,6 +36,8 @@ void console(std::string_view line) {
   if (Runtime* rt = Runtime::current()) rt->trace().line("console", text);
 }
 
-void setConsoleSink(std::function<void(const std::string&)> sink) { consoleSink() = std::move(sink); }
+void setConsoleSink(std::function<void(const std::string&)> sink) {
+  consoleSink() = std::move(sink);
+}
 
 }  // namespace engine

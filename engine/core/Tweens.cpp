@@ -135,7 +135,8 @@ bool Tweens::resume(TweenId id) {
 }
 
 size_t Tweens::count() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
+  return static_cast<size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
 }
 
 bool Tweens::isRunning(TweenId id) const {
@@ -157,7 +158,8 @@ void Tweens::update() {
         continue;
       }
     }
-    const double elapsed = now - tweens_[i].begin - tweens_[i].pausedTotal - tweens_[i].params.delay;
+    const double elapsed =
+        now - tweens_[i].begin - tweens_[i].pausedTotal - tweens_[i].params.delay;
     if (elapsed < 0) continue;
     if (!tweens_[i].started) {
       tweens_[i].started = true;
@@ -179,7 +181,8 @@ void Tweens::update() {
     const float progress = done ? 1.0f : static_cast<float>(elapsed / duration);
     const float eased = done ? 1.0f : t.params.transition(progress);
     if (obj) {
-      for (const auto& c : t.channels) obj->setProperty(c.prop, c.start + (c.end - c.start) * eased);
+      for (const auto& c : t.channels)
+        obj->setProperty(c.prop, c.start + (c.end - c.start) * eased);
     }
     if (t.params.onStep) {
       auto cb = t.params.onStep;

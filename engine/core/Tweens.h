@@ -23,8 +23,8 @@ struct TweenParams {
   double delay = 0;                           // ms before the tween starts
   easing::Curve transition = easing::linear;
   std::string tag;
-  std::function<void(DisplayObject*)> onStart;     // once, when the delay is over
-  std::function<void(DisplayObject*)> onComplete;  // once, after the end values are set
+  std::function<void(DisplayObject*)> onStart;        // once, when the delay is over
+  std::function<void(DisplayObject*)> onComplete;     // once, after the end values are set
   std::function<void(DisplayObject*, float)> onStep;  // each frame, with the eased progress
 };
 
@@ -66,7 +66,7 @@ class Tweens {
     WeakObject obj;
     TweenParams params;
     std::vector<Channel> channels;
-    double begin;          // clock time the tween was made
+    double begin;  // clock time the tween was made
     double pausedTotal = 0;
     double pausedAt = 0;
     bool paused = false;

@@ -39,7 +39,7 @@ TEST(Input, TopmostClaimStopsPropagationAndUnclaimedReachTheScreen) {
     t.log.push_back(std::string("screen:") + phaseName(e.phase));
     return true;
   });
-  t.press(50, 50);   // both hit: above passes it on, below claims it
+  t.press(50, 50);     // both hit: above passes it on, below claims it
   t.press(95, 95, 2);  // multitouch off: a second finger is ignored
   t.frame();
   t.release(200, 200);  // nothing under it: the screen gets it
@@ -57,8 +57,11 @@ TEST(Input, HitTestSkipsInvisibleAndTransparentUnlessHitTestable) {
     float alpha;
     bool hitTestable;
     bool hit;
-  } cases[] = {{true, 1, false, true}, {false, 1, false, false}, {true, 0, false, false},
-               {false, 1, true, true}, {true, 0, true, true}};
+  } cases[] = {{true, 1, false, true},
+               {false, 1, false, false},
+               {true, 0, false, false},
+               {false, 1, true, true},
+               {true, 0, true, true}};
   for (const auto& c : cases) {
     a->isVisible = c.visible;
     a->alpha = c.alpha;
@@ -91,7 +94,8 @@ TEST(Input, FocusSendsTheWholeTouchToOneObjectAndEndsWithIt) {
   EXPECT_EQ(t.rt.input().focus(1), nullptr) << "focus ends with the touch";
   t.press(300, 300);
   t.frame();
-  EXPECT_EQ(t.log, (std::vector<std::string>{"knob:began", "knob:moved", "knob:ended", "other:began"}));
+  EXPECT_EQ(t.log,
+            (std::vector<std::string>{"knob:began", "knob:moved", "knob:ended", "other:began"}));
 }
 
 TEST(Input, RemovedFocusObjectIsNeverReachedAgain) {
@@ -157,7 +161,9 @@ TEST(Input, KeysAnswerWhetherTheyWereHandled) {
   std::vector<std::string> answers;
   rt.events().on<KeyEvent>("key", [](KeyEvent& e) { return e.keyName == "back"; });
   auto answer = [&](const std::string& what) {
-    return [&answers, what](bool handled) { answers.push_back(what + (handled ? " handled" : " ignored")); };
+    return [&answers, what](bool handled) {
+      answers.push_back(what + (handled ? " handled" : " ignored"));
+    };
   };
   rt.input().key("back", true, answer("back down"));
   rt.input().key("volumeUp", true, answer("volumeUp down"));

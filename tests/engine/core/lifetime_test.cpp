@@ -25,7 +25,8 @@ TEST(Lifetime, RemovedObjectIsLeftAloneByEverythingThatActedOnIt) {
   p.time = 1000;
   p.onStep = [&](DisplayObject*, float) { ++tweened; };
   rt.tweens().to(piece, p);
-  rt.timers().performWithDelay(50, [&] { ++timed; }, 0, piece);
+  rt.timers().performWithDelay(
+      50, [&] { ++timed; }, 0, piece);
   rt.input().touch(1, TouchPhase::Began, 10, 10);
   rt.step(100);
   ASSERT_EQ(touched, 1);
@@ -75,7 +76,8 @@ TEST(Lifetime, ScopeEndsItsTimersTweensAndListenersTogether) {
   int fired = 0, frames = 0, keys = 0;
   {
     Scope screen(rt);
-    screen.timer(100, [&] { ++fired; }, 0);
+    screen.timer(
+        100, [&] { ++fired; }, 0);
     TweenParams p;
     p.props = {{Prop::X, 100}};
     p.time = 1000;

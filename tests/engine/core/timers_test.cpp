@@ -11,7 +11,8 @@ using namespace engine;
 TEST(Timers, CatchUpFiresEachDueTimeInOrder) {
   Runtime rt;
   std::vector<std::string> log;
-  rt.timers().performWithDelay(5, [&](const TimerEvent& e) { log.push_back("a" + std::to_string(e.count)); }, 3);
+  rt.timers().performWithDelay(
+      5, [&](const TimerEvent& e) { log.push_back("a" + std::to_string(e.count)); }, 3);
   rt.timers().performWithDelay(7, [&] { log.push_back("b"); });
   rt.step(Runtime::kFrameMs);  // one frame: a at 5, b at 7, a at 10, a at 15
   EXPECT_EQ(log, (std::vector<std::string>{"a1", "b", "a2", "a3"}));
@@ -24,9 +25,12 @@ TEST(Timers, ForEverUntilCancelledFromItsOwnCallback) {
   Runtime rt;
   int fired = 0;
   TimerId id = 0;
-  id = rt.timers().performWithDelay(100, [&] {
-    if (++fired == 4) rt.timers().cancel(id);
-  }, 0);
+  id = rt.timers().performWithDelay(
+      100,
+      [&] {
+        if (++fired == 4) rt.timers().cancel(id);
+      },
+      0);
   rt.step(2000);
   EXPECT_EQ(fired, 4);
 }
@@ -60,7 +64,8 @@ TEST(Timers, BoundTimerEndsWithItsObject) {
   Runtime rt;
   auto r = rt.stage().add<Rect>(0, 0, 10, 10);
   int fired = 0;
-  rt.timers().performWithDelay(10, [&] { ++fired; }, 0, r);
+  rt.timers().performWithDelay(
+      10, [&] { ++fired; }, 0, r);
   rt.step(100);
   const int before = fired;
   EXPECT_GT(before, 0);

@@ -22,12 +22,13 @@ TweenParams move(float x, double time, double delay = 0, std::string tag = {}) {
 }  // namespace
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
-  const char* names[] = {"linear", "inQuad", "outQuad", "inOutQuad", "inCubic", "outCubic",
-                         "inOutCubic", "inQuart", "outQuart", "inOutQuart", "inQuint", "outQuint",
-                         "inOutQuint", "inSine", "outSine", "inOutSine", "inExpo", "outExpo",
-                         "inOutExpo", "inCirc", "outCirc", "inOutCirc", "inBack", "outBack",
-                         "inOutBack", "inElastic", "outElastic", "inOutElastic", "inBounce",
-                         "outBounce", "inOutBounce"};
+  const char* names[] = {"linear",     "inQuad",     "outQuad",      "inOutQuad", "inCubic",
+                         "outCubic",   "inOutCubic", "inQuart",      "outQuart",  "inOutQuart",
+                         "inQuint",    "outQuint",   "inOutQuint",   "inSine",    "outSine",
+                         "inOutSine",  "inExpo",     "outExpo",      "inOutExpo", "inCirc",
+                         "outCirc",    "inOutCirc",  "inBack",       "outBack",   "inOutBack",
+                         "inElastic",  "outElastic", "inOutElastic", "inBounce",  "outBounce",
+                         "inOutBounce"};
   for (const char* n : names) {
     auto f = easing::byName(n);
     ASSERT_NE(f, nullptr) << n;
