@@ -52,6 +52,11 @@ void Input::setFocus(const ObjectPtr& obj, int touchId) {
   focus_[touchId] = obj;
 }
 
+ListenerId Input::watchTouches(std::function<bool(const TouchEvent&)> fn) {
+  return watchers_.on<TouchEvent>("touch",
+                                  [fn = std::move(fn)](TouchEvent& e) -> bool { return fn(e); });
+}
+
 DisplayObject* Input::focus(int touchId) const {
   auto it = focus_.find(touchId);
   if (it == focus_.end()) return nullptr;
@@ -150,6 +155,11 @@ void Input::deliverTouch(const Queued& q) {
   const bool ending = q.phase == TouchPhase::Ended || q.phase == TouchPhase::Cancelled;
   const bool tap = q.phase == TouchPhase::Ended && s.travelled < kTapTolerance;
   if (ending) touches_.erase(st);
+
+  if (watchers_.dispatch(e)) {
+    if (ending) focus_.erase(q.id);
+    return;
+  }
 
   auto f = focus_.find(q.id);
   if (f != focus_.end()) {

@@ -73,6 +73,12 @@ class Input {
   void setFocus(const ObjectPtr& obj, int touchId);
   DisplayObject* focus(int touchId) const;
 
+  // Watchers see every touch before it is delivered, in the order they were
+  // added. One that answers true takes that event from everyone else (and a
+  // release's tap with it): a scroll view takes a drag over from its child so.
+  ListenerId watchTouches(std::function<bool(const TouchEvent&)> fn);
+  bool unwatchTouches(ListenerId id) { return watchers_.remove(id); }
+
   // Delivers what was queued.
   void process();
 
@@ -105,6 +111,7 @@ class Input {
   bool multitouch_ = false;
   std::map<int, TouchState> touches_;
   std::map<int, WeakObject> focus_;
+  EventDispatcher watchers_;
   double lastTapTime_ = -1e9;
   Vec2 lastTap_;
   int taps_ = 0;

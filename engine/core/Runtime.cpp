@@ -53,6 +53,11 @@ void Runtime::runHooks(Phase phase) {
 }
 
 void Runtime::step(double ms) {
+  if (stepping_) {
+    console("Runtime::step called from inside a frame; ignored");
+    return;
+  }
+  stepping_ = true;
   if (ms > 0) pending_ += ms;
   // A small tolerance so that steps of exactly 1000/60 ms never lose a frame to rounding.
   while (pending_ >= kFrameMs - 1e-6) {
@@ -60,6 +65,7 @@ void Runtime::step(double ms) {
     runFrame();
   }
   render();
+  stepping_ = false;
 }
 
 void Runtime::runFrame() {

@@ -46,7 +46,8 @@ class Runtime {
   // The runtime alive now (the last one made), for console lines.
   static Runtime* current();
 
-  // Advances the clock by ms, running every whole frame that falls due.
+  // Advances the clock by ms, running every whole frame that falls due. Not
+  // re-entrant: a call from inside a frame is ignored with a console line.
   void step(double ms);
   double now() const { return clock_.now(); }
   uint64_t frame() const { return frame_; }
@@ -100,6 +101,7 @@ class Runtime {
   Renderer* renderer_ = nullptr;
   double pending_ = 0;
   uint64_t frame_ = 0;
+  bool stepping_ = false;
   Runtime* previous_ = nullptr;
 };
 

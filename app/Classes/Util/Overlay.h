@@ -1,0 +1,59 @@
+#pragma once
+// Timed waits that can shut out every touch while they run. A celebration
+// chains its steps with overlayAndWait so that taps cannot disturb a sequence
+// that must finish. Each wait's group lies at the top of the stage, above the
+// current screen, and goes when its time is up or when it is cleaned.
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Shapes.h"
+
+namespace app {
+
+// A transparent, hit-testable rectangle over the whole visible screen that
+// claims every touch and tap reaching it.
+class Blocker : public engine::Rect {
+ public:
+  Blocker(float width, float height);
+  void attach();  // starts claiming touches and taps
+  void clean();   // stops
+
+ private:
+  engine::ListenerId touch_ = 0, tap_ = 0;
+};
+
+class WaitGroup : public engine::Group {
+ public:
+  std::shared_ptr<Blocker> gr;  // absent when the wait does not block
+  engine::TimerId timer = 0;
+  bool ended = false;
+};
+
+class Overlay {
+ public:
+  explicit Overlay(engine::Runtime& runtime) : runtime_(runtime) {}
+  ~Overlay() { clean(); }
+
+  // Waits ms, then calls back (if given) while the blocker is still up, then
+  // ends the wait. With noBlock the wait shuts out nothing.
+  std::shared_ptr<WaitGroup> overlayAndWait(double ms, std::function<void()> callback = {},
+                                            bool noBlock = false);
+  std::shared_ptr<Blocker> getOverlay();
+  void add(const std::shared_ptr<WaitGroup>& group);
+  void remove(const WaitGroup* group);
+  // Ends one wait at once; its callback never runs.
+  void clean(const std::shared_ptr<WaitGroup>& group);
+  // Ends every wait at once.
+  void clean();
+
+  size_t pending() const { return global_overlays_.size(); }
+
+ private:
+  engine::Runtime& runtime_;
+  std::map<const WaitGroup*, std::shared_ptr<WaitGroup>> global_overlays_;
+};
+
+}  // namespace app
