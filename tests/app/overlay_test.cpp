@@ -2,6 +2,7 @@
 
 #include "app/Classes/Util/Collision.h"
 #include "app/Classes/Util/Overlay.h"
+#include "app/Classes/Util/PhysicsWalls.h"
 
 using namespace app;
 
@@ -110,4 +111,53 @@ TEST(Collision, SharedEdgesCollideAndMissingObjectsDoNot) {
   b->removeSelf();
   EXPECT_FALSE(Collision::hasCollided(a.get(), b.get()));
   EXPECT_FALSE(Collision::distanceToCenter(a.get(), b.get()).has_value());
+}
+
+TEST(PhysicsWalls, WallsLieAroundTheScreenWithTheirInsets) {
+  engine::Runtime rt;
+  rt.display().actualContentWidth = 827;
+  rt.display().actualContentHeight = 486.4f;
+  engine::PhysicsWorld world(rt);
+  world.start();
+  struct Case {
+    float top, bottom, left, right;
+  } cases[] = {{0, 0, 0, 0}, {0, 80, 0, 0}, {20, 10, 30, 40}};
+  for (const auto& c : cases) {
+    auto walls = PhysicsWalls::construct(world, rt.display(), c.top, c.bottom, {3, 0.5f, 0.3f}, c.left, c.right);
+    rt.stage().insert(walls);
+    const auto l = walls->l->contentBounds(), r = walls->r->contentBounds();
+    const auto b = walls->b->contentBounds(), t = walls->t->contentBounds();
+    EXPECT_FLOAT_EQ(l.xMax, c.left);
+    EXPECT_FLOAT_EQ(l.xMin, c.left - 10);
+    EXPECT_FLOAT_EQ(r.xMin, 827 - c.right - 5);
+    EXPECT_FLOAT_EQ(r.xMax, 827 - c.right + 5);
+    EXPECT_FLOAT_EQ(b.yMin, 486.4f - c.bottom);
+    EXPECT_FLOAT_EQ(t.yMin, c.top);
+    EXPECT_FLOAT_EQ(t.yMax, c.top + 10);
+    EXPECT_EQ(walls->l->name, "leftWall");
+    EXPECT_EQ(walls->b->type, "wall");
+    EXPECT_TRUE(world.bodyOf(walls->t.get()));
+    walls->removeSelf();
+  }
+  rt.step(100);
+  EXPECT_EQ(world.bodyCount(), 0u) << "removing the walls removes their bodies";
+}
+
+TEST(PhysicsWalls, ABallFallingIsStoppedByTheBottomWallUnlessItIsRemoved) {
+  engine::Runtime rt;
+  rt.display().actualContentWidth = 480;
+  rt.display().actualContentHeight = 320;
+  engine::PhysicsWorld world(rt);
+  world.start();
+  auto walls = PhysicsWalls::construct(world, rt.display(), 0, 80, {3, 0.5f, 0.3f});
+  rt.stage().insert(walls);
+  auto ball = rt.stage().add<engine::Circle>(240, 100, 10);
+  engine::BodyDef def;
+  def.fixtures = {engine::FixtureDef::circle(10)};
+  world.addBody(ball, def);
+  rt.step(3000);
+  EXPECT_NEAR(ball->y, 240 - 10, 2) << "resting on the bottom wall";
+  walls->b->removeSelf();
+  rt.step(2000);
+  EXPECT_GT(ball->y, 320) << "with the bottom wall gone it falls out";
 }

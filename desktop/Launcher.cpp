@@ -1,0 +1,353 @@
+// The launcher's loop. The desktop loop is the one place that reads a real
+// clock: it measures each frame and hands the time (capped) to the runtime.
+// A script run reads none: it moves the virtual clock itself.
+#include <SDL.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "desktop/Host.h"
+#include "desktop/Options.h"
+#include "desktop/Script.h"
+#include "engine/render/Fonts.h"
+
+namespace desktop {
+namespace {
+
+constexpr double kMaxFrameMs = 250;
+constexpr int kMouseTouchId = 1;
+
+std::string num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+struct Session {
+  Options options;
+  std::unique_ptr<engine::Runtime> runtime;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  engine::Resources resources;
+  std::function<std::string()> sceneName;
+  bool quit = false;
+  // Trace lines wait until the display line has been printed first.
+  bool announced = false;
+  std::vector<std::string> held;
+
+  void traceLine(const std::string& line) {
+    if (!announced) {
+      held.push_back(line);
+      return;
+    }
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+  void announce() {
+    if (announced || !options.trace) return;
+    const engine::Display& d = runtime->display();
+    announced = true;
+    traceLine("0 display pixels " + std::to_string(d.pixelWidth) + "x" + std::to_string(d.pixelHeight) +
+              " canvas " + num(d.contentWidth) + "x" + num(d.contentHeight) + " actual " +
+              num(d.actualContentWidth) + "x" + num(d.actualContentHeight) + " scale " + num(d.contentScale));
+    auto lines = std::move(held);
+    held.clear();
+    for (const auto& l : lines) traceLine(l);
+  }
+  void fitCanvas(float w, float h, bool tell = true) {
+    renderer->setCanvas(w, h);
+    runtime->display() = renderer->display();
+    resources.setContentScale(renderer->contentScale());
+    if (tell) announce();
+  }
+  engine::Vec2 toCanvas(int px, int py) const {
+    const engine::Display& d = renderer->display();
+    return {d.screenOriginX + px / d.contentScale, d.screenOriginY + py / d.contentScale};
+  }
+};
+
+engine::Runtime& Host::runtime() const { return *s_->runtime; }
+engine::SdlRenderer& Host::renderer() const { return *s_->renderer; }
+const engine::Display& Host::display() const { return s_->runtime->display(); }
+engine::Resources& Host::resources() const { return s_->resources; }
+const std::string& Host::resourceDir() const { return s_->options.resources; }
+const std::string& Host::dataDir() const { return s_->options.data; }
+const std::string& Host::locale() const { return s_->options.locale; }
+uint64_t Host::seed() const { return *s_->options.seed; }
+bool Host::headless() const { return s_->options.headless; }
+void Host::setCanvas(float w, float h) const { s_->fitCanvas(w, h); }
+void Host::setSceneName(std::function<std::string()> current) const { s_->sceneName = std::move(current); }
+void Host::quit() const { s_->quit = true; }
+
+namespace {
+
+// Plays a script on the virtual clock. Returns the exit status.
+int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
+  engine::Runtime& rt = *s.runtime;
+  const double frame = engine::Runtime::kFrameMs;
+  auto say = [&](const std::string& details) { rt.trace().line("script", details); };
+  for (const ScriptCommand& c : commands) {
+    if (s.quit) break;
+    switch (c.kind) {
+      case ScriptCommand::Kind::Wait:
+        say("wait " + num(c.ms));
+        rt.step(c.ms);
+        break;
+      case ScriptCommand::Kind::Tap:
+        say("tap " + num(c.x1) + " " + num(c.y1));
+        rt.input().touch(kMouseTouchId, engine::TouchPhase::Began, c.x1, c.y1);
+        rt.step(frame);
+        rt.input().touch(kMouseTouchId, engine::TouchPhase::Ended, c.x1, c.y1);
+        rt.step(frame);
+        break;
+      case ScriptCommand::Kind::Drag: {
+        say("drag " + num(c.x1) + " " + num(c.y1) + " " + num(c.x2) + " " + num(c.y2) + " " + num(c.ms));
+        rt.input().touch(kMouseTouchId, engine::TouchPhase::Began, c.x1, c.y1);
+        rt.step(frame);
+        const int steps = std::max(1, static_cast<int>(std::lround(c.ms / frame)));
+        for (int i = 1; i <= steps; ++i) {
+          const float t = static_cast<float>(i) / steps;
+          rt.input().touch(kMouseTouchId, engine::TouchPhase::Moved, c.x1 + (c.x2 - c.x1) * t,
+                           c.y1 + (c.y2 - c.y1) * t);
+          rt.step(frame);
+        }
+        rt.input().touch(kMouseTouchId, engine::TouchPhase::Ended, c.x2, c.y2);
+        rt.step(frame);
+        break;
+      }
+      case ScriptCommand::Kind::Key:
+        say("key " + c.text);
+        rt.input().key(c.text, true);
+        rt.step(frame);
+        rt.input().key(c.text, false);
+        rt.step(frame);
+        break;
+      case ScriptCommand::Kind::Screenshot:
+        say("screenshot " + c.text);
+        rt.render();
+        if (!s.renderer->saveScreenshot(c.text)) {
+          std::fprintf(stderr, "script line %d: cannot write the screenshot %s\n", c.line, c.text.c_str());
+          return 1;
+        }
+        break;
+      case ScriptCommand::Kind::ExpectScene: {
+        if (!s.sceneName) {
+          std::fprintf(stderr, "script line %d: expect scene %s: the app reports no current scene\n", c.line,
+                       c.text.c_str());
+          return 1;
+        }
+        const std::string now = s.sceneName();
+        say("expect scene " + c.text + " (current " + now + ")");
+        if (now != c.text) {
+          std::fprintf(stderr, "script line %d: expected scene %s, but the current scene is %s\n", c.line,
+                       c.text.c_str(), now.empty() ? "(none)" : now.c_str());
+          return 1;
+        }
+        break;
+      }
+    }
+  }
+  return 0;
+}
+
+std::string keyName(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return "back";
+    case SDL_SCANCODE_VOLUMEUP: return "volumeUp";
+    case SDL_SCANCODE_VOLUMEDOWN: return "volumeDown";
+    default: break;
+  }
+  std::string n = SDL_GetScancodeName(sc);
+  for (auto& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return n;
+}
+
+// Delivers one window event; false when the window was closed.
+bool deliver(Session& s, const SDL_Event& e, bool& suspended) {
+  engine::Input& in = s.runtime->input();
+  switch (e.type) {
+    case SDL_QUIT:
+      in.system("applicationExit");
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        const engine::Vec2 p = s.toCanvas(e.button.x, e.button.y);
+        in.touch(kMouseTouchId, e.type == SDL_MOUSEBUTTONDOWN ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+                 p.x, p.y);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.state & SDL_BUTTON_LMASK) {
+        const engine::Vec2 p = s.toCanvas(e.motion.x, e.motion.y);
+        in.touch(kMouseTouchId, engine::TouchPhase::Moved, p.x, p.y);
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!e.key.repeat) in.key(keyName(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (!suspended) in.system("applicationSuspend");
+      suspended = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (suspended) in.system("applicationResume");
+      suspended = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended) {
+        in.system("applicationSuspend");
+        suspended = true;
+      } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && suspended) {
+        in.system("applicationResume");
+        suspended = false;
+      }
+      break;
+    default: break;
+  }
+  return true;
+}
+
+std::string defaultDataDir() {
+  char* p = SDL_GetPrefPath("pelmo", "pelmo");
+  std::string out = p ? p : "pelmo-data";
+  SDL_free(p);
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
+std::string systemLocale() {
+  std::string code = "en";
+  if (SDL_Locale* l = SDL_GetPreferredLocales()) {
+    if (l[0].language && *l[0].language) code = l[0].language;
+    SDL_free(l);
+  }
+  return code;
+}
+
+}  // namespace
+
+int run(int argc, char** argv, StartFn start) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 0));
+  std::string error;
+  auto parsed = Options::parse(args, &error);
+  if (!parsed) {
+    std::fprintf(stderr, "pelmo: %s\n%s", error.c_str(), Options::usage());
+    return 2;
+  }
+  if (parsed->help) {
+    std::fputs(Options::usage(), stdout);
+    return 0;
+  }
+  std::vector<ScriptCommand> script;
+  if (!parsed->script.empty()) {
+    std::ifstream in(parsed->script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "pelmo: cannot read the script %s\n", parsed->script.c_str());
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto commands = parseScript(ss.str(), &error);
+    if (!commands) {
+      std::fprintf(stderr, "pelmo: %s: %s\n", parsed->script.c_str(), error.c_str());
+      return 2;
+    }
+    script = std::move(*commands);
+  }
+
+  const bool headless = parsed->headless;
+  if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "pelmo: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  auto s = std::make_unique<Session>();
+  s->options = std::move(*parsed);
+  Options& o = s->options;
+  if (o.resources.empty()) o.resources = PELMO_DEFAULT_RESOURCES;
+  if (o.data.empty()) o.data = defaultDataDir();
+  if (o.locale.empty()) o.locale = systemLocale();
+  if (!o.seed) o.seed = SDL_GetPerformanceCounter();  // a different game each run unless asked
+  std::error_code ec;
+  std::filesystem::create_directories(o.data, ec);
+
+  SDL_Window* window = nullptr;
+  if (!headless) {
+    window = SDL_CreateWindow("Pelmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, 0);
+    if (!window) {
+      std::fprintf(stderr, "pelmo: cannot open a window (%s); try --headless\n", SDL_GetError());
+      SDL_Quit();
+      return 1;
+    }
+  }
+  int status = 0;
+  {
+    s->runtime = std::make_unique<engine::Runtime>(*o.seed);
+    s->renderer = std::make_unique<engine::SdlRenderer>(o.width, o.height);
+    if (!s->renderer->ok()) {
+      std::fprintf(stderr, "pelmo: cannot draw: %s\n", SDL_GetError());
+      return 1;
+    }
+    if (o.trace) s->runtime->trace().setSink([ss = s.get()](const std::string& l) { ss->traceLine(l); });
+    s->resources.setRoot(o.resources);
+    engine::Fonts::shared().setResourceRoot(o.resources);
+    s->runtime->setRenderer(s->renderer.get());
+    if (window) {
+      s->renderer->setPresent([window](SDL_Surface* frame) {
+        if (SDL_Surface* ws = SDL_GetWindowSurface(window)) {
+          SDL_BlitSurface(frame, nullptr, ws, nullptr);
+          SDL_UpdateWindowSurface(window);
+        }
+      });
+    }
+    // The screen's own size until the app sets its canvas.
+    s->fitCanvas(static_cast<float>(o.width), static_cast<float>(o.height), false);
+    Host host(*s);
+    if (start) start(host);
+    s->announce();
+    s->runtime->render();
+
+    if (!script.empty() || !o.script.empty()) {
+      status = playScript(*s, script);
+      if (window) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+      }
+    } else if (window) {
+      bool suspended = false;
+      uint64_t last = SDL_GetTicks64();
+      while (!s->quit) {
+        SDL_Event e;
+        bool open = true;
+        while (SDL_PollEvent(&e)) open = deliver(*s, e, suspended) && open;
+        const uint64_t now = SDL_GetTicks64();
+        const double dt = std::min(kMaxFrameMs, static_cast<double>(now - last));
+        last = now;
+        s->runtime->step(dt);
+        if (!open) break;
+        const uint64_t spent = SDL_GetTicks64() - now;
+        if (spent < 16) SDL_Delay(static_cast<uint32_t>(16 - spent));
+      }
+    }
+    // Headless without a script: the first frame is drawn, and that is all.
+    s->runtime->setRenderer(nullptr);
+    s->renderer.reset();
+    s->runtime.reset();
+  }
+  if (window) SDL_DestroyWindow(window);
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace desktop

@@ -1,0 +1,22 @@
+#include "engine/native/KeepOnTop.h"
+
+#include <memory>
+
+namespace engine {
+
+HookId keepOnTop(Runtime& rt, const ObjectPtr& obj) {
+  auto id = std::make_shared<HookId>(0);
+  WeakObject weak = obj;
+  *id = rt.addHook(Phase::Scenes, [&rt, weak, id] {
+    ObjectPtr o = weak.lock();
+    if (!o || o->isRemoved()) {
+      rt.removeHook(*id);
+      return;
+    }
+    Group* parent = o->parent();
+    if (parent && parent->children().back() != o) o->toFront();
+  });
+  return *id;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Fonts for text: a font file, or a family name mapped to a file found among
+// the resource folder's and the system's fonts, opened once per pixel size.
+// Behind every font stands a fallback chain of fonts for the scripts it
+// lacks: Arabic, Hebrew, Devanagari, Bengali, Thai, CJK, then wide Latin,
+// Greek and Cyrillic coverage.
+
+#include <map>
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Fonts {
+ public:
+  static Fonts& shared();
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  // Font files named by the app are looked for here first.
+  void setResourceRoot(std::string root) { root_ = std::move(root); }
+
+  // The file of a font name ("" and "native.systemFont" are the default;
+  // "native.systemFontBold" its bold). An unknown name gives the default
+  // file, after one console line.
+  std::string resolve(const std::string& name);
+  // Opened once per file and size; nullptr when it cannot be opened.
+  TTF_Font* open(const std::string& file, int pixelSize);
+  // The files tried, in order, for a character the font lacks.
+  const std::vector<std::string>& fallbacks();
+
+ private:
+  Fonts() = default;
+  void index();
+  std::string find(const std::string& stem);
+
+  std::string root_;
+  bool indexed_ = false;
+  std::map<std::string, std::string> byStem_;  // lower-case stem -> file
+  std::map<std::string, std::string> resolved_;
+  std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  std::vector<std::string> fallbacks_;
+  bool fallbacksMade_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Trace.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+Resources::Resources(std::string root, float contentScale) : contentScale_(contentScale) {
+  setRoot(std::move(root));
+}
+
+void Resources::setRoot(std::string root) {
+  root_ = std::move(root);
+  clear();
+}
+
+std::string Resources::resolve(const std::string& path) const {
+  if (path.empty() || root_.empty() || fs::path(path).is_absolute()) return path;
+  return (fs::path(root_) / path).string();
+}
+
+bool Resources::exists(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_regular_file(resolve(path), ec);
+}
+
+std::string Resources::withSuffix(const std::string& path, const std::string& suffix) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
+  return path.substr(0, dot) + suffix + path.substr(dot);
+}
+
+Resources::Choice Resources::choose(const std::string& path) const {
+  constexpr float eps = 1e-4f;
+  struct Option {
+    const char* suffix;
+    float from;
+    float ppu;
+  };
+  static const Option options[] = {{"-ipadhd", kIpadHdScale, 4}, {"-hd", kHdScale, 2}, {"", 0, 1}};
+  for (const auto& o : options) {
+    if (contentScale_ + eps < o.from) continue;
+    const std::string file = resolve(withSuffix(path, o.suffix));
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) return {file, o.ppu};
+  }
+  return {};
+}
+
+TexturePtr Resources::texture(const std::string& path) {
+  const Choice c = choose(path);
+  const std::string key = c.file.empty() ? "missing:" + resolve(path) : c.file;
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  TexturePtr tex;
+  if (c.file.empty()) {
+    console("image: no file for " + path);
+  } else {
+    Bitmap b = Bitmap::load(c.file);
+    if (!b.empty()) tex = std::make_shared<SdlTexture>(std::move(b), c.pixelsPerUnit, c.file);
+  }
+  textures_[key] = tex;
+  return tex;
+}
+
+SheetPtr Resources::sheet(const std::string& imagePath) {
+  const std::string key = resolve(imagePath) + "@" + choose(imagePath).file;
+  if (auto it = sheets_.find(key); it != sheets_.end()) return it->second;
+  const std::string descriptor = resolve(fs::path(imagePath).replace_extension(".json").string());
+  SpriteSheetData data;
+  std::ifstream in(descriptor, std::ios::binary);
+  if (!in) {
+    console("sheet: no descriptor " + descriptor);
+  } else {
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    std::vector<std::string> warnings;
+    if (auto d = SpriteSheetData::parse(ss.str(), &error, &warnings)) {
+      data = std::move(*d);
+      for (const auto& w : warnings) console("sheet " + descriptor + ": " + w);
+    } else {
+      console("sheet: " + descriptor + " is not a sheet descriptor (" + error + ")");
+    }
+  }
+  TexturePtr tex = texture(imagePath);
+  if (!tex) data = {};  // no image: no frames to draw
+  auto sheet = std::make_shared<SpriteSheet>(std::move(data), std::move(tex));
+  sheets_[key] = sheet;
+  return sheet;
+}
+
+void Resources::clear() {
+  textures_.clear();
+  sheets_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The resource folder and what is loaded from it: images (with the variant
+// for the content scale), sprite sheets and masks, each loaded once and kept.
+//
+// Variants: at a content scale of 1.3 or more an image "a/b.png" is taken
+// from "a/b-hd.png", at 1.7 or more from "a/b-ipadhd.png", when that file
+// exists; otherwise the next lower one that exists. A "-hd" image has twice
+// the plain image's pixels a side, an "-ipadhd" image four times.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/SdlTexture.h"
+
+namespace engine {
+
+class Resources {
+ public:
+  static constexpr float kHdScale = 1.3f;
+  static constexpr float kIpadHdScale = 1.7f;
+
+  explicit Resources(std::string root = {}, float contentScale = 1);
+
+  const std::string& root() const { return root_; }
+  void setRoot(std::string root);
+  float contentScale() const { return contentScale_; }
+  void setContentScale(float s) { contentScale_ = s; }
+
+  // A path inside the resource folder (absolute paths stay as they are).
+  std::string resolve(const std::string& path) const;
+  bool exists(const std::string& path) const;
+
+  // "a/b.png" with "-hd" gives "a/b-hd.png".
+  static std::string withSuffix(const std::string& path, const std::string& suffix);
+  struct Choice {
+    std::string file;  // resolved, empty when no variant exists
+    float pixelsPerUnit = 1;
+  };
+  // The file to load for an image at the current content scale.
+  Choice choose(const std::string& path) const;
+
+  // The image's texture (nullptr, after one console line, when it is missing
+  // or unreadable). Loaded once per file chosen.
+  TexturePtr texture(const std::string& path);
+  // The sheet of an image and the descriptor beside it. A missing or corrupt
+  // descriptor or image gives a console line and an empty sheet (no frames).
+  SheetPtr sheet(const std::string& imagePath);
+
+  void clear();
+
+ private:
+  std::string root_;
+  float contentScale_ = 1;
+  std::map<std::string, TexturePtr> textures_;
+  std::map<std::string, SheetPtr> sheets_;
+};
+
+}  // namespace engine

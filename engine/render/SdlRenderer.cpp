@@ -1,0 +1,285 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Trace.h"
+
+namespace engine {
+namespace {
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_BlendMode sdlMode(BlendMode m, SDL_BlendMode screen) {
+  switch (m) {
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::Screen: return screen;
+    case BlendMode::Normal: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+Bounds intersect(const Bounds& a, const Bounds& b) {
+  Bounds r{std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax),
+           std::min(a.yMax, b.yMax)};
+  if (r.xMin > r.xMax) r.xMax = r.xMin;
+  if (r.yMin > r.yMax) r.yMax = r.yMin;
+  return r;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(int pixelWidth, int pixelHeight) {
+  pixelWidth = std::max(1, pixelWidth);
+  pixelHeight = std::max(1, pixelHeight);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    console(std::string("render: cannot make the software renderer: ") + SDL_GetError());
+    return;
+  }
+  // Screen blending (1 - (1 - s)(1 - d)) needs a custom blend mode. The
+  // software renderer has none: plain colours are then screened in two
+  // passes (multiply, add), and images draw additively.
+  const SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetRenderDrawBlendMode(renderer_, screen) == 0) {
+    customBlend_ = true;
+    screenMode_ = screen;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  display_.pixelWidth = pixelWidth;
+  display_.pixelHeight = pixelHeight;
+  targets_.push_back({nullptr, {0, 0}, 1, pixelWidth, pixelHeight, {}});
+  setCanvas(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+}
+
+SdlRenderer::~SdlRenderer() {
+  token_.reset();  // textures stop freeing their uploads: the renderer frees them all
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::setCanvas(float w, float h) {
+  if (!(w > 0) || !(h > 0)) {
+    console("render: canvas size must be positive; keeping the screen size");
+    w = static_cast<float>(display_.pixelWidth);
+    h = static_cast<float>(display_.pixelHeight);
+  }
+  const float pw = static_cast<float>(display_.pixelWidth), ph = static_cast<float>(display_.pixelHeight);
+  const float scale = std::min(pw / w, ph / h);
+  display_.contentWidth = w;
+  display_.contentHeight = h;
+  display_.contentScale = scale;
+  display_.actualContentWidth = pw / scale;
+  display_.actualContentHeight = ph / scale;
+  display_.screenOriginX = 0;
+  display_.screenOriginY = 0;
+  targets_.front().scale = scale;
+}
+
+Bounds SdlRenderer::visibleContent() const {
+  return Bounds::of(display_.screenOriginX, display_.screenOriginY, display_.actualContentWidth,
+                    display_.actualContentHeight);
+}
+
+bool SdlRenderer::supports(BlendMode mode) const { return mode != BlendMode::Screen || customBlend_; }
+
+void SdlRenderer::beginFrame() {
+  if (!renderer_) return;
+  counting_ = {};
+  targets_.resize(1);
+  targets_.front().clips.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+  if (!renderer_) return;
+  SDL_RenderFlush(renderer_);
+  stats_ = counting_;
+  if (present_) present_(surface_);
+}
+
+SDL_Texture* SdlRenderer::bind(const SdlTexture& ct) {
+  auto& t = const_cast<SdlTexture&>(ct);
+  const bool mine = t.uploaded_ && !t.owner_.expired() && t.owner_.lock() == token_;
+  if (mine && t.uploadedVersion_ == t.version_) return t.uploaded_;
+  if (t.w_ <= 0 || t.h_ <= 0) return nullptr;
+  const Bitmap& px = t.pixels();
+  if (px.empty()) return nullptr;
+  if (mine) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.uploaded_, nullptr, nullptr, &w, &h);
+    if (w != px.width() || h != px.height()) {
+      SDL_DestroyTexture(t.uploaded_);
+      t.uploaded_ = nullptr;
+    }
+  } else {
+    t.uploaded_ = nullptr;  // another (perhaps gone) renderer's upload
+  }
+  if (!t.uploaded_) {
+    t.uploaded_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    px.width(), px.height());
+    if (!t.uploaded_) {
+      console(std::string("render: cannot make a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    t.owner_ = token_;
+  }
+  SDL_UpdateTexture(t.uploaded_, nullptr, px.pixels().data(), px.width() * 4);
+  t.uploadedVersion_ = t.version_;
+  if (!t.keep_ && !t.path_.empty()) t.pixels_ = Bitmap();  // read again from the file if needed
+  return t.uploaded_;
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendMode mode) {
+  if (!renderer_ || vertices.empty()) return;
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    const auto* st = dynamic_cast<const SdlTexture*>(texture);
+    if (!st) return;
+    tex = bind(*st);
+    if (!tex) return;  // an empty image draws nothing
+  }
+  const Target& tg = targets_.back();
+  scratch_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    SDL_Vertex& o = scratch_[i];
+    // Whole pixels: SDL's software renderer draws axis-aligned quads as
+    // rectangles, and fractional edges would leave one-pixel seams between
+    // neighbours (tiles, pieces).
+    o.position = {std::round((v.pos.x - tg.origin.x) * tg.scale), std::round((v.pos.y - tg.origin.y) * tg.scale)};
+    o.color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
+    o.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
+  }
+  if (mode == BlendMode::Screen && !customBlend_ && !tex) {
+    // Screen without a custom blend mode, exactly for plain colours:
+    // d (1 - a s) by multiplying, then + a s by adding.
+    std::vector<SDL_Vertex> inverse(scratch_);
+    for (SDL_Vertex& o : inverse) {
+      const float a = o.color.a / 255.0f;
+      o.color = {static_cast<uint8_t>(255 - std::lround(o.color.r * a)),
+                 static_cast<uint8_t>(255 - std::lround(o.color.g * a)),
+                 static_cast<uint8_t>(255 - std::lround(o.color.b * a)), 255};
+    }
+    const int n = static_cast<int>(indices.size());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
+    SDL_RenderGeometry(renderer_, nullptr, inverse.data(), static_cast<int>(inverse.size()),
+                       n ? indices.data() : nullptr, n);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()),
+                       n ? indices.data() : nullptr, n);
+    counting_.drawCalls += 2;
+    counting_.triangles += (n ? n : static_cast<int>(scratch_.size())) / 3;
+    return;
+  }
+  const SDL_BlendMode m = sdlMode(mode, screenMode_);
+  if (tex) {
+    SDL_SetTextureBlendMode(tex, m);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, m);
+  }
+  const int n = indices.empty() ? 0 : static_cast<int>(indices.size());
+  SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
+                     n ? indices.data() : nullptr, n);
+  ++counting_.drawCalls;
+  counting_.triangles += (n ? n : static_cast<int>(scratch_.size())) / 3;
+}
+
+SDL_Rect SdlRenderer::toPixels(const Bounds& r) const {
+  const Target& tg = targets_.back();
+  const int x0 = static_cast<int>(std::floor((r.xMin - tg.origin.x) * tg.scale + 0.5f));
+  const int y0 = static_cast<int>(std::floor((r.yMin - tg.origin.y) * tg.scale + 0.5f));
+  const int x1 = static_cast<int>(std::floor((r.xMax - tg.origin.x) * tg.scale + 0.5f));
+  const int y1 = static_cast<int>(std::floor((r.yMax - tg.origin.y) * tg.scale + 0.5f));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::applyClip() {
+  const Target& tg = targets_.back();
+  if (tg.clips.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r = toPixels(tg.clips.back());
+  if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // an empty clip: nothing shows (SDL takes 0 x 0 as none)
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::pushClip(const Bounds& contentRect) {
+  if (!renderer_) return;
+  Target& tg = targets_.back();
+  tg.clips.push_back(tg.clips.empty() ? contentRect : intersect(tg.clips.back(), contentRect));
+  applyClip();
+}
+
+void SdlRenderer::popClip() {
+  if (!renderer_) return;
+  Target& tg = targets_.back();
+  if (!tg.clips.empty()) tg.clips.pop_back();
+  applyClip();
+}
+
+Bitmap SdlRenderer::readScreen() const {
+  if (!renderer_) return {};
+  SDL_RenderFlush(renderer_);
+  return Bitmap::fromSurface(surface_);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) const {
+  const Bitmap b = readScreen();
+  if (b.empty()) return false;
+  return b.savePng(path);
+}
+
+Bitmap SdlRenderer::renderOffscreen(const Bounds& contentRect, float scale,
+                                    const std::function<void()>& draw) {
+  if (!renderer_ || contentRect.empty() || !(scale > 0)) return {};
+  const int w = std::max(1, static_cast<int>(std::ceil(contentRect.width() * scale)));
+  const int h = std::max(1, static_cast<int>(std::ceil(contentRect.height() * scale)));
+  constexpr int kMaxSide = 4096;
+  if (w > kMaxSide || h > kMaxSide) {
+    console("render: an offscreen image of " + std::to_string(w) + "x" + std::to_string(h) +
+            " is too large; drawing nothing");
+    return {};
+  }
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) {
+    console(std::string("render: cannot make an offscreen image: ") + SDL_GetError());
+    return {};
+  }
+  SDL_Texture* previous = targets_.back().texture;
+  targets_.push_back({target, {contentRect.xMin, contentRect.yMin}, scale, w, h, {}});
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  draw();
+  Bitmap out(w, h);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(), w * 4);
+  targets_.pop_back();
+  SDL_SetRenderTarget(renderer_, previous);
+  applyClip();
+  SDL_DestroyTexture(target);
+  // Blending onto transparent black leaves colours multiplied by coverage.
+  for (Rgba& p : out.pixels()) {
+    if (p.a == 0 || p.a == 255) continue;
+    p.r = static_cast<uint8_t>(std::min(255, p.r * 255 / p.a));
+    p.g = static_cast<uint8_t>(std::min(255, p.g * 255 / p.a));
+    p.b = static_cast<uint8_t>(std::min(255, p.b * 255 / p.a));
+  }
+  return out;
+}
+
+}  // namespace engine

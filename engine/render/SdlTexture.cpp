@@ -1,0 +1,31 @@
+#include "engine/render/SdlTexture.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+SdlTexture::SdlTexture(Bitmap pixels, float pixelsPerUnit, std::string sourcePath)
+    : w_(pixels.width()),
+      h_(pixels.height()),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1),
+      path_(std::move(sourcePath)),
+      pixels_(std::move(pixels)) {}
+
+SdlTexture::~SdlTexture() {
+  // The renderer frees its textures when it goes; only free ours while it lives.
+  if (uploaded_ && !owner_.expired()) SDL_DestroyTexture(uploaded_);
+}
+
+const Bitmap& SdlTexture::pixels() const {
+  if (pixels_.empty() && !path_.empty() && w_ > 0) pixels_ = Bitmap::load(path_);
+  return pixels_;
+}
+
+void SdlTexture::update(Bitmap pixels) {
+  w_ = pixels.width();
+  h_ = pixels.height();
+  pixels_ = std::move(pixels);
+  ++version_;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/Snapshot.h"
+
+#include "engine/core/Trace.h"
+#include "engine/render/Compose.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+Snapshot::Snapshot(float w, float h) : w_(w), h_(h) {
+  texture_->keepPixels();
+  group_->anchorX = 0;
+  group_->anchorY = 0;
+}
+
+void Snapshot::setSourceIn(const ObjectPtr& child, bool on) {
+  if (on) {
+    sourceIn_.insert(child.get());
+  } else {
+    sourceIn_.erase(child.get());
+  }
+  dirty_ = true;
+}
+
+bool Snapshot::render(SdlRenderer& r, float scale) {
+  if (scale <= 0) scale = r.contentScale();
+  const Bounds area = Bounds::of(-w_ / 2, -h_ / 2, w_, h_);
+  if (area.empty() || w_ <= 0 || h_ <= 0) return false;
+  const Affine world = group_->localTransform();
+  Bitmap acc;
+  std::vector<ObjectPtr> chunk;
+  auto drawChunk = [&](const std::vector<ObjectPtr>& objs) {
+    return r.renderOffscreen(area, scale, [&] {
+      for (const auto& o : objs) o->render(r, world, group_->alpha);
+    });
+  };
+  auto flush = [&] {
+    if (chunk.empty()) return;
+    Bitmap b = drawChunk(chunk);
+    chunk.clear();
+    if (acc.empty()) {
+      acc = std::move(b);
+    } else {
+      compose::over(acc, b);
+    }
+  };
+  const auto children = group_->children();  // a copy: drawing may not change the list
+  for (const auto& c : children) {
+    if (!sourceIn_.count(c.get())) {
+      chunk.push_back(c);
+      continue;
+    }
+    flush();
+    Bitmap b = drawChunk({c});
+    if (acc.empty()) acc = Bitmap(b.width(), b.height());
+    compose::sourceIn(acc, b);
+  }
+  flush();
+  if (acc.empty()) return false;
+  texture_->update(std::move(acc));
+  dirty_ = false;
+  return true;
+}
+
+bool Snapshot::save(const std::string& path) const {
+  if (texture_->pixels().empty()) {
+    console("snapshot: nothing drawn yet to save as " + path);
+    return false;
+  }
+  return texture_->pixels().savePng(path);
+}
+
+void Snapshot::draw(DrawContext& ctx) {
+  if (dirty_) {
+    if (auto* sdl = dynamic_cast<SdlRenderer*>(&ctx.renderer)) render(*sdl);
+  }
+  if (texture_->width() <= 0) return;
+  Color c = fill_;
+  c.a *= ctx.alpha;
+  const Bounds b = localBounds();
+  const Vertex v[4] = {{ctx.world.apply(Vec2{b.xMin, b.yMin}), c, {0, 0}},
+                       {ctx.world.apply(Vec2{b.xMin, b.yMax}), c, {0, 1}},
+                       {ctx.world.apply(Vec2{b.xMax, b.yMax}), c, {1, 1}},
+                       {ctx.world.apply(Vec2{b.xMax, b.yMin}), c, {1, 0}}};
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  ctx.renderer.drawTriangles(texture_.get(), v, idx, blendMode);
+}
+
+}  // namespace engine

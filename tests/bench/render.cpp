@@ -1,0 +1,108 @@
+// One frame's drawing of a busy scene of 500 mixed nodes, measured twice:
+// the draw submission alone (walking the display list and making the
+// triangles, handed to a renderer that only counts them), and the SDL
+// software rasterizer drawing the same frame into a 1280 x 720 surface.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Shapes.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Text.h"
+
+namespace {
+
+using namespace engine;
+
+class CountingRenderer : public Renderer {
+ public:
+  void drawTriangles(const Texture*, std::span<const Vertex> v, std::span<const int> idx, BlendMode) override {
+    vertices += v.size();
+    indices += idx.size();
+  }
+  void pushClip(const Bounds&) override {}
+  void popClip() override {}
+  size_t vertices = 0, indices = 0;
+};
+
+SheetPtr makeSheet() {
+  SpriteSheetData d;
+  d.contentWidth = 128;
+  d.contentHeight = 32;
+  for (int i = 0; i < 4; ++i) d.frames.push_back({"f", 32.0f * i, 0, 28, 28, true, 2, 2, 32, 32});
+  Bitmap b(128, 32, Rgba{200, 120, 40, 255});
+  return std::make_shared<SpriteSheet>(std::move(d), SdlTexture::make(std::move(b)));
+}
+
+void buildScene(Runtime& rt) {
+  rt.random().seed(5);
+  auto tex = SdlTexture::make(Bitmap(64, 64, Rgba{90, 160, 220, 255}));
+  auto sheet = makeSheet();
+  Group& stage = rt.stage();
+  auto any = [&](float lo, float hi) { return static_cast<float>(rt.random().real(lo, hi)); };
+  for (int i = 0; i < 500; ++i) {
+    const float x = any(0, 960), y = any(0, 540);
+    ObjectPtr o;
+    switch (i % 10) {
+      case 0: case 1: {
+        auto r = stage.add<Rect>(x, y, any(10, 80), any(10, 80));
+        r->setFillColor({any(0, 1), any(0, 1), any(0, 1), 1});
+        o = r;
+        break;
+      }
+      case 2: {
+        auto r = stage.add<RoundedRect>(x, y, any(20, 90), any(20, 60), 8);
+        r->strokeWidth = 2;
+        o = r;
+        break;
+      }
+      case 3: o = stage.add<Circle>(x, y, any(5, 40)); break;
+      case 4: case 5: o = stage.add<Image>(tex, any(20, 90), any(20, 90)); break;
+      case 6: o = stage.add<Image>(sheet, 1 + i % 4, 40, 40); break;
+      case 7: {
+        auto l = stage.add<Line>(x, y, x + any(-50, 50), y + any(-50, 50));
+        l->append(x + any(-50, 50), y + any(-50, 50));
+        l->strokeWidth = 4;
+        o = l;
+        break;
+      }
+      case 8: o = stage.add<Polygon>(x, y, std::vector<Vec2>{{0, -20}, {18, 10}, {-18, 10}}); break;
+      case 9: o = stage.add<Text>(i % 20 == 9 ? "Pelmo" : "42", "Roboto-Regular", 18); break;
+    }
+    o->x = x;
+    o->y = y;
+    o->rotation = any(0, 30);
+  }
+}
+
+void DrawSubmission500(benchmark::State& state) {
+  Runtime rt;
+  buildScene(rt);
+  CountingRenderer r;
+  rt.setRenderer(&r);
+  rt.render();  // text laid out once
+  for (auto _ : state) {
+    rt.render();
+    benchmark::DoNotOptimize(r.vertices);
+  }
+  state.counters["triangles/frame"] = static_cast<double>(r.indices) / 3 / static_cast<double>(state.iterations() + 1);
+}
+BENCHMARK(DrawSubmission500)->Unit(benchmark::kMicrosecond);
+
+void SoftwareRaster500(benchmark::State& state) {
+  Runtime rt;
+  SdlRenderer r(1280, 720);
+  r.setCanvas(960, 540);
+  rt.display() = r.display();
+  buildScene(rt);
+  rt.setRenderer(&r);
+  rt.render();  // uploads
+  for (auto _ : state) {
+    rt.render();
+    benchmark::DoNotOptimize(r.surface()->pixels);
+  }
+  state.counters["drawCalls"] = r.stats().drawCalls;
+}
+BENCHMARK(SoftwareRaster500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
