@@ -1,0 +1,102 @@
+#include "engine/storage/Preferences.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Trace.h"
+#include "engine/data/Json.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+Preferences::Preferences(fs::path file) : file_(std::move(file)) {
+  load();
+}
+
+std::optional<Value> Preferences::decode(std::string_view text, std::string_view source) {
+  auto v = parseJson(text, source);
+  if (!v) return std::nullopt;
+  if (!v->isTable()) {
+    console("preferences " + std::string(source) + ": the file holds no table");
+    return std::nullopt;
+  }
+  return v;
+}
+
+std::string Preferences::encode(const Value& table) {
+  return toJson(table, 2) + "\n";
+}
+
+void Preferences::load() {
+  std::error_code ec;
+  // What an interrupted write left behind is of no use: the file itself holds
+  // the last complete state.
+  const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+  const std::string prefix = temporaryPrefix(file_);
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
+
+  if (!fs::exists(fs::symlink_status(file_, ec))) return;  // first run: nothing stored
+  if (fs::is_directory(file_, ec)) {
+    setAside("cannot be read: it is a folder");
+    return;
+  }
+  std::ifstream in(file_, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    setAside(std::string("cannot be read: ") + std::strerror(errno));
+    return;
+  }
+  auto v = decode(text.str(), file_.string());
+  if (!v) {
+    setAside("is not a preference file");
+    return;
+  }
+  values_ = std::move(*v);
+}
+
+void Preferences::setAside(const std::string& why) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    fs::path aside = file_;
+    aside += ".corrupt-" + std::to_string(n);
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    fs::rename(file_, aside, ec);
+    if (!ec) {
+      console("preferences " + file_.string() + " " + why + "; kept as " + aside.string() +
+              ", starting from the defaults");
+      return;
+    }
+    break;
+  }
+  console("preferences " + file_.string() + " " + why +
+          "; it could not be moved aside, starting from the defaults");
+}
+
+bool Preferences::set(std::string_view key, Value value) {
+  if (value.isNull())
+    values_.remove(key);
+  else
+    values_.set(key, std::move(value));
+  return save();
+}
+
+bool Preferences::set(const Value::Table& entries) {
+  for (const auto& [k, v] : entries) {
+    if (v.isNull())
+      values_.remove(k);
+    else
+      values_.set(k, v);
+  }
+  return save();
+}
+
+bool Preferences::save() {
+  return writeFileAtomically(file_, encode(values_), beforeRename_);
+}
+
+}  // namespace engine

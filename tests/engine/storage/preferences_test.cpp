@@ -1,0 +1,126 @@
+#include "engine/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/engine/data/ConsoleCapture.h"
+#include "tests/engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+using testing::ConsoleCapture;
+using testing::readText;
+using testing::TempFolder;
+using testing::writeText;
+
+Value gameConfig(int coins) {
+  Value scenes = Value::table();
+  scenes.set("River", Value::table());
+  Value config = Value::table();
+  config.set("scenes", scenes);
+  config.set("cars", Value::table());
+  config.set("global_coin_count", coins);
+  config.set("selected_car", 1);
+  return config;
+}
+
+TEST(Preferences, TypedValuesSurviveAReload) {
+  TempFolder dir;
+  const fs::path file = dir.path / "preferences.json";
+  {
+    Preferences prefs(file);
+    EXPECT_TRUE(prefs.get("music").isNull());
+    ASSERT_TRUE(prefs.set("music", "off"));
+    ASSERT_TRUE(prefs.set("overlay", false));
+    ASSERT_TRUE(prefs.set("day_of_install", 1700000000));
+    ASSERT_TRUE(prefs.set("game_config", gameConfig(-12)));
+    ASSERT_TRUE(prefs.set({{"language", "German"}, {"language_name", "Deutsch"}}));
+    ASSERT_TRUE(prefs.set("music", "on"));  // replaced, stays in its place
+    ASSERT_TRUE(prefs.set("temporary", "x"));
+    ASSERT_TRUE(prefs.remove("temporary"));
+  }
+  Preferences again(file);
+  EXPECT_EQ(again.get("music"), Value("on"));
+  EXPECT_TRUE(again.has("overlay"));
+  EXPECT_EQ(again.get("overlay"), Value(false));
+  EXPECT_EQ(again.get("day_of_install"), Value(1700000000));
+  EXPECT_EQ(again.get("game_config"), gameConfig(-12));
+  EXPECT_EQ(again.get("language_name"), Value("Deutsch"));
+  EXPECT_FALSE(again.has("temporary"));
+  ASSERT_EQ(again.all().size(), 6u);
+  EXPECT_EQ(again.all().entries()[0].first, "music");
+}
+
+TEST(Preferences, AWriteStoppedBeforeTheRenameLeavesTheOldValue) {
+  TempFolder dir;
+  const fs::path file = dir.path / "preferences.json";
+  {
+    Preferences prefs(file);
+    ASSERT_TRUE(prefs.set("selected_size", "4x3"));
+    fs::path leftover;
+    prefs.setBeforeRename([&](const fs::path& temporary) {
+      leftover = temporary;
+      EXPECT_NE(readText(temporary).find("5x4"), std::string::npos);  // complete, just not in place
+      return false;                                                   // the app dies here
+    });
+    EXPECT_FALSE(prefs.set("selected_size", "5x4"));
+    EXPECT_TRUE(fs::exists(leftover));
+    EXPECT_EQ(leftover.parent_path(), dir.path);
+  }
+  Preferences reloaded(file);
+  EXPECT_EQ(reloaded.get("selected_size"), Value("4x3"));
+  // The half-done write is cleared away on the next start.
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) {
+    ++files;
+    EXPECT_EQ(e.path().filename(), "preferences.json");
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST(Preferences, ABadFileGivesDefaultsAndIsKeptAside) {
+  const char* bad[] = {"{\"music\": \"off\"", "[1, 2]", "", "\"just text\"", "\x89PNG\r\n"};
+  for (const char* text : bad) {
+    TempFolder dir;
+    const fs::path file = dir.path / "preferences.json";
+    writeText(dir.path / "preferences.json.corrupt-1", "an older bad file");
+    writeText(file, text);
+    ConsoleCapture console;
+    Preferences prefs(file);
+    EXPECT_TRUE(prefs.all().entries().empty()) << text;
+    EXPECT_TRUE(console.contains("preferences.json.corrupt-2")) << text;
+    EXPECT_EQ(readText(dir.path / "preferences.json.corrupt-2"), text);
+    EXPECT_EQ(readText(dir.path / "preferences.json.corrupt-1"), "an older bad file");
+    // The store works on: a new file is written beside the kept one.
+    ASSERT_TRUE(prefs.set("sound", "on"));
+    EXPECT_EQ(Preferences(file).get("sound"), Value("on"));
+  }
+}
+
+TEST(Preferences, AnUnreadableFileGivesDefaultsAndIsKeptAside) {
+  TempFolder dir;
+  const fs::path file = dir.path / "preferences.json";
+  fs::create_directories(file);  // something that cannot be read as a file
+  ConsoleCapture console;
+  Preferences prefs(file);
+  EXPECT_TRUE(prefs.all().entries().empty());
+  EXPECT_TRUE(console.contains("cannot be read"));
+  EXPECT_TRUE(fs::is_directory(dir.path / "preferences.json.corrupt-1"));
+  ASSERT_TRUE(prefs.set("music", "off"));
+  EXPECT_EQ(Preferences(file).get("music"), Value("off"));
+}
+
+TEST(Preferences, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
+  TempFolder dir;
+  const fs::path file = dir.path / "missing-folder" / "preferences.json";
+  ConsoleCapture console;
+  Preferences prefs(file);
+  EXPECT_FALSE(prefs.set("music", "off"));
+  EXPECT_TRUE(console.contains("cannot write"));
+  EXPECT_EQ(prefs.get("music"), Value("off"));
+}
+
+}  // namespace
+}  // namespace engine
