@@ -7,7 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config git clang clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev
-  libcairo2-dev espeak-ng lame sox
+  libcairo2-dev libjpeg-dev espeak-ng lame sox
   libgtest-dev libgmock-dev googletest libbenchmark-dev libclang-rt-14-dev
   fonts-roboto fonts-dejavu-core fonts-noto-core fonts-wqy-microhei
   xvfb
