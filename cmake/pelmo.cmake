@@ -20,5 +20,5 @@ function(pelmo_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};PELMO_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};PELMO_BUILD_DIR=${PROJECT_BINARY_DIR};PELMO_RESOURCES=${PELMO_RESOURCES}")
 endfunction()

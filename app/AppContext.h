@@ -1,0 +1,86 @@
+#pragma once
+// The app's shared globals, in one object whose members carry the system's
+// names. `main` fills it once at start; every screen and component reaches
+// the shared services through it.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+#include "app/config.h"
+#include "app/Classes/Util/Overlay.h"
+#include "app/common/comp_easingx.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+
+namespace app {
+
+class Localization;    // common/comp_localization
+class SoundControl;    // common/comp_sound-control
+class DownloadManager; // common/comp_download_manager
+class Director;        // Classes/Util/Director
+class Backbutton;      // common/comp_backbutton
+class Device;          // common/comp_device
+class Ads;             // Classes/Ads: the advertising facade (or its do-nothing stand-in)
+class Analytics;       // the usage-event logger
+struct ThemeConfig;    // Assets/ThemeConfig: the theme's content and settings
+
+// The option table: each on unless stored otherwise.
+struct Config {
+  bool music = true, sound = true, overlay = true, border = true, autosnap = true, hint = true;
+};
+
+// One jigsaw grid.
+struct GridSize {
+  std::string label;
+  int x = 3, y = 3;  // columns, rows
+  int node = 30;     // tab size of a piece's knobs
+  float lscalex = 0.35f;
+};
+
+class AppContext {
+ public:
+  explicit AppContext(Platform& p)
+      : platform(p), runtime(p.runtime), preference(p.preferences), scenes(p.runtime), physics(p.runtime),
+        overlay(p.runtime), easingx(p.runtime) {}
+
+  Platform& platform;
+  engine::Runtime& runtime;
+  engine::Preferences& preference;
+  engine::SceneManager scenes;
+  engine::PhysicsWorld physics;
+
+  // The content configuration.
+  ContentConfig content;  // aspectRatio, aspect, canvas size
+
+  // Shared services.
+  std::shared_ptr<Localization> localization;
+  std::shared_ptr<SoundControl> sound_controls;
+  std::shared_ptr<DownloadManager> download_manager;
+  std::shared_ptr<Director> director;  // the system's `Director`
+  std::shared_ptr<Backbutton> backbutton;
+  std::shared_ptr<Device> device;
+  std::shared_ptr<Ads> ads;
+  std::shared_ptr<Analytics> analytics;
+  std::shared_ptr<ThemeConfig> themeConf;
+  Overlay overlay;
+  Easingx easingx;
+
+  // Globals from the stored preferences.
+  Config config;
+  std::map<std::string, GridSize> possible_sizes;
+  GridSize selected_size;
+  float loffsetx = 0, roffsetx = 0, yoffset = 10, lscalex = 0.65f;
+  std::optional<std::string> music;  // "on", "off" or nothing
+  std::string sound = "on";
+  std::string dificulty = "easy";
+  std::string language = "English";
+  std::string language_name = "English";
+  std::string lang_dir;  // "resource" or "temp": where the cheer list is read from
+  std::string lang_path;
+};
+
+}  // namespace app

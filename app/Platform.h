@@ -1,0 +1,35 @@
+#pragma once
+// What the app needs from the machine it runs on. The desktop launcher builds
+// it from its window (or headless surface) and the desktop implementations of
+// the native services; tests build it from recording fakes.
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Runtime.h"
+#include "engine/native/AdsPlugin.h"
+#include "engine/native/NativeServices.h"
+#include "engine/render/Resources.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+
+namespace app {
+
+struct Platform {
+  engine::Runtime& runtime;
+  engine::Resources& resources;  // images and sheets from the resource folder
+  engine::Files& files;          // resource, data and temporary folders
+  engine::Preferences& preferences;
+  engine::Audio& audio;
+  engine::NativeServices& native;
+  engine::AdsPlugin& plugin;  // the advertising and usage-event plug-in
+  int pixelWidth = 0, pixelHeight = 0;  // the screen
+  // Fits the canvas (content width x height) to the screen and fills the
+  // runtime's Display; called once by the content configuration.
+  std::function<void(float w, float h)> setCanvas;
+  // Tells the script driver which scene is current.
+  std::function<void(std::function<std::string()>)> setSceneName;
+};
+
+}  // namespace app
