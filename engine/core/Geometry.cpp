@@ -83,15 +83,23 @@ std::vector<Vec2> clipToCell(std::vector<Vec2> poly, const Bounds& cell) {
     }
     poly = std::move(out);
   };
-  auto atX = [](Vec2 a, Vec2 b, float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-  auto atY = [](Vec2 a, Vec2 b, float y) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
-  clipEdge([&](Vec2 p) { return p.x >= cell.xMin; }, [&](Vec2 a, Vec2 b) { return atX(a, b, cell.xMin); });
+  auto atX = [](Vec2 a, Vec2 b, float x) {
+    return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+  };
+  auto atY = [](Vec2 a, Vec2 b, float y) {
+    return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+  };
+  clipEdge([&](Vec2 p) { return p.x >= cell.xMin; },
+           [&](Vec2 a, Vec2 b) { return atX(a, b, cell.xMin); });
   if (poly.empty()) return poly;
-  clipEdge([&](Vec2 p) { return p.x <= cell.xMax; }, [&](Vec2 a, Vec2 b) { return atX(a, b, cell.xMax); });
+  clipEdge([&](Vec2 p) { return p.x <= cell.xMax; },
+           [&](Vec2 a, Vec2 b) { return atX(a, b, cell.xMax); });
   if (poly.empty()) return poly;
-  clipEdge([&](Vec2 p) { return p.y >= cell.yMin; }, [&](Vec2 a, Vec2 b) { return atY(a, b, cell.yMin); });
+  clipEdge([&](Vec2 p) { return p.y >= cell.yMin; },
+           [&](Vec2 a, Vec2 b) { return atY(a, b, cell.yMin); });
   if (poly.empty()) return poly;
-  clipEdge([&](Vec2 p) { return p.y <= cell.yMax; }, [&](Vec2 a, Vec2 b) { return atY(a, b, cell.yMax); });
+  clipEdge([&](Vec2 p) { return p.y <= cell.yMax; },
+           [&](Vec2 a, Vec2 b) { return atY(a, b, cell.yMax); });
   return poly;
 }
 
@@ -132,9 +140,11 @@ void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& 
           if (piece.size() < 3) continue;
           const int base = static_cast<int>(verts.size());
           for (auto p : piece)
-            verts.push_back(vertex(ctx, p, color, {(p.x - cell.xMin) / tw, (p.y - cell.yMin) / th}));
+            verts.push_back(
+                vertex(ctx, p, color, {(p.x - cell.xMin) / tw, (p.y - cell.yMin) / th}));
           for (size_t k = 1; k + 1 < piece.size(); ++k)
-            tri.insert(tri.end(), {base, base + static_cast<int>(k), base + static_cast<int>(k) + 1});
+            tri.insert(tri.end(),
+                       {base, base + static_cast<int>(k), base + static_cast<int>(k) + 1});
         }
       }
     }
@@ -143,7 +153,8 @@ void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& 
   }
   const float bw = box.width() > 0 ? box.width() : 1, bh = box.height() > 0 ? box.height() : 1;
   verts.reserve(poly.size());
-  for (auto p : poly) verts.push_back(vertex(ctx, p, color, {(p.x - box.xMin) / bw, (p.y - box.yMin) / bh}));
+  for (auto p : poly)
+    verts.push_back(vertex(ctx, p, color, {(p.x - box.xMin) / bw, (p.y - box.yMin) / bh}));
   ctx.renderer.drawTriangles(paint.texture.get(), verts, idx, mode);
 }
 
@@ -162,7 +173,8 @@ void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2
     std::vector<Vec2> p;
     for (auto q : pts)
       if (p.empty() || std::hypot(q.x - p.back().x, q.y - p.back().y) > 1e-4f) p.push_back(q);
-    if (closed && p.size() > 2 && std::hypot(p.front().x - p.back().x, p.front().y - p.back().y) <= 1e-4f)
+    if (closed && p.size() > 2 &&
+        std::hypot(p.front().x - p.back().x, p.front().y - p.back().y) <= 1e-4f)
       p.pop_back();
     const size_t n = p.size();
     if (n < 2) return;
@@ -218,6 +230,24 @@ void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2
     along += len;
   }
   if (!idx.empty()) ctx.renderer.drawTriangles(paint.texture.get(), verts, idx, mode);
+}
+
+void drawQuad(Renderer& renderer, const Texture* texture, const Vec2 (&corners)[4], Color color,
+              BlendMode mode, const Bounds& uv) {
+  const Vertex v[4] = {{corners[0], color, {uv.xMin, uv.yMin}},
+                       {corners[1], color, {uv.xMin, uv.yMax}},
+                       {corners[2], color, {uv.xMax, uv.yMax}},
+                       {corners[3], color, {uv.xMax, uv.yMin}}};
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  renderer.drawTriangles(texture, v, idx, mode);
+}
+
+void drawQuad(const DrawContext& ctx, const Texture* texture, const Bounds& box, Color color,
+              BlendMode mode) {
+  const Vec2 corners[4] = {
+      ctx.world.apply(Vec2{box.xMin, box.yMin}), ctx.world.apply(Vec2{box.xMin, box.yMax}),
+      ctx.world.apply(Vec2{box.xMax, box.yMax}), ctx.world.apply(Vec2{box.xMax, box.yMin})};
+  drawQuad(ctx.renderer, texture, corners, color, mode);
 }
 
 std::vector<Vec2> roundedRectPoints(const Bounds& box, float radius) {

@@ -1,26 +1,14 @@
 #include "engine/physics/Body.h"
 
-#include <box2d/box2d.h>
+#include "engine/physics/Box2dUnits.h"
 
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDeg = 180.0f / kPi;
-
-b2BodyType toB2(BodyType t) {
-  switch (t) {
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
+using box2d::toB2;
+constexpr float kDeg = box2d::kDegPerRad;
 
 }  // namespace
 

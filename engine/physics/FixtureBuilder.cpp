@@ -1,6 +1,6 @@
 #include "engine/physics/FixtureBuilder.h"
 
-#include <box2d/box2d.h>
+#include "engine/physics/Box2dUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using box2d::kPi;
 // Points closer than this (metres) are one point to Box2D.
 constexpr float kWeld = 1.5f * b2_linearSlop;
 

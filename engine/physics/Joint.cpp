@@ -1,12 +1,12 @@
 #include "engine/physics/Joint.h"
 
-#include <box2d/box2d.h>
+#include "engine/physics/Box2dUnits.h"
 
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
-constexpr float kDeg = 180.0f / 3.14159265358979f;
+constexpr float kDeg = box2d::kDegPerRad;
 }
 
 void Joint::setMotor(bool enabled, float speed, float maxTorque) {

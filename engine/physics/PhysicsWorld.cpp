@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
+#include "engine/physics/Box2dUnits.h"
 
 #include <algorithm>
 
@@ -11,20 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kRad = kPi / 180.0f;
-
-b2BodyType toB2(BodyType t) {
-  switch (t) {
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
+using box2d::toB2;
+constexpr float kRad = box2d::kRadPerDeg;
 
 Body* bodyOfFixture(b2Fixture* f) {
   return reinterpret_cast<Body*>(f->GetBody()->GetUserData().pointer);

@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 Image::Image(TexturePtr texture, float w, float h) : texture_(std::move(texture)) {
@@ -7,7 +9,8 @@ Image::Image(TexturePtr texture, float w, float h) : texture_(std::move(texture)
   h_ = h > 0 ? h : (texture_ ? texture_->plainHeight() : 0);
 }
 
-Image::Image(SheetPtr sheet, int frame, float w, float h) : sheet_(std::move(sheet)), frame_(frame) {
+Image::Image(SheetPtr sheet, int frame, float w, float h)
+    : sheet_(std::move(sheet)), frame_(frame) {
   if (sheet_) texture_ = sheet_->texture();
   const SheetFrame* f = sheet_ ? sheet_->frame(frame_) : nullptr;
   w_ = w > 0 ? w : (f ? f->fullWidth() : 0);
@@ -33,29 +36,63 @@ void Image::showFrame(int frame) {
 
 bool Image::getProperty(Prop p, float& out) const {
   switch (p) {
-    case Prop::PathX1: out = path.x1; return true;
-    case Prop::PathY1: out = path.y1; return true;
-    case Prop::PathX2: out = path.x2; return true;
-    case Prop::PathY2: out = path.y2; return true;
-    case Prop::PathX3: out = path.x3; return true;
-    case Prop::PathY3: out = path.y3; return true;
-    case Prop::PathX4: out = path.x4; return true;
-    case Prop::PathY4: out = path.y4; return true;
-    default: return DisplayObject::getProperty(p, out);
+    case Prop::PathX1:
+      out = path.x1;
+      return true;
+    case Prop::PathY1:
+      out = path.y1;
+      return true;
+    case Prop::PathX2:
+      out = path.x2;
+      return true;
+    case Prop::PathY2:
+      out = path.y2;
+      return true;
+    case Prop::PathX3:
+      out = path.x3;
+      return true;
+    case Prop::PathY3:
+      out = path.y3;
+      return true;
+    case Prop::PathX4:
+      out = path.x4;
+      return true;
+    case Prop::PathY4:
+      out = path.y4;
+      return true;
+    default:
+      return DisplayObject::getProperty(p, out);
   }
 }
 
 bool Image::setProperty(Prop p, float v) {
   switch (p) {
-    case Prop::PathX1: path.x1 = v; return true;
-    case Prop::PathY1: path.y1 = v; return true;
-    case Prop::PathX2: path.x2 = v; return true;
-    case Prop::PathY2: path.y2 = v; return true;
-    case Prop::PathX3: path.x3 = v; return true;
-    case Prop::PathY3: path.y3 = v; return true;
-    case Prop::PathX4: path.x4 = v; return true;
-    case Prop::PathY4: path.y4 = v; return true;
-    default: return DisplayObject::setProperty(p, v);
+    case Prop::PathX1:
+      path.x1 = v;
+      return true;
+    case Prop::PathY1:
+      path.y1 = v;
+      return true;
+    case Prop::PathX2:
+      path.x2 = v;
+      return true;
+    case Prop::PathY2:
+      path.y2 = v;
+      return true;
+    case Prop::PathX3:
+      path.x3 = v;
+      return true;
+    case Prop::PathY3:
+      path.y3 = v;
+      return true;
+    case Prop::PathX4:
+      path.x4 = v;
+      return true;
+    case Prop::PathY4:
+      path.y4 = v;
+      return true;
+    default:
+      return DisplayObject::setProperty(p, v);
   }
 }
 
@@ -84,18 +121,17 @@ void Image::draw(DrawContext& ctx) {
   const float bw = box.width() > 0 ? box.width() : 1, bh = box.height() > 0 ? box.height() : 1;
   auto offset = [&](float px, float py) {
     const float s = (px - box.xMin) / bw, t = (py - box.yMin) / bh;
-    const float ox = (1 - s) * (1 - t) * path.x1 + (1 - s) * t * path.x2 + s * t * path.x3 + s * (1 - t) * path.x4;
-    const float oy = (1 - s) * (1 - t) * path.y1 + (1 - s) * t * path.y2 + s * t * path.y3 + s * (1 - t) * path.y4;
+    const float ox = (1 - s) * (1 - t) * path.x1 + (1 - s) * t * path.x2 + s * t * path.x3 +
+                     s * (1 - t) * path.x4;
+    const float oy = (1 - s) * (1 - t) * path.y1 + (1 - s) * t * path.y2 + s * t * path.y3 +
+                     s * (1 - t) * path.y4;
     return Vec2{px + ox, py + oy};
   };
-  const Vertex v[4] = {
-      {ctx.world.apply(offset(inner.xMin, inner.yMin)), c, {u0, v0}},
-      {ctx.world.apply(offset(inner.xMin, inner.yMax)), c, {u0, v1}},
-      {ctx.world.apply(offset(inner.xMax, inner.yMax)), c, {u1, v1}},
-      {ctx.world.apply(offset(inner.xMax, inner.yMin)), c, {u1, v0}},
-  };
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  ctx.renderer.drawTriangles(texture_.get(), v, idx, blendMode);
+  const Vec2 corners[4] = {ctx.world.apply(offset(inner.xMin, inner.yMin)),
+                           ctx.world.apply(offset(inner.xMin, inner.yMax)),
+                           ctx.world.apply(offset(inner.xMax, inner.yMax)),
+                           ctx.world.apply(offset(inner.xMax, inner.yMin))};
+  geometry::drawQuad(ctx.renderer, texture_.get(), corners, c, blendMode, Bounds{u0, v0, u1, v1});
 }
 
 }  // namespace engine

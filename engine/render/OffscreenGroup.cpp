@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
 
-Bounds OffscreenGroup::area(const DrawContext& ctx) const { return ctx.world.apply(Group::localBounds()); }
+Bounds OffscreenGroup::area(const DrawContext& ctx) const {
+  return ctx.world.apply(Group::localBounds());
+}
 
 void OffscreenGroup::draw(DrawContext& ctx) {
   auto* sdl = dynamic_cast<SdlRenderer*>(&ctx.renderer);
@@ -34,12 +37,9 @@ void OffscreenGroup::draw(DrawContext& ctx) {
   const float w = b.width() / scale, h = b.height() / scale;
   texture_->update(std::move(b));
   const Color c{1, 1, 1, ctx.alpha};
-  const Vertex v[4] = {{{a.xMin, a.yMin}, c, {0, 0}},
-                       {{a.xMin, a.yMin + h}, c, {0, 1}},
-                       {{a.xMin + w, a.yMin + h}, c, {1, 1}},
-                       {{a.xMin + w, a.yMin}, c, {1, 0}}};
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  ctx.renderer.drawTriangles(texture_.get(), v, idx, blendMode);
+  const Vec2 corners[4] = {
+      {a.xMin, a.yMin}, {a.xMin, a.yMin + h}, {a.xMin + w, a.yMin + h}, {a.xMin + w, a.yMin}};
+  geometry::drawQuad(ctx.renderer, texture_.get(), corners, c, blendMode);
 }
 
 }  // namespace engine

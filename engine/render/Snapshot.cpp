@@ -1,5 +1,6 @@
 #include "engine/render/Snapshot.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Compose.h"
 #include "engine/render/SdlRenderer.h"
@@ -77,12 +78,7 @@ void Snapshot::draw(DrawContext& ctx) {
   Color c = fill_;
   c.a *= ctx.alpha;
   const Bounds b = localBounds();
-  const Vertex v[4] = {{ctx.world.apply(Vec2{b.xMin, b.yMin}), c, {0, 0}},
-                       {ctx.world.apply(Vec2{b.xMin, b.yMax}), c, {0, 1}},
-                       {ctx.world.apply(Vec2{b.xMax, b.yMax}), c, {1, 1}},
-                       {ctx.world.apply(Vec2{b.xMax, b.yMin}), c, {1, 0}}};
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  ctx.renderer.drawTriangles(texture_.get(), v, idx, blendMode);
+  geometry::drawQuad(ctx, texture_.get(), b, c, blendMode);
 }
 
 }  // namespace engine

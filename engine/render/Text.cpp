@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Compose.h"
@@ -12,7 +13,21 @@
 namespace engine {
 namespace {
 
-enum class Script { Common, Latin, Greek, Cyrillic, Arabic, Hebrew, Devanagari, Bengali, Thai, Han, Hiragana, Katakana, Hangul };
+enum class Script {
+  Common,
+  Latin,
+  Greek,
+  Cyrillic,
+  Arabic,
+  Hebrew,
+  Devanagari,
+  Bengali,
+  Thai,
+  Han,
+  Hiragana,
+  Katakana,
+  Hangul
+};
 
 std::u32string decode(const std::string& s) {
   std::u32string out;
@@ -60,8 +75,8 @@ std::string encode(const std::u32string& s) {
 }
 
 Script scriptOf(char32_t c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
-      (c >= 0x1E00 && c <= 0x1EFF))
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+      (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x1E00 && c <= 0x1EFF))
     return Script::Latin;
   if (c >= 0x370 && c <= 0x3FF) return Script::Greek;
   if (c >= 0x400 && c <= 0x52F) return Script::Cyrillic;
@@ -82,22 +97,36 @@ Script scriptOf(char32_t c) {
 
 const char* tag(Script s) {
   switch (s) {
-    case Script::Greek: return "Grek";
-    case Script::Cyrillic: return "Cyrl";
-    case Script::Arabic: return "Arab";
-    case Script::Hebrew: return "Hebr";
-    case Script::Devanagari: return "Deva";
-    case Script::Bengali: return "Beng";
-    case Script::Thai: return "Thai";
-    case Script::Han: return "Hani";
-    case Script::Hiragana: return "Hira";
-    case Script::Katakana: return "Kana";
-    case Script::Hangul: return "Hang";
-    default: return "Latn";
+    case Script::Greek:
+      return "Grek";
+    case Script::Cyrillic:
+      return "Cyrl";
+    case Script::Arabic:
+      return "Arab";
+    case Script::Hebrew:
+      return "Hebr";
+    case Script::Devanagari:
+      return "Deva";
+    case Script::Bengali:
+      return "Beng";
+    case Script::Thai:
+      return "Thai";
+    case Script::Han:
+      return "Hani";
+    case Script::Hiragana:
+      return "Hira";
+    case Script::Katakana:
+      return "Kana";
+    case Script::Hangul:
+      return "Hang";
+    default:
+      return "Latn";
   }
 }
 
-bool rtl(Script s) { return s == Script::Arabic || s == Script::Hebrew; }
+bool rtl(Script s) {
+  return s == Script::Arabic || s == Script::Hebrew;
+}
 bool breaksAnywhere(char32_t c) {
   const Script s = scriptOf(c);
   return s == Script::Han || s == Script::Hiragana || s == Script::Katakana;
@@ -112,9 +141,7 @@ struct Run {
 // Splits lines into runs of one font and script, measures and draws them.
 class Shaper {
  public:
-  explicit Shaper(TTF_Font* primary) {
-    chain_.push_back(primary);
-  }
+  explicit Shaper(TTF_Font* primary) { chain_.push_back(primary); }
   void addFallback(TTF_Font* f) {
     if (f) chain_.push_back(f);
   }
@@ -131,7 +158,8 @@ class Shaper {
         continue;
       }
       TTF_Font* f = fontFor(c);
-      if (cur && cur->font == f && (s == Script::Common || cur->script == s || cur->script == Script::Common)) {
+      if (cur && cur->font == f &&
+          (s == Script::Common || cur->script == s || cur->script == Script::Common)) {
         if (cur->script == Script::Common) cur->script = s;
         cur->text.push_back(c);
         continue;
@@ -177,7 +205,8 @@ class Shaper {
     int total = 0;
     for (const Run& r : rs) {
       prepare(r);
-      SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, encode(r.text).c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* s =
+          TTF_RenderUTF8_Blended(r.font, encode(r.text).c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) continue;
       parts.push_back(Bitmap::fromSurface(s));
       SDL_FreeSurface(s);
@@ -244,7 +273,11 @@ std::vector<std::u32string> wrap(const std::u32string& para, int maxWidth, const
 }  // namespace
 
 Text::Text(std::string text, std::string font, float size, float boxWidth, Align align)
-    : text_(std::move(text)), font_(std::move(font)), size_(size > 0 ? size : 16), boxWidth_(boxWidth), align_(align) {}
+    : text_(std::move(text)),
+      font_(std::move(font)),
+      size_(size > 0 ? size : 16),
+      boxWidth_(boxWidth),
+      align_(align) {}
 
 void Text::setText(std::string t) {
   if (t == text_) return;
@@ -314,7 +347,8 @@ void Text::layout() const {
   size_t start = 0;
   while (true) {
     const size_t nl = all.find(U'\n', start);
-    const std::u32string para = all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+    const std::u32string para =
+        all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
     if (maxW > 0) {
       for (auto& l : wrap(para, maxW, shaper)) lines.push_back(std::move(l));
     } else {
@@ -355,13 +389,9 @@ void Text::draw(DrawContext& ctx) {
   Color c = fill_;
   c.a *= ctx.alpha;
   if (c.a <= 0) return;
-  const Bounds b = Bounds::of(-anchorX * w_, -anchorY * h_, texture_->width() / scale_, texture_->height() / scale_);
-  const Vertex v[4] = {{ctx.world.apply(Vec2{b.xMin, b.yMin}), c, {0, 0}},
-                       {ctx.world.apply(Vec2{b.xMin, b.yMax}), c, {0, 1}},
-                       {ctx.world.apply(Vec2{b.xMax, b.yMax}), c, {1, 1}},
-                       {ctx.world.apply(Vec2{b.xMax, b.yMin}), c, {1, 0}}};
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  ctx.renderer.drawTriangles(texture_.get(), v, idx, blendMode);
+  const Bounds b = Bounds::of(-anchorX * w_, -anchorY * h_, texture_->width() / scale_,
+                              texture_->height() / scale_);
+  geometry::drawQuad(ctx, texture_.get(), b, c, blendMode);
 }
 
 }  // namespace engine
