@@ -60,6 +60,12 @@ class SceneManager {
     registerScene(name, [] { return std::make_unique<S>(); });
   }
   bool isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
+  // Every registered name, in name order.
+  std::vector<std::string> registeredScenes() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+  }
 
   // Goes to a scene. False when the request is refused: an unknown name, or
   // the scene that is already current (an overlay above it is taken down).
