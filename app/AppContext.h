@@ -3,9 +3,11 @@
 // names. `main` fills it once at start; every screen and component reaches
 // the shared services through it.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "app/config.h"
 #include "app/Classes/Util/Overlay.h"
 #include "app/common/comp_easingx.h"
+#include "engine/core/Scope.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 
@@ -81,6 +84,21 @@ class AppContext {
   std::string language_name = "English";
   std::string lang_dir;  // "resource" or "temp": where the cheer list is read from
   std::string lang_path;
+
+  // Modules that have run their first-use set-up in this app (seeding the
+  // shared random generator, for the emitters).
+  std::set<std::string> loadedModules;
+  // The cheer names of the current language, or nothing (defined by `main`).
+  std::function<std::optional<std::vector<std::string>>()> get_random_cheer;
+  // The scene of the home card last opened: unset at start, never stored, never cleared.
+  std::optional<std::string> _G_LAST_SCENE;
+  // The more-apps screen: whether the banners have been put in a random
+  // order in this run, and that order (places in the theme's `app_banners`).
+  bool has_shuffled = false;
+  std::vector<size_t> app_banner_order;
+
+  // What `main` keeps for the whole run (its listeners); declared last, so it ends first.
+  std::unique_ptr<engine::Scope> startupScope;
 };
 
 }  // namespace app

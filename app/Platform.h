@@ -3,6 +3,7 @@
 // it from its window (or headless surface) and the desktop implementations of
 // the native services; tests build it from recording fakes.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,9 @@ struct Platform {
   std::function<void(float w, float h)> setCanvas;
   // Tells the script driver which scene is current.
   std::function<void(std::function<std::string()>)> setSceneName;
+  // The calendar time in whole seconds since the epoch: the one real time the
+  // app reads (to record the day of installation). Nothing set reads as 0.
+  std::function<int64_t()> now;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -37,6 +38,9 @@ class Host {
   void setSceneName(std::function<std::string()> current) const;
   // Ends the run after the current frame (exit status 0).
   void quit() const;
+  // Keeps the app's objects for the run; they are dropped when the run ends,
+  // before the runtime and the renderer go.
+  void keepAlive(std::shared_ptr<void> app) const;
 
  private:
   Session* s_;

@@ -38,6 +38,7 @@ struct Session {
   std::unique_ptr<engine::SdlRenderer> renderer;
   engine::Resources resources;
   std::function<std::string()> sceneName;
+  std::shared_ptr<void> app;  // dropped before the runtime
   bool quit = false;
   // Trace lines wait until the display line has been printed first.
   bool announced = false;
@@ -86,6 +87,7 @@ bool Host::headless() const { return s_->options.headless; }
 void Host::setCanvas(float w, float h) const { s_->fitCanvas(w, h); }
 void Host::setSceneName(std::function<std::string()> current) const { s_->sceneName = std::move(current); }
 void Host::quit() const { s_->quit = true; }
+void Host::keepAlive(std::shared_ptr<void> app) const { s_->app = std::move(app); }
 
 namespace {
 
@@ -341,6 +343,8 @@ int run(int argc, char** argv, StartFn start) {
       }
     }
     // Headless without a script: the first frame is drawn, and that is all.
+    s->sceneName = nullptr;
+    s->app.reset();
     s->runtime->setRenderer(nullptr);
     s->renderer.reset();
     s->runtime.reset();

@@ -1,6 +1,92 @@
-// pelmo: the desktop launcher. Until the app's own start-up is wired in, it
-// starts the built-in showcase of the display list.
+// pelmo: the desktop launcher starting the app. `--showcase` starts the
+// built-in showcase of the display list instead.
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/Platform.h"
+#include "app/main.h"
 #include "desktop/Host.h"
 #include "desktop/Showcase.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Trace.h"
+#include "engine/native/DesktopNative.h"
+#include "engine/native/StandInAds.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 
-int main(int argc, char** argv) { return desktop::run(argc, argv, desktop::startShowcase); }
+namespace {
+
+// Everything the app is handed, and the app itself, for the whole run.
+struct Running {
+  explicit Running(const desktop::Host& host)
+      : files(host.resourceDir(), host.dataDir()),
+        preferences(std::filesystem::path(host.dataDir()) / "preferences.json"),
+        audio(host.runtime(), soundDevice()),
+        native(host.runtime(), nativeOptions(host)),
+        ads(host.runtime()),
+        platform{host.runtime(),
+                 host.resources(),
+                 files,
+                 preferences,
+                 audio,
+                 native,
+                 ads,
+                 host.display().pixelWidth,
+                 host.display().pixelHeight,
+                 [&host](float w, float h) { host.setCanvas(w, h); },
+                 [&host](std::function<std::string()> f) { host.setSceneName(std::move(f)); },
+                 [] {
+                   // The calendar time, read only to record the day of installation.
+                   using namespace std::chrono;
+                   return static_cast<int64_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+                 }} {}
+
+  // Without a sound device the app plays into the recording backend, which is silent.
+  static std::unique_ptr<engine::AudioBackend> soundDevice() {
+    if (auto device = engine::SdlAudioBackend::open()) return device;
+    engine::console("pelmo: no sound device, playing silently");
+    return std::make_unique<engine::RecordingAudioBackend>();
+  }
+  static engine::DesktopNative::Options nativeOptions(const desktop::Host& host) {
+    engine::DesktopNative::Options o;
+    o.locale = host.locale();
+    o.onQuit = [&host] { host.quit(); };
+    return o;
+  }
+
+  engine::Files files;
+  engine::Preferences preferences;
+  engine::Audio audio;
+  engine::DesktopNative native;
+  engine::StandInAds ads;
+  app::Platform platform;
+  std::unique_ptr<app::AppContext> app;  // goes first, before what it was handed
+};
+
+void startApp(const desktop::Host& host) {
+  auto running = std::make_shared<Running>(host);
+  running->app = app::start(running->platform);
+  host.keepAlive(running);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  bool showcase = false;
+  for (auto it = args.begin() + (args.empty() ? 0 : 1); it != args.end();) {
+    if (std::strcmp(*it, "--showcase") == 0) {
+      showcase = true;
+      it = args.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return desktop::run(static_cast<int>(args.size()), args.data(),
+                      showcase ? desktop::StartFn(desktop::startShowcase) : desktop::StartFn(startApp));
+}

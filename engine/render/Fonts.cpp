@@ -78,7 +78,8 @@ std::string Fonts::resolve(const std::string& name) {
   } else if (name == "native.systemFontBold") {
     file = find("Roboto-Bold");
     if (file.empty()) file = find("DejaVuSans-Bold");
-  } else if (isFontFile(name)) {
+  } else if (fs::path(name).has_extension()) {
+    // A file name, whatever its ending (a theme may ship a font under any name).
     for (const fs::path& p : {root_.empty() ? fs::path() : fs::path(root_) / name, fs::path(name)}) {
       if (!p.empty() && fs::is_regular_file(p, ec)) {
         file = p.string();

@@ -1,0 +1,50 @@
+#include "app/Classes/Ads.h"
+
+#include <cmath>
+
+#include "app/AppContext.h"
+#include "app/Classes/Analytics.h"
+
+namespace app {
+
+Ads::Ads(engine::Runtime& runtime, engine::AdsPlugin& plugin)
+    : runtime_(&runtime), plugin_(&plugin), lastShow_(runtime.now() - kStartBackMs) {}
+
+void Ads::init() { plugin_->init(); }
+
+void Ads::loadInterstitial() {
+  plugin_->loadSAV();
+  plugin_->loadSAI();
+  plugin_->loadAMI();
+}
+
+bool Ads::canShowInterstitial() const {
+  // In whole microseconds: the frame clock's sums carry rounding dust, and
+  // exactly a minute after the last show is not yet more than a minute.
+  return std::llround((runtime_->now() - lastShow_) * 1000) > std::llround(kIntervalMs * 1000);
+}
+
+void Ads::showInterstitial() {
+  if (!canShowInterstitial()) return;
+  lastShow_ = runtime_->now();
+  if (plugin_->hasSAV())
+    plugin_->showSAV();
+  else if (plugin_->hasSAI())
+    plugin_->showSAI();
+  else
+    plugin_->showAMI();
+}
+
+bool Ads::hasInterstitial() { return plugin_->hasInterstitial(); }
+
+void setupAdvertising(AppContext& ctx) {
+  ctx.analytics = std::make_shared<Analytics>();
+  ctx.ads = std::make_shared<DoNothingAds>();
+  if (ctx.platform.native.isSimulator()) return;
+  ctx.ads = std::make_shared<Ads>(ctx.runtime, ctx.platform.plugin);
+  ctx.ads->init();
+  ctx.analytics = std::make_shared<Analytics>(&ctx.platform.plugin);
+  ctx.analytics->ainit();
+}
+
+}  // namespace app

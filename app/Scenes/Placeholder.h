@@ -1,0 +1,48 @@
+#pragma once
+// The stand-in for a screen whose activity is still to come: the interface
+// background, the activity's name, and the way home. Registered under each
+// name the home cards open; what it does follows from the name:
+//   the choosers ("...main-menu", "Scenes.Memory.memory"): a home button that
+//   slides up home; the back key slides down home;
+//   the mini games ("Scenes.Games..."): a back button at (10, 10) and the back
+//   key go home (through the advertisement overlay when one is due), and an
+//   interstitial is asked for when the screen is built;
+//   the racing game also takes its car and level in turn from its stored
+//   preferences, as the game itself will.
+
+#include <memory>
+#include <string>
+
+#include "app/Scenes/AppScene.h"
+
+namespace app {
+
+class Text;
+
+class Placeholder : public AppScene {
+ public:
+  static constexpr int kCars = 4, kLevels = 9;
+  static constexpr const char* kRacingScene = "Scenes.Games.scene-racing";
+  using AppScene::AppScene;
+
+  // The activity's name shown on the screen ("Jigsaw", "Racing", ...).
+  static std::string titleOf(const std::string& scene);
+  static bool isGame(const std::string& scene);
+
+  Text* title() const { return title_.get(); }
+  int car() const { return car_; }
+  int level() const { return level_; }
+
+ protected:
+  void create(const SceneParams& params) override;
+  void enter(const SceneParams& params) override;
+
+ private:
+  void goHome();
+  void takeRacingTurn();
+
+  std::shared_ptr<Text> title_;
+  int car_ = 0, level_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// The maker's other apps as large banners, one at a time in a slide view with
+// arrows and page dots. A tap on a banner opens that app's store page, after
+// the parental gate. The screen counts its visits over all runs and, from the
+// fourth, shows the banners in a random order (once a run). It goes back to
+// whichever screen opened it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Assets/ThemeConfig.h"
+#include "app/Scenes/AppScene.h"
+
+namespace app {
+
+class SlideViewInfo;
+
+// Counts a visit (the preference `more_apps_count`, stored at once) and gives
+// the banners in the order of this visit: the configured one, or from the
+// fourth visit on the run's shuffled one.
+std::vector<AppBanner> bannersForVisit(AppContext& ctx);
+
+class SceneMoreApps : public AppScene {
+ public:
+  static constexpr const char* kName = "Scenes.scene-more-apps";
+  static constexpr const char* kStoreLink = "market://details?id=";
+
+  using AppScene::AppScene;
+
+  // What the screen shows, for tests.
+  const std::vector<AppBanner>& banners() const { return banners_; }
+  const std::shared_ptr<SlideViewInfo>& slideView() const { return slides_; }
+  const engine::ObjectPtr& backMark() const { return back_; }
+  const std::vector<engine::ObjectPtr>& bannerPictures() const { return pictures_; }
+
+ protected:
+  void create(const SceneParams& params) override;
+  void enter(const SceneParams& params) override;
+  void exit() override;
+
+ private:
+  static void goBack(AppContext& c);
+  void openStore(const std::string& apk);
+
+  std::vector<AppBanner> banners_;
+  std::vector<engine::ObjectPtr> pictures_;
+  std::shared_ptr<SlideViewInfo> slides_;
+  engine::ObjectPtr back_;
+};
+
+}  // namespace app

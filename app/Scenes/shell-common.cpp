@@ -1,0 +1,77 @@
+#include "app/Scenes/shell-common.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/Classes/Analytics.h"
+#include "app/common/comp_backbutton.h"
+#include "app/common/comp_parental-gate.h"
+#include "app/common/comp_sound-control.h"
+#include "engine/core/Shapes.h"
+
+namespace app {
+
+namespace {
+constexpr float kMarkSlop = 15;
+}
+
+engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent, std::function<void()> onPass) {
+  return ParentalGate::ask(ctx, parent, std::move(onPass));
+}
+
+void playEffect(AppContext& ctx, const std::string& key) {
+  if (ctx.sound_controls) ctx.sound_controls->play_effect(key);
+}
+
+void logSceneEnter(AppContext& ctx, const std::string& itemId) {
+  if (ctx.analytics) ctx.analytics->selectContent(usage::kSceneEnter, itemId);
+}
+
+bool overInset(const engine::DisplayObject& obj, float x, float y, float left, float top, float right,
+               float bottom) {
+  const engine::Bounds b = obj.contentBounds();
+  return x >= b.xMin + left && x <= b.xMax - right && y >= b.yMin + top && y <= b.yMax - bottom;
+}
+
+void attachPressMark(engine::Runtime& rt, const engine::ObjectPtr& mark, PressMark behaviour) {
+  struct State {
+    PressMark b;
+    bool down = false;
+    float downX = 0;
+  };
+  auto state = std::make_shared<State>(State{std::move(behaviour)});
+  engine::WeakObject weakMark = mark;
+  mark->on<engine::TouchEvent>("touch", [&rt, state, weakMark](engine::TouchEvent& e) {
+    auto m = weakMark.lock();
+    if (!m) return true;
+    auto tinted = state->b.tinted.lock();
+    if (!tinted) tinted = m;
+    switch (e.phase) {
+      case engine::TouchPhase::Began:
+        state->down = true;
+        state->downX = e.x;
+        tinted->setFillColor(kPressedTint);
+        rt.input().setFocus(m, e.id);
+        if (state->b.onPress) state->b.onPress();
+        break;
+      case engine::TouchPhase::Moved:
+        if (state->down)
+          tinted->setFillColor(overInset(*m, e.x, e.y, state->b.left, state->b.top, state->b.right, state->b.bottom)
+                                   ? kPressedTint
+                                   : kPlainTint);
+        break;
+      case engine::TouchPhase::Ended:
+      case engine::TouchPhase::Cancelled: {
+        tinted->setFillColor(kPlainTint);
+        rt.input().setFocus(nullptr, e.id);
+        const bool acts = state->down && std::fabs(e.x - state->downX) < kMarkSlop;
+        state->down = false;
+        if (acts && state->b.onAct) state->b.onAct();
+        break;
+      }
+    }
+    return true;
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/Scenes/transition-helper.h"
+
+#include "app/Classes/Background.h"
+#include "app/Classes/Util/Director.h"
+#include "app/common/comp_backbutton.h"
+
+namespace app {
+
+void TransitionHelper::create(const SceneParams&) { view().insert(Background::construct(ctx)); }
+
+void TransitionHelper::enter(const SceneParams& params) {
+  ctx.scenes.discardAllExceptCurrent();
+  const std::string target = params.next_scene.value_or(kHomeScene);
+  if (ctx.director) ctx.director->animateFadeTo(target, params);
+  // While this screen shows, the back key does nothing: the handler only puts
+  // itself back on the stack.
+  if (ctx.backbutton) {
+    Backbutton* keys = ctx.backbutton.get();
+    auto self = std::make_shared<std::function<void()>>();
+    *self = [keys, weak = std::weak_ptr<std::function<void()>>(self)] {
+      if (auto again = weak.lock()) keys->push(*again);
+    };
+    keys->push(*self);
+    keepAlive_ = self;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The pass-through screen: it shows only the interface background and at
+// once cross-fades on to the scene named in `next_scene` (home when there is
+// none) with the same parameters, so a screen can be entered afresh (a
+// replay, the next picture). The back key does nothing while it is shown.
+
+#include <functional>
+#include <memory>
+
+#include "app/Scenes/AppScene.h"
+
+namespace app {
+
+inline constexpr const char* kTransitionHelperScene = "Scenes.transition-helper";
+
+class TransitionHelper : public AppScene {
+ public:
+  using AppScene::AppScene;
+
+ protected:
+  void create(const SceneParams& params) override;
+  void enter(const SceneParams& params) override;
+
+ private:
+  std::shared_ptr<std::function<void()>> keepAlive_;  // the back handler, which pushes itself again
+};
+
+}  // namespace app

@@ -1,0 +1,229 @@
+#include "app/main.h"
+
+#include "app/Assets/ThemeConfig.h"
+#include "app/Classes/Ads.h"
+#include "app/Classes/Analytics.h"
+#include "app/Classes/Util/Director.h"
+#include "app/Scenes/SceneRegistry.h"
+#include "app/common/comp_backbutton.h"
+#include "app/common/comp_device.h"
+#include "app/common/comp_download_manager.h"
+#include "app/common/comp_localization.h"
+#include "app/common/comp_sound-control.h"
+#include "engine/core/Trace.h"
+
+namespace app {
+
+const std::array<StartupSound, 17> StartupSoundKeys = {{
+    {"break", "Assets/sounds/effects/elements-break.mp3"},
+    {"click", "Assets/sounds/effects/wood-click.mp3"},
+    {"aplause", "Assets/sounds/effects/applause/aplauz-2sec.mp3"},
+    {"baloon_pop", "Assets/sounds/effects/baloon_pop.mp3"},
+    {"slide", "Assets/sounds/effects/slide.mp3"},
+    {"swipe", "Assets/sounds/effects/swipe.mp3"},
+    {"wrong", "Assets/sounds/effects/wrong.mp3"},
+    {"button", "Assets/sounds/effects/button.mp3"},
+    {"piece_place", "Assets/sounds/effects/piece-put-right.mp3"},
+    {"piece_missplace", "Assets/sounds/effects/piece-back.mp3"},
+    {"coverbox-open", "Assets/sounds/effects/coverbox-open.mp3"},
+    {"bubble-pop", "Assets/sounds/effects/bubble-pop.mp3"},
+    {"circle-come", "Assets/sounds/effects/circle-come.mp3"},
+    {"ending", "Assets/Pelmo/Games/Sounds/ending.mp3"},
+    {"fireworks-pop", "Assets/Pelmo/Games/Sounds/fireworks-pop.mp3"},
+    {"star", "Assets/Pelmo/Games/Sounds/star.mp3"},
+    {"button-appearing", "Assets/Pelmo/Games/Sounds/slide.mp3"},
+}};
+
+namespace {
+
+struct LocaleEntry {
+  std::string_view code, language, language_name;
+};
+
+constexpr std::array<LocaleEntry, 28> kLocales = {{
+    {"en", "English", "English"},
+    {"af", "Afrikaans", "Afrikaans"},
+    {"ar", "Arabic", "العربية"},
+    {"zh", "Chinese", "中国的"},
+    {"da", "Danish", "Dansk"},
+    {"nl", "Dutch", "Nederlands"},
+    {"fil", "Filipino", "Filipino"},
+    {"fi", "Finnish", "Suomi"},
+    {"fr", "French", "Français"},
+    {"de", "German", "Deutsch"},
+    {"el", "Greek", "ελληνικά"},
+    {"hi", "Hindi", "हिन्दी"},
+    {"id", "Indonesian", "Bahasa Indonesia"},
+    {"it", "Italian", "Italiano"},
+    {"ja", "Japanese", "にほんご"},
+    {"ko", "Korean", "한국의"},
+    {"mk", "Macedonian", "Македонски"},
+    {"ms", "Malay", "هاس ملايو"},
+    {"no", "Norwegian", "Norsk"},
+    {"pl", "Polish", "Polski"},
+    {"pt", "Portuguese", "Português"},
+    {"ru", "Russian", "Русский"},
+    {"sr", "Serbian", "Српски"},
+    {"es", "Spanish", "Español"},
+    {"th", "Thai", "ไทย"},
+    {"tr", "Turkish", "Türk"},
+    {"uk", "Ukrainian", "Український"},
+    {"vi", "Vietnamese", "Việtnam"},
+}};
+
+// An option of the table: on when nothing is stored, else the stored value
+// (a stored false stays false; the music and sound switches store "on"/"off").
+bool option(const engine::Preferences& store, std::string_view key) {
+  const engine::Value v = store.get(key);
+  if (v.isBool()) return v.asBool();
+  if (v.isString()) return v.asString() != "off";
+  return true;
+}
+
+std::optional<std::string> storedText(const engine::Preferences& store, std::string_view key) {
+  const engine::Value v = store.get(key);
+  if (v.isString()) return v.asString();
+  return std::nullopt;
+}
+
+bool isVolumeKey(const std::string& name) { return name == "volumeUp" || name == "volumeDown"; }
+
+}  // namespace
+
+std::map<std::string, GridSize> possibleSizes() {
+  return {
+      {"3x3", {"3x3", 3, 3, 30, 0.35f}},
+      {"4x3", {"4x3", 4, 3, 30, 0.45f}},
+      {"4x4", {"4x4", 4, 4, 25, 0.45f}},
+      {"5x4", {"5x4", 5, 4, 25, 0.5f}},
+  };
+}
+
+GridSize selectedSize(const std::map<std::string, GridSize>& sizes, const engine::Value& stored) {
+  const GridSize fallback = sizes.count("3x3") ? sizes.at("3x3") : GridSize{"3x3", 3, 3, 30, 0.35f};
+  if (stored.isNull()) return fallback;
+  if (stored.isString()) {
+    auto it = sizes.find(stored.asString());
+    if (it != sizes.end()) return it->second;
+  }
+  engine::console("main: the stored grid " + engine::describe(stored) + " is none of the grids, 3x3 used");
+  return fallback;
+}
+
+LanguageNames languageForLocale(std::string_view code) {
+  for (const LocaleEntry& e : kLocales)
+    if (e.code == code) return {std::string(e.language), std::string(e.language_name)};
+  return {"English", "English"};
+}
+
+std::unique_ptr<AppContext> start(Platform& platform) {
+  // The canvas comes first: every later step lays out against it.
+  const ContentConfig content = computeContent(platform.pixelWidth, platform.pixelHeight);
+  if (platform.setCanvas) platform.setCanvas(content.contentWidth, content.contentHeight);
+
+  auto owned = std::make_unique<AppContext>(platform);
+  AppContext& ctx = *owned;
+  ctx.content = content;
+  engine::NativeServices& native = platform.native;
+  engine::Preferences& store = ctx.preference;
+
+  native.hideStatusBar();
+
+  ctx.themeConf = std::make_shared<ThemeConfig>(loadThemeConfig(platform.files, std::string(current_teheme)));
+
+  ctx.localization = std::make_shared<Localization>(platform.files, ctx.language);
+  ctx.sound_controls = std::make_shared<SoundControl>(ctx);
+  ctx.download_manager = std::make_shared<DownloadManager>(platform.files);
+  ctx.director = std::make_shared<Director>(ctx.scenes, [&native] { native.hideSystemBars(); });
+  ctx.backbutton = std::make_shared<Backbutton>(ctx.runtime, [&native] { native.quit(); });
+  ctx.device = std::make_shared<Device>(native, platform.pixelWidth, platform.pixelHeight);
+
+  ctx.backbutton->initlistener();
+
+  ctx.config.music = option(store, "music");
+  ctx.config.sound = option(store, "sound");
+  ctx.config.overlay = option(store, "overlay");
+  ctx.config.border = option(store, "border");
+  ctx.config.autosnap = option(store, "autosnap");
+  ctx.config.hint = option(store, "hint");
+  ctx.loffsetx = 0;
+  ctx.roffsetx = 0;
+  ctx.yoffset = 10;
+  ctx.lscalex = 0.65f;
+  ctx.possible_sizes = possibleSizes();
+  ctx.selected_size = selectedSize(ctx.possible_sizes, store.get("selected_size"));
+
+  // The system bars stay hidden for the whole run: again at every system
+  // event and at every press or release of a volume key.
+  native.hideSystemBars();
+  ctx.startupScope = std::make_unique<engine::Scope>(ctx.runtime);
+  ctx.startupScope->listen("system", [&native](engine::Event&) {
+    native.hideSystemBars();
+    return false;
+  });
+  ctx.startupScope->listen("key", [&native](engine::Event& e) {
+    if (auto* key = e.as<engine::KeyEvent>(); key && isVolumeKey(key->keyName)) native.hideSystemBars();
+    return false;
+  });
+
+  setupAdvertising(ctx);
+
+  ctx.sound_controls->construct();
+  std::map<std::string, std::string> effects;
+  for (const StartupSound& s : StartupSoundKeys) effects[std::string(s.key)] = std::string(s.file);
+  ctx.sound_controls->prepare_effect(effects);
+
+  ctx.music = storedText(store, "music");
+  const std::optional<std::string> storedLanguage = storedText(store, "language");
+  const std::optional<std::string> storedLangDir = storedText(store, "lang_dir");
+  const std::optional<std::string> storedLangPath = storedText(store, "lang_path");
+  ctx.dificulty = storedText(store, "dificulty") == "hard" ? "hard" : "easy";
+  const bool languageStored = storedLanguage && !storedLanguage->empty();
+  if (languageStored) {
+    ctx.language = *storedLanguage;
+    ctx.language_name = storedText(store, "language_name").value_or("");
+  }
+
+  if (ctx.music == "off")
+    ctx.sound_controls->stop_music();
+  else
+    ctx.sound_controls->play_music(std::string(kMusicFile));
+
+  ctx.sound = "on";
+
+  if (!languageStored) {
+    LanguageNames names = languageForLocale(native.language());
+    ctx.language = std::move(names.language);
+    ctx.language_name = std::move(names.language_name);
+  }
+
+  ctx.lang_dir = storedLangDir == "temp" ? "temp" : "resource";
+  ctx.lang_path = storedLangPath.value_or(std::string(kSpeechFolder) + ctx.language + "/");
+
+  // A cheer list without names is no list: the celebrations then fall back
+  // as they do for a missing one.
+  ctx.get_random_cheer = [&ctx]() -> std::optional<std::vector<std::string>> {
+    auto names = get_random_cheer(ctx);
+    if (names && names->empty()) return std::nullopt;
+    return names;
+  };
+
+  ctx.localization->construct();
+  ctx.download_manager->download_language(ctx.language);
+
+  ctx.analytics->selectContent(usage::kAppLevel, usage::kStart);
+
+  if (!store.has("day_of_install")) {
+    if (platform.now)
+      store.set("day_of_install", static_cast<double>(platform.now()));
+    else
+      engine::console("main: no calendar time, the day of installation is not stored");
+  }
+
+  registerScenes(ctx);
+  if (platform.setSceneName) platform.setSceneName([&ctx] { return ctx.scenes.currentSceneName(); });
+  ctx.scenes.gotoScene(kHomeScene);
+  return owned;
+}
+
+}  // namespace app

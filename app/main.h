@@ -1,0 +1,49 @@
+#pragma once
+// The start-up: runs once, right after the content configuration and before
+// any screen exists. It makes the shared services reachable through the
+// context, loads the theme configuration, turns the stored preferences into
+// the globals the screens read, keeps the system bars hidden, sets up
+// advertising and usage logging, registers the common sound effects, starts
+// the theme music, settles the language and the speech folder, logs the start
+// and opens the home screen.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/AppContext.h"
+#include "app/Platform.h"
+
+namespace app {
+
+// The common sound effects, registered at start by key.
+struct StartupSound {
+  std::string_view key, file;
+};
+extern const std::array<StartupSound, 17> StartupSoundKeys;
+
+inline constexpr std::string_view kMusicFile = "Assets/Pelmo/sounds/music.mp3";
+
+// The jigsaw grids by label.
+std::map<std::string, GridSize> possibleSizes();
+// The grid named by a stored label; "3x3" for nothing stored and, with a
+// console line, for a label that names no grid.
+GridSize selectedSize(const std::map<std::string, GridSize>& sizes, const engine::Value& stored);
+
+// The language a device locale code gives (its English and native names);
+// English for a code that is not in the table (exact, case-sensitive).
+struct LanguageNames {
+  std::string language, language_name;
+};
+LanguageNames languageForLocale(std::string_view code);
+
+// Runs the start-up and opens the home screen. The context lives for the
+// whole run; the platform must outlive it.
+std::unique_ptr<AppContext> start(Platform& platform);
+
+}  // namespace app

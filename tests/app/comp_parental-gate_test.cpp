@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ShellFixture.h"
+#include "app/Classes/Background.h"
+#include "app/common/comp_parental-gate.h"
+#include "engine/render/SdlRenderer.h"
+
+using namespace app;
+
+namespace {
+
+constexpr double kFrame = engine::Runtime::kFrameMs;
+
+struct Gate : shelltest::Shell {
+  int passed = 0, cancelled = 0, screenBacks = 0;
+  std::shared_ptr<ParentalGate> gate;
+  size_t stack = 0;
+
+  int belowTaps = 0;
+
+  Gate() {
+    // A button of the screen beneath, where the dark layer lies.
+    auto below = rt.stage().add<engine::Rect>(20, H - 20, 40, 40);
+    below->addEventListener("tap", [this](engine::Event&) { return ++belowTaps, true; });
+    ctx->backbutton->push([this] { ++screenBacks; });
+    stack = ctx->backbutton->size();
+    gate = ParentalGate::ask(
+        *ctx, rt.stage(), [this] { ++passed; }, [this] { ++cancelled; });
+  }
+  engine::ObjectPtr button(int i) { return gate->answerButton(i)->shared_from_this(); }
+  int rightPlace() const {
+    const auto& q = gate->question();
+    return static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.right()) - q.answers.begin());
+  }
+  void tapCorner() { tap(5, H - 5); }  // on the dark layer, away from the panel
+  void pressBack() {
+    rt.input().key("back", true);
+    rt.input().key("back", false);
+    rt.step(kFrame);
+  }
+};
+
+}  // namespace
+
+TEST(ParentalGate, QuestionsHaveFourDistinctAnswersWithTheRightOneInEveryPlace) {
+  engine::Random random(11);
+  std::set<int> places;
+  for (int n = 0; n < 400; ++n) {
+    const auto q = ParentalGate::makeQuestion(random);
+    ASSERT_GE(q.a, 4);
+    ASSERT_LE(q.a, q.b);
+    ASSERT_LE(q.b, 9);
+    std::set<int> distinct(q.answers.begin(), q.answers.end());
+    ASSERT_EQ(distinct.size(), 4u);
+    ASSERT_EQ(std::count(q.answers.begin(), q.answers.end(), q.right()), 1);
+    for (int v : q.answers) {
+      ASSERT_GE(v, 16);
+      ASSERT_LE(v, 81);
+    }
+    places.insert(static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.right()) - q.answers.begin()));
+  }
+  EXPECT_EQ(places.size(), 4u);
+}
+
+TEST(ParentalGate, TheRightAnswerGoesOnOnceAndLeavesTheBackStackAsItWas) {
+  Gate g;
+  EXPECT_EQ(g.ctx->backbutton->size(), g.stack + 1);
+  const auto& q = g.gate->question();
+  EXPECT_EQ(g.gate->questionText()->text(), std::to_string(q.a) + " x " + std::to_string(q.b) + " =");
+  auto right = g.button(g.rightPlace());
+  g.tapOn(right);
+  EXPECT_EQ(g.passed, 1);
+  EXPECT_EQ(g.cancelled, 0);
+  EXPECT_TRUE(g.gate->isRemoved()) << "ask takes the gate down";
+  EXPECT_EQ(g.ctx->backbutton->size(), g.stack);
+  g.tapOn(right);
+  g.rt.step(500);
+  EXPECT_EQ(g.passed, 1);
+  g.pressBack();
+  EXPECT_EQ(g.screenBacks, 1) << "the next back key reaches the screen below";
+}
+
+TEST(ParentalGate, AWrongAnswerBlocksForSixHundredMsThenBringsANewQuestion) {
+  Gate g;
+  const auto before = g.gate->question();
+  const int wrong = (g.rightPlace() + 1) % 4;
+  g.tapOn(g.button(wrong));
+  EXPECT_TRUE(g.gate->isBlocked());
+  EXPECT_TRUE(g.gate->errorMark(wrong)->isVisible);
+  g.rt.step(200);
+  EXPECT_FLOAT_EQ(g.gate->errorMark(wrong)->alpha, 1);
+  g.tapOn(g.button(g.rightPlace()));  // releases while blocked do nothing
+  EXPECT_EQ(g.passed, 0);
+  g.rt.step(600 - 200 - 4 * kFrame - kFrame);
+  EXPECT_TRUE(g.gate->isBlocked());
+  g.rt.step(3 * kFrame);
+  EXPECT_FALSE(g.gate->isBlocked());
+  const auto& after = g.gate->question();
+  EXPECT_TRUE(after.a != before.a || after.b != before.b || after.answers != before.answers);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(g.gate->errorMark(i)->isVisible) << i;
+    EXPECT_EQ(std::to_string(after.answers[i]),
+              dynamic_cast<engine::Text&>(*g.gate->answerButton(i)->children()[1]).text());
+  }
+  g.tapOn(g.button(g.rightPlace()));
+  EXPECT_EQ(g.passed, 1);
+  EXPECT_EQ(g.cancelled, 0);
+}
+
+TEST(ParentalGate, EveryWayOutCancelsOnceEvenWhenRepeatedWhileClosing) {
+  // Each way out, then every way out again while the gate closes.
+  enum Way { Layer, Close, Back };
+  for (Way first : {Layer, Close, Back}) {
+    SCOPED_TRACE(first);
+    Gate g;
+    auto act = [&](Way w) {
+      if (w == Layer) g.tapCorner();
+      if (w == Close) g.tapOn(g.gate->closeMark()->shared_from_this());
+      if (w == Back) g.pressBack();
+    };
+    act(first);
+    EXPECT_EQ(g.belowTaps, 0) << "no tap reaches the screen beneath the gate";
+    for (Way again : {Layer, Close, Layer}) act(again);  // within the 50 or 100 ms of closing
+    g.tapOn(g.button(g.rightPlace()));
+    g.rt.step(300);
+    EXPECT_EQ(g.cancelled, 1);
+    EXPECT_EQ(g.passed, 0);
+    EXPECT_EQ(g.screenBacks, 0);
+    EXPECT_EQ(g.ctx->backbutton->size(), g.stack) << "the gate's handler went, the screen's stays";
+    g.rt.step(600);  // past the key lock
+    g.pressBack();
+    EXPECT_EQ(g.screenBacks, 1) << "the next back key reaches the screen below";
+  }
+}
+
+TEST(ParentalGate, ABackKeyWhileTheLayerCancelWaitsTakesOnlyTheGatesHandler) {
+  Gate g;
+  g.tapCorner();  // the layer's 100 ms wait starts
+  g.pressBack();  // the gate's handler runs (doing nothing more) and leaves the stack
+  g.rt.step(300);
+  EXPECT_EQ(g.cancelled, 1);
+  EXPECT_EQ(g.screenBacks, 0);
+  EXPECT_EQ(g.ctx->backbutton->size(), g.stack) << "the wait's end must not pop the screen's handler";
+}
+
+// The gate over the interface background on a 1280x720 screen. Set
+// PELMO_PICTURES to a folder to keep the picture.
+TEST(ParentalGate, DrawsItsPanelOverTheDimmedScreen) {
+  engine::SdlRenderer renderer(1280, 720);
+  const auto content = computeContent(1280, 720);
+  renderer.setCanvas(content.contentWidth, content.contentHeight);
+  shelltest::Shell s;
+  s.rt.setRenderer(&renderer);
+  s.rt.display() = renderer.display();
+  s.res.setContentScale(renderer.display().contentScale);
+  s.rt.stage().insert(Background::construct(*s.ctx));
+  s.rt.render();
+  const auto plain = renderer.readScreen();
+  auto gate = ParentalGate::construct(*s.ctx, s.rt.stage());
+  s.rt.step(kFrame);
+  const auto shot = renderer.readScreen();
+  if (const char* dir = std::getenv("PELMO_PICTURES")) shot.savePng(std::string(dir) + "/parental-gate.png");
+  auto luminance = [](engine::Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
+  // A corner is dimmed by the dark layer.
+  EXPECT_LT(luminance(shot.at(10, 710)), 0.4 * luminance(plain.at(10, 710)) + 1);
+  // The lock panel's middle is bright.
+  const auto lock = gate->questionText()->parent()->children().front()->contentBounds();
+  const float scale = renderer.display().contentScale;
+  const auto mid = shot.at(static_cast<int>((lock.xMin + lock.xMax) / 2 * scale),
+                           static_cast<int>((lock.yMin + lock.yMax) / 2 * scale));
+  EXPECT_GT(luminance(mid), 150);
+}
+
+TEST(ParentalGate, TheComponentItselfDispatchesOneCancelForRepeatedReleases) {
+  // An owner that listens but leaves the gate up until it is done with it.
+  shelltest::Shell s;
+  int screenBacks = 0;
+  s.ctx->backbutton->push([&] { ++screenBacks; });
+  const size_t stack = s.ctx->backbutton->size();
+  auto gate = ParentalGate::construct(*s.ctx, s.rt.stage());
+  int cancels = 0, completes = 0;
+  gate->addEventListener("onCancel", [&](engine::Event&) { return ++cancels, true; });
+  gate->addEventListener("onComplete", [&](engine::Event&) { return ++completes, true; });
+  s.tap(5, shelltest::Shell::H - 5);
+  s.tap(5, shelltest::Shell::H - 5);
+  s.tapOn(gate->closeMark()->shared_from_this());
+  s.rt.step(300);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(completes, 0);
+  EXPECT_EQ(s.ctx->backbutton->size(), stack) << "its handler is removed once, the screen's stays";
+  gate->clear();
+  gate->removeSelf();
+  EXPECT_EQ(s.ctx->backbutton->size(), stack);
+  s.rt.step(600);
+  s.back();
+  EXPECT_EQ(screenBacks, 1);
+}
