@@ -10,15 +10,17 @@ function(pelmo_library name dir)
 endfunction()
 
 # pelmo_tests(NAME DIR [DEPS...]): one GoogleTest binary of every .cpp in DIR,
-# registered with CTest test by test.
+# registered with CTest test by test. Every binary knows the build's folders
+# (tests/test_environment.cpp).
 function(pelmo_tests name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/test_environment.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};PELMO_BUILD_DIR=${PROJECT_BINARY_DIR};PELMO_RESOURCES=${PELMO_RESOURCES}")
+  target_compile_definitions(${name} PRIVATE PELMO_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             PELMO_TEST_BUILD_DIR="${PROJECT_BINARY_DIR}" PELMO_TEST_RESOURCES="${PELMO_RESOURCES}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
