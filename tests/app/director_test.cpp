@@ -67,3 +67,13 @@ TEST(Director, OverlayAndJumpKeepTheSceneUnderTheOverlayAsPrevious) {
   EXPECT_EQ(a.scenes.currentSceneName(), "Scenes.Puzzle.scene-puzzle");
   EXPECT_EQ(a.scenes.overlayName(), "") << "going elsewhere takes the overlay down";
 }
+
+TEST(Director, GoingBackToThePreviousSceneByItsOwnFieldGoesThere) {
+  App a;
+  a.director.animateBottomTo("Scenes.Puzzle.main-menu");
+  a.rt.step(500);
+  a.director.animateBottomTo(a.director.previousScene);
+  a.rt.step(500);
+  EXPECT_EQ(a.scenes.currentSceneName(), kHomeScene);
+  EXPECT_EQ(a.director.previousScene, "Scenes.Puzzle.main-menu");
+}

@@ -13,6 +13,8 @@ namespace app {
 
 inline constexpr const char* kHomeScene = "Scenes.landing";
 
+// Scene names are taken by value: a caller may pass one of the Director's own
+// fields (going back to `previousScene`), which a change overwrites.
 class Director {
  public:
   static constexpr double kTransitionMs = 400;
@@ -25,21 +27,21 @@ class Director {
   std::string currentScene = kHomeScene;
 
   // Slide down: the new screen enters from the top (into a deeper screen).
-  void animateBottomTo(const std::string& scene, const SceneParams& params = {});
+  void animateBottomTo(std::string scene, const SceneParams& params = {});
   // Slide up: the new screen enters from the bottom (back out).
-  void animateTopTo(const std::string& scene, const SceneParams& params = {});
-  void animateFadeTo(const std::string& scene, const SceneParams& params = {});
-  void animateLeftTo(const std::string& scene, const SceneParams& params = {});
-  void animateRightTo(const std::string& scene, const SceneParams& params = {});
+  void animateTopTo(std::string scene, const SceneParams& params = {});
+  void animateFadeTo(std::string scene, const SceneParams& params = {});
+  void animateLeftTo(std::string scene, const SceneParams& params = {});
+  void animateRightTo(std::string scene, const SceneParams& params = {});
   // Shows the scene at once above the current one.
-  void showOverlay(const std::string& scene, const SceneParams& params = {});
+  void showOverlay(std::string scene, const SceneParams& params = {});
   // Replaces the current scene at once; the scene left is not recorded.
-  void jumpToScene(const std::string& scene, const SceneParams& params = {});
+  void jumpToScene(std::string scene, const SceneParams& params = {});
 
   engine::SceneManager& scenes() { return scenes_; }
 
  private:
-  void go(const std::string& scene, const SceneParams& params, engine::Transition t, bool record);
+  void go(std::string scene, const SceneParams& params, engine::Transition t, bool record);
 
   engine::SceneManager& scenes_;
   std::function<void()> hideSystemBars_;
