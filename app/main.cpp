@@ -86,7 +86,9 @@ std::optional<std::string> storedText(const engine::Preferences& store, std::str
   return std::nullopt;
 }
 
-bool isVolumeKey(const std::string& name) { return name == "volumeUp" || name == "volumeDown"; }
+bool isVolumeKey(const std::string& name) {
+  return name == "volumeUp" || name == "volumeDown";
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ GridSize selectedSize(const std::map<std::string, GridSize>& sizes, const engine
     auto it = sizes.find(stored.asString());
     if (it != sizes.end()) return it->second;
   }
-  engine::console("main: the stored grid " + engine::describe(stored) + " is none of the grids, 3x3 used");
+  engine::console("main: the stored grid " + engine::describe(stored) +
+                  " is none of the grids, 3x3 used");
   return fallback;
 }
 
@@ -129,7 +132,8 @@ std::unique_ptr<AppContext> start(Platform& platform) {
 
   native.hideStatusBar();
 
-  ctx.themeConf = std::make_shared<ThemeConfig>(loadThemeConfig(platform.files, std::string(current_teheme)));
+  ctx.themeConf =
+      std::make_shared<ThemeConfig>(loadThemeConfig(platform.files, std::string(current_teheme)));
 
   ctx.localization = std::make_shared<Localization>(platform.files, ctx.language);
   ctx.sound_controls = std::make_shared<SoundControl>(ctx);
@@ -162,7 +166,8 @@ std::unique_ptr<AppContext> start(Platform& platform) {
     return false;
   });
   ctx.startupScope->listen("key", [&native](engine::Event& e) {
-    if (auto* key = e.as<engine::KeyEvent>(); key && isVolumeKey(key->keyName)) native.hideSystemBars();
+    if (auto* key = e.as<engine::KeyEvent>(); key && isVolumeKey(key->keyName))
+      native.hideSystemBars();
     return false;
   });
 
@@ -221,7 +226,8 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   }
 
   registerScenes(ctx);
-  if (platform.setSceneName) platform.setSceneName([&ctx] { return ctx.scenes.currentSceneName(); });
+  if (platform.setSceneName)
+    platform.setSceneName([&ctx] { return ctx.scenes.currentSceneName(); });
   ctx.scenes.gotoScene(kHomeScene);
   return owned;
 }

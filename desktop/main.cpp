@@ -43,7 +43,8 @@ struct Running {
                  [] {
                    // The calendar time, read only to record the day of installation.
                    using namespace std::chrono;
-                   return static_cast<int64_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+                   return static_cast<int64_t>(
+                       duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
                  }} {}
 
   // Without a sound device the app plays into the recording backend, which is silent.
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
       ++it;
     }
   }
-  return desktop::run(static_cast<int>(args.size()), args.data(),
-                      showcase ? desktop::StartFn(desktop::startShowcase) : desktop::StartFn(startApp));
+  return desktop::run(
+      static_cast<int>(args.size()), args.data(),
+      showcase ? desktop::StartFn(desktop::startShowcase) : desktop::StartFn(startApp));
 }

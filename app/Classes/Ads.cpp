@@ -10,7 +10,9 @@ namespace app {
 Ads::Ads(engine::Runtime& runtime, engine::AdsPlugin& plugin)
     : runtime_(&runtime), plugin_(&plugin), lastShow_(runtime.now() - kStartBackMs) {}
 
-void Ads::init() { plugin_->init(); }
+void Ads::init() {
+  plugin_->init();
+}
 
 void Ads::loadInterstitial() {
   plugin_->loadSAV();
@@ -35,7 +37,9 @@ void Ads::showInterstitial() {
     plugin_->showAMI();
 }
 
-bool Ads::hasInterstitial() { return plugin_->hasInterstitial(); }
+bool Ads::hasInterstitial() {
+  return plugin_->hasInterstitial();
+}
 
 void setupAdvertising(AppContext& ctx) {
   ctx.analytics = std::make_shared<Analytics>();

@@ -27,12 +27,22 @@ inline constexpr const char* kParentsRateOpen = "Parents Rate Open";
 inline constexpr const char* kParentsStorePageOpen = "Parents Store Page Open";
 inline constexpr const char* kParentsFacebookPageOpen = "Parents Facebook Page Open";
 
-inline std::string shadowSlideSelected(int slide) { return "Shadow Slide Selected " + std::to_string(slide); }
-inline std::string jigsawSelected(const std::string& picture) { return "Jigsaw " + picture + " Selected"; }
-inline std::string languageSelected(const std::string& language) { return "Language " + language + " Selected"; }
-inline std::string appLinkOpen(const std::string& packageId) { return "App Link Open " + packageId; }
+inline std::string shadowSlideSelected(int slide) {
+  return "Shadow Slide Selected " + std::to_string(slide);
+}
+inline std::string jigsawSelected(const std::string& picture) {
+  return "Jigsaw " + picture + " Selected";
+}
+inline std::string languageSelected(const std::string& language) {
+  return "Language " + language + " Selected";
+}
+inline std::string appLinkOpen(const std::string& packageId) {
+  return "App Link Open " + packageId;
+}
 // The older puzzle screens' event name, sent without fields.
-inline std::string puzzleCreated(const std::string& puzzleId) { return "Puzzle Created " + puzzleId; }
+inline std::string puzzleCreated(const std::string& puzzleId) {
+  return "Puzzle Created " + puzzleId;
+}
 }  // namespace usage
 
 class Analytics {

@@ -11,9 +11,9 @@
 namespace app {
 
 namespace {
-constexpr float kArrowGap = 10;        // between an arrow and the nearest dot
-constexpr float kArrowLift = 17;       // the arrows' top above the dots' middle line
-constexpr float kReposScale = 1.25f;   // arrows moved to the owner's places are drawn larger
+constexpr float kArrowGap = 10;       // between an arrow and the nearest dot
+constexpr float kArrowLift = 17;      // the arrows' top above the dots' middle line
+constexpr float kReposScale = 1.25f;  // arrows moved to the owner's places are drawn larger
 constexpr float kPeekShiftNext = 0.35f, kPeekShiftPrev = 0.6f, kPeekDrop = 0.35f, kPeekScale = 0.8f;
 
 // A silent sheet button of the interface sheet, top-left at the origin.
@@ -27,7 +27,8 @@ std::shared_ptr<Button> sheetButton(AppContext& ctx, engine::Group& parent, cons
 }
 }  // namespace
 
-std::shared_ptr<Slider> Slider::construct(AppContext& ctx, const std::optional<SliderOptions>& options) {
+std::shared_ptr<Slider> Slider::construct(AppContext& ctx,
+                                          const std::optional<SliderOptions>& options) {
   if (!options || options->images.empty()) {
     engine::console("invalid slider config");
     return nullptr;
@@ -113,7 +114,8 @@ void Slider::buildPagination() {
   right_ = sheetButton(ctx_, *pagination_, "button-pagination-right");
   const float arrowW = left_->width(), arrowH = left_->height();
   if (o_.nextAndPrevRepos) {
-    const engine::Vec2 next = pagination_->contentToLocal({o_.nextX - right_->width() * kReposScale, o_.nextY});
+    const engine::Vec2 next =
+        pagination_->contentToLocal({o_.nextX - right_->width() * kReposScale, o_.nextY});
     const engine::Vec2 prev = pagination_->contentToLocal({o_.prevX, o_.prevY});
     right_->x = next.x;
     right_->y = next.y;
@@ -139,7 +141,8 @@ void Slider::buildPagination() {
         showPage(next ? current_ + 1 : current_ - 1, o_.slideTime, true);
         return true;
       }
-      if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled) marked = false;
+      if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled)
+        marked = false;
       return false;
     };
   };
@@ -195,7 +198,10 @@ void Slider::poseContent(Page& page, float x, float y, float scale, double time,
     return;
   }
   engine::TweenParams p;
-  p.props = {{engine::Prop::X, x}, {engine::Prop::Y, y}, {engine::Prop::XScale, scale}, {engine::Prop::YScale, scale}};
+  p.props = {{engine::Prop::X, x},
+             {engine::Prop::Y, y},
+             {engine::Prop::XScale, scale},
+             {engine::Prop::YScale, scale}};
   p.time = time;
   p.transition = circular ? engine::easing::outCirc : engine::easing::outExpo;
   tweens.to(page.content, std::move(p));
@@ -234,13 +240,13 @@ void Slider::jumpToSlide(int index, std::optional<double> time) {
   if (o_.showNext) {
     if (index < pageCount()) {
       Page& next = pages_[index];
-      poseContent(next, next.restX - kPeekShiftNext * W_, next.restY + kPeekDrop * next.content->height(),
-                  kPeekScale, t / 2, true);
+      poseContent(next, next.restX - kPeekShiftNext * W_,
+                  next.restY + kPeekDrop * next.content->height(), kPeekScale, t / 2, true);
     }
     if (index > 1) {
       Page& prev = pages_[index - 2];
-      poseContent(prev, prev.restX + kPeekShiftPrev * W_, prev.restY + kPeekDrop * prev.content->height(),
-                  kPeekScale, t / 2, true);
+      poseContent(prev, prev.restX + kPeekShiftPrev * W_,
+                  prev.restY + kPeekDrop * prev.content->height(), kPeekScale, t / 2, true);
     }
     Page& shown = pages_[index - 1];
     poseContent(shown, shown.restX, shown.restY, shown.restScale, t, false);

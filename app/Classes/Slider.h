@@ -39,7 +39,8 @@ class Slider : public engine::Group {
  public:
   // The slider, or nothing (with the console line "invalid slider config")
   // when there are no options or no pages.
-  static std::shared_ptr<Slider> construct(AppContext& ctx, const std::optional<SliderOptions>& options);
+  static std::shared_ptr<Slider> construct(AppContext& ctx,
+                                           const std::optional<SliderOptions>& options);
 
   // Shows page `index` (1 to the page count) in `time` ms (default slideTime).
   void jumpToSlide(int index, std::optional<double> time = std::nullopt);

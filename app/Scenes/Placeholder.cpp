@@ -35,13 +35,16 @@ std::string Placeholder::titleOf(const std::string& scene) {
   return it != titles.end() ? it->second : scene;
 }
 
-bool Placeholder::isGame(const std::string& scene) { return scene.rfind("Scenes.Games.", 0) == 0; }
+bool Placeholder::isGame(const std::string& scene) {
+  return scene.rfind("Scenes.Games.", 0) == 0;
+}
 
 void Placeholder::takeRacingTurn() {
   engine::Preferences& store = ctx.preference;
   car_ = storedIndex(store, "saved_car_index", kCars);
   level_ = storedIndex(store, "saved_level_index", kLevels);
-  engine::Value::Table next = {{"saved_car_index", car_ % kCars + 1}, {"saved_level_index", level_ % kLevels + 1}};
+  engine::Value::Table next = {{"saved_car_index", car_ % kCars + 1},
+                               {"saved_level_index", level_ % kLevels + 1}};
   store.set(next);
 }
 

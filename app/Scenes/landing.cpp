@@ -57,7 +57,8 @@ engine::GroupPtr Landing::makeCard(int index) {
   const HomeCard& card = kHomeCards[index - 1];
   auto group = std::make_shared<engine::Group>();
   group->xScale = group->yScale = kCardScale;
-  group->add<engine::Image>(ctx.platform.resources.texture(card.picture), kPictureWidth, kPictureHeight);
+  group->add<engine::Image>(ctx.platform.resources.texture(card.picture), kPictureWidth,
+                            kPictureHeight);
   ButtonOptions frame;
   frame.off = frame.on = card.frame;
   frame.parent = group.get();
@@ -110,7 +111,8 @@ void Landing::buildTitle() {
   view().insert(title_);
   const float W = ctx.runtime.display().actualContentWidth;
   const float h = title_->height();
-  if (title_->width() > kTitleMaxWidth * W) title_->xScale = title_->yScale = kTitleMaxWidth * W / title_->width();
+  if (title_->width() > kTitleMaxWidth * W)
+    title_->xScale = title_->yScale = kTitleMaxWidth * W / title_->width();
   title_->x = ctx.runtime.display().contentWidth / 2;
   title_->y = h + kTitleTop;
 }
@@ -155,11 +157,14 @@ void Landing::create(const SceneParams&) {
   footer_ = Footer::construct(ctx, v);
   footer_->x = (d.actualContentWidth - footer_->width()) / 2;
   footer_->y = d.actualContentHeight - footer_->height() - kFooterBottom;
-  footer_->on<InfoSelected>("onInfoSelected", [this](InfoSelected&) { ctx.director->animateBottomTo(kParentsScene); });
-  footer_->on<MoreAppsSelected>("onMoreAppsSelected",
-                                [this](MoreAppsSelected&) { ctx.director->animateBottomTo(kMoreAppsScene); });
-  footer_->on<LanguageSelected>("onLanguageSelected",
-                                [this](LanguageSelected&) { ctx.director->animateTopTo(kLanguagesScene); });
+  footer_->on<InfoSelected>(
+      "onInfoSelected", [this](InfoSelected&) { ctx.director->animateBottomTo(kParentsScene); });
+  footer_->on<MoreAppsSelected>("onMoreAppsSelected", [this](MoreAppsSelected&) {
+    ctx.director->animateBottomTo(kMoreAppsScene);
+  });
+  footer_->on<LanguageSelected>("onLanguageSelected", [this](LanguageSelected&) {
+    ctx.director->animateTopTo(kLanguagesScene);
+  });
 }
 
 void Landing::enter(const SceneParams&) {

@@ -31,7 +31,8 @@ class Landing : public AppScene {
   static constexpr float kCardScale = 1.25f;  // globalScale
   static constexpr float kPictureWidth = 109.2f, kPictureHeight = 183.75f;
   static constexpr float kFrameWidth = 120, kFrameHeight = 191;
-  static constexpr float kTapTolerance = 30;  // sideways movement under which a release opens a card
+  static constexpr float kTapTolerance =
+      30;  // sideways movement under which a release opens a card
   static constexpr const char* kTitleColor = "fe0030";
   static constexpr const char* kTitleFont = "ZuvedoVuzeZiza.rov";
 

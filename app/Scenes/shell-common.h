@@ -13,13 +13,11 @@
 
 namespace app {
 
-inline constexpr const char* kParentalGateName = "parental-gate";
 inline constexpr engine::Color kPressedTint{0.5f, 1, 1, 1};
 inline constexpr engine::Color kPlainTint{1, 1, 1, 1};
 
 // Shows the parental gate over `parent`. `onPass` runs only after the grown-up
-// has answered it; a dismissed gate runs nothing. The gate group is named
-// "parental-gate" and is returned.
+// has answered it; a dismissed gate runs nothing. Returns the gate group.
 engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent, std::function<void()> onPass);
 
 // Plays a sound effect by key ("button", "swipe").

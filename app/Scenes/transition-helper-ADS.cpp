@@ -26,8 +26,8 @@ void TransitionHelperADS::create(const SceneParams& params) {
   wipe_ = view().add<engine::EffectGroup>();
   wipe_->setLinearWipe({{1, 1}, 1});
   wipe_->progress = 0;
-  auto cover = wipe_->add<engine::Rect>(d.actualContentWidth / 2, d.actualContentHeight / 2, d.actualContentWidth,
-                                        d.actualContentHeight);
+  auto cover = wipe_->add<engine::Rect>(d.actualContentWidth / 2, d.actualContentHeight / 2,
+                                        d.actualContentWidth, d.actualContentHeight);
   cover->setFillColor({11 / 255.f, 75 / 255.f, 160 / 255.f, 1});
   cover->isHitTestable = true;
   cover->addEventListener("touch", [](engine::Event&) { return true; });
@@ -60,11 +60,12 @@ void TransitionHelperADS::afterWipe() {
   ctx.scenes.discardAllExceptCurrent();
   if (ctx.ads && ctx.ads->hasInterstitial()) {
     ctx.ads->showInterstitial();
-    systemListener_ = ctx.runtime.events().on<engine::SystemEvent>("system", [this](engine::SystemEvent&) {
-      stopListening();
-      ctx.runtime.tweens().cancelAll();
-      goOn();
-    });
+    systemListener_ =
+        ctx.runtime.events().on<engine::SystemEvent>("system", [this](engine::SystemEvent&) {
+          stopListening();
+          ctx.runtime.tweens().cancelAll();
+          goOn();
+        });
   }
   engine::TweenParams fade;
   fade.props = {{engine::Prop::Alpha, 1.f}};

@@ -5,13 +5,16 @@
 namespace app {
 
 namespace {
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
 }  // namespace
 
 Device::Device(const engine::NativeServices& native, int pixelWidth, int pixelHeight) {
   isSimulator = native.isSimulator();
   hasEffects = native.hasHighPrecisionShaders();
-  const int longSide = std::max(pixelWidth, pixelHeight), shortSide = std::min(pixelWidth, pixelHeight);
+  const int longSide = std::max(pixelWidth, pixelHeight),
+            shortSide = std::min(pixelWidth, pixelHeight);
   isTall = shortSide > 0 && static_cast<double>(longSide) / shortSide > 1.5;
   measureModel(native.model());
 }

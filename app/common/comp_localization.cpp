@@ -10,7 +10,8 @@ namespace {
 
 // The dictionary's children in order, or nothing when the file is absent or
 // is no XML (the reader has said so on the console).
-std::optional<std::vector<engine::XmlElement>> dictionaryOf(const engine::Files& files, engine::Files::Root root,
+std::optional<std::vector<engine::XmlElement>> dictionaryOf(const engine::Files& files,
+                                                            engine::Files::Root root,
                                                             std::string_view path) {
   if (!files.exists(root, path)) return std::nullopt;
   auto text = files.read(root, path);
@@ -32,11 +33,13 @@ std::vector<std::pair<std::string, std::string>> readSpeechList(const engine::Fi
   std::vector<std::pair<std::string, std::string>> out;
   auto dict = dictionaryOf(files, root, path);
   if (!dict) return out;
-  for (size_t i = 0; i + 1 < dict->size(); i += 2) out.emplace_back((*dict)[i].text, (*dict)[i + 1].text);
+  for (size_t i = 0; i + 1 < dict->size(); i += 2)
+    out.emplace_back((*dict)[i].text, (*dict)[i + 1].text);
   return out;
 }
 
-std::optional<std::vector<std::string>> readCheerNames(const engine::Files& files, engine::Files::Root root,
+std::optional<std::vector<std::string>> readCheerNames(const engine::Files& files,
+                                                       engine::Files::Root root,
                                                        std::string_view path) {
   auto dict = dictionaryOf(files, root, path);
   if (!dict) return std::nullopt;
@@ -45,10 +48,13 @@ std::optional<std::vector<std::string>> readCheerNames(const engine::Files& file
   return names;
 }
 
-std::optional<std::vector<std::string>> get_random_cheer(const engine::Files& files, const std::string& language,
-                                                         const std::string& lang_dir, std::string& lang_path) {
+std::optional<std::vector<std::string>> get_random_cheer(const engine::Files& files,
+                                                         const std::string& language,
+                                                         const std::string& lang_dir,
+                                                         std::string& lang_path) {
   lang_path = std::string(kSpeechFolder) + language + "/";
-  const auto root = lang_dir == "temp" ? engine::Files::Root::Temporary : engine::Files::Root::Resources;
+  const auto root =
+      lang_dir == "temp" ? engine::Files::Root::Temporary : engine::Files::Root::Resources;
   return readCheerNames(files, root, lang_path + "cheer/data.plist");
 }
 
@@ -63,13 +69,15 @@ void Localization::construct() {
     engine::console("Localization: no word list " + path);
     return;
   }
-  for (auto& [key, word] : readSpeechList(files_, engine::Files::Root::Resources, path)) words_[key] = word;
+  for (auto& [key, word] : readSpeechList(files_, engine::Files::Root::Resources, path))
+    words_[key] = word;
 }
 
 const std::vector<Localization::Language>& Localization::the_lang_list() {
   if (!languages_) {
     languages_.emplace();
-    for (auto& [name, value] : readSpeechList(files_, engine::Files::Root::Resources, kLanguageListFile))
+    for (auto& [name, value] :
+         readSpeechList(files_, engine::Files::Root::Resources, kLanguageListFile))
       languages_->push_back({name, value});
   }
   return *languages_;

@@ -35,7 +35,8 @@ std::vector<std::pair<std::string, std::string>> readSpeechList(const engine::Fi
 
 // The key texts only (1st, 3rd, 5th ... child of the dictionary), as the cheer
 // list is read; nothing when the file does not exist.
-std::optional<std::vector<std::string>> readCheerNames(const engine::Files& files, engine::Files::Root root,
+std::optional<std::vector<std::string>> readCheerNames(const engine::Files& files,
+                                                       engine::Files::Root root,
                                                        std::string_view path);
 
 // The cheer names of the current language, or nothing. Sets `lang_path` to
@@ -44,8 +45,10 @@ std::optional<std::vector<std::string>> readCheerNames(const engine::Files& file
 // is "temp", else the resources).
 std::optional<std::vector<std::string>> get_random_cheer(AppContext& ctx);
 // The same on its own inputs; `lang_path` is set as above.
-std::optional<std::vector<std::string>> get_random_cheer(const engine::Files& files, const std::string& language,
-                                                         const std::string& lang_dir, std::string& lang_path);
+std::optional<std::vector<std::string>> get_random_cheer(const engine::Files& files,
+                                                         const std::string& language,
+                                                         const std::string& lang_dir,
+                                                         std::string& lang_path);
 
 class Localization {
  public:
@@ -55,7 +58,8 @@ class Localization {
   };
 
   // `language` is the shared global, read at each construct.
-  Localization(const engine::Files& files, const std::string& language) : files_(files), language_(language) {}
+  Localization(const engine::Files& files, const std::string& language)
+      : files_(files), language_(language) {}
 
   // Empties the word table and fills it from the current language's list.
   void construct();

@@ -89,7 +89,8 @@ GateQuestion ParentalGate::makeQuestion(engine::Random& random) {
     if (std::find(answers.begin(), answers.end(), c * d) == answers.end()) answers.push_back(c * d);
   }
   // Fisher-Yates over all four places.
-  for (int i = 3; i > 0; --i) std::swap(answers[i], answers[static_cast<size_t>(random.integer(0, i))]);
+  for (int i = 3; i > 0; --i)
+    std::swap(answers[i], answers[static_cast<size_t>(random.integer(0, i))]);
   std::copy(answers.begin(), answers.end(), q.answers.begin());
   return q;
 }
@@ -103,7 +104,8 @@ std::shared_ptr<ParentalGate> ParentalGate::construct(AppContext& ctx, engine::G
 }
 
 std::shared_ptr<ParentalGate> ParentalGate::ask(AppContext& ctx, engine::Group& parent,
-                                                std::function<void()> onPassed, std::function<void()> onCancelled) {
+                                                std::function<void()> onPassed,
+                                                std::function<void()> onCancelled) {
   auto gate = construct(ctx, parent);
   std::weak_ptr<ParentalGate> weak = gate;
   auto done = std::make_shared<bool>(false);
@@ -195,8 +197,8 @@ void ParentalGate::build() {
   }
 
   const float left = 538 / 2.f, right = 538 / 2.f + 10 + 21, halfHeight = 366 / 2.f;
-  const float scale =
-      std::min({kPanelScale, (W - 2 * kMargin) / (left + right), (H - 2 * kMargin) / (2 * halfHeight)});
+  const float scale = std::min(
+      {kPanelScale, (W - 2 * kMargin) / (left + right), (H - 2 * kMargin) / (2 * halfHeight)});
   panel_->xScale = panel_->yScale = std::max(scale, 0.1f);
   panel_->x = ox + W / 2 - (right - left) / 2 * panel_->xScale;
   panel_->y = oy + H / 2;
@@ -310,7 +312,8 @@ void ParentalGate::clear() {
   if (close_ && closeTouch_) close_->removeEventListener(closeTouch_);
   if (layer_ && layerTouch_) layer_->removeEventListener(layerTouch_);
   closeTouch_ = layerTouch_ = 0;
-  for (const auto& piece : {layer_, lock_, close_, engine::ObjectPtr(questionText_), engine::ObjectPtr(panel_)})
+  for (const auto& piece :
+       {layer_, lock_, close_, engine::ObjectPtr(questionText_), engine::ObjectPtr(panel_)})
     if (piece) piece->removeSelf();
 }
 

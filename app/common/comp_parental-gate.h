@@ -58,7 +58,8 @@ class ParentalGate : public engine::Group {
   static std::shared_ptr<ParentalGate> construct(AppContext& ctx, engine::Group& parent);
   // Builds the gate, and when it is answered or dismissed takes it down and
   // calls onPassed or onCancelled.
-  static std::shared_ptr<ParentalGate> ask(AppContext& ctx, engine::Group& parent, std::function<void()> onPassed,
+  static std::shared_ptr<ParentalGate> ask(AppContext& ctx, engine::Group& parent,
+                                           std::function<void()> onPassed,
                                            std::function<void()> onCancelled = {});
 
   explicit ParentalGate(AppContext& ctx) : ctx_(ctx) {}
@@ -100,8 +101,8 @@ class ParentalGate : public engine::Group {
   bool blocked_ = false;
   bool closing_ = false;
   bool cleared_ = false;
-  bool backHeld_ = false;     // our handler is on the back-key stack
-  size_t backDepth_ = 0;      // the stack's size right after we pushed
+  bool backHeld_ = false;  // our handler is on the back-key stack
+  size_t backDepth_ = 0;   // the stack's size right after we pushed
   std::weak_ptr<Backbutton> backbutton_;
   engine::ObjectPtr layer_, lock_, close_;
   std::shared_ptr<engine::Group> panel_, answers_;

@@ -60,8 +60,8 @@ TEST(Ads, LoadsEverySourceAndOffersTheOldNames) {
   ads.init();
   ads.loadInterstitial();
   ads.requiestInters();
-  EXPECT_EQ(plugin.adCalls(),
-            (std::vector<std::string>{"init", "loadSAV", "loadSAI", "loadAMI", "loadSAV", "loadSAI", "loadAMI"}));
+  EXPECT_EQ(plugin.adCalls(), (std::vector<std::string>{"init", "loadSAV", "loadSAI", "loadAMI",
+                                                        "loadSAV", "loadSAI", "loadAMI"}));
   EXPECT_TRUE(ads.hasInterstitial());
   ads.showInters();
   EXPECT_EQ(plugin.adCalls().back(), "showSAV");
@@ -117,11 +117,13 @@ TEST(Ads, SimulatorGetsTheDoNothingFacadeAndLogger) {
     s.ctx->analytics->selectContent(usage::kAppLevel, usage::kStart);
     EXPECT_EQ(s.ctx->analytics->isDoNothing(), !device);
     if (device) {
-      EXPECT_EQ(s.ads.adCalls(), (std::vector<std::string>{"init", "ainit", "hasInterstitial", "loadSAV", "loadSAI",
-                                                           "loadAMI", "hasSAV", "showSAV"}));
+      EXPECT_EQ(s.ads.adCalls(),
+                (std::vector<std::string>{"init", "ainit", "hasInterstitial", "loadSAV", "loadSAI",
+                                          "loadAMI", "hasSAV", "showSAV"}));
       ASSERT_EQ(s.ads.events.size(), 1u);
-      EXPECT_EQ(s.ads.events[0], (engine::RecordingAds::Logged{
-                                     "select_content", {{"content_type", "app_level"}, {"item_id", "start"}}}));
+      EXPECT_EQ(s.ads.events[0],
+                (engine::RecordingAds::Logged{
+                    "select_content", {{"content_type", "app_level"}, {"item_id", "start"}}}));
     } else {
       EXPECT_TRUE(s.ads.calls.empty()) << "nothing reaches the plug-in off a device";
     }
@@ -199,7 +201,9 @@ struct AdRoute : shelltest::Shell {
   void until(double ms) {
     while (rt.now() - start < ms - 1e-6) rt.step(kFrame);
   }
-  TransitionHelperADS* overlay() { return scene<TransitionHelperADS>("Scenes.transition-helper-ADS"); }
+  TransitionHelperADS* overlay() {
+    return scene<TransitionHelperADS>("Scenes.transition-helper-ADS");
+  }
   double start = 0;
   int screenBacks = 0;
 };
@@ -226,7 +230,8 @@ TEST(TransitionHelperADS, WipesShowsTurnsForTwoSecondsThenGoesOnThroughTransitio
   a.rt.step(kFrame);
   EXPECT_EQ(a.screenBacks, 0) << "the back key does nothing during the wipe";
   EXPECT_EQ(a.ctx->backbutton->size(), stack + 1);
-  EXPECT_EQ(callsSince(a.ads, 0), std::vector<std::string>{}) << "nothing is asked before the wipe ends";
+  EXPECT_EQ(callsSince(a.ads, 0), std::vector<std::string>{})
+      << "nothing is asked before the wipe ends";
 
   a.until(500 + kFrame);
   EXPECT_EQ(wipe->progress, 1.f);
@@ -243,7 +248,8 @@ TEST(TransitionHelperADS, WipesShowsTurnsForTwoSecondsThenGoesOnThroughTransitio
   EXPECT_TRUE(arrivals.empty());
   EXPECT_GE(mark->rotation, 700) << "it has been turning";
   a.until(2500 + kFrame);
-  EXPECT_EQ(arrivals, (std::vector<std::string>{"Scenes.transition-helper Scenes.Puzzle.scene-puzzle 3"}))
+  EXPECT_EQ(arrivals,
+            (std::vector<std::string>{"Scenes.transition-helper Scenes.Puzzle.scene-puzzle 3"}))
       << "the parameters go on untouched";
   EXPECT_EQ(a.ctx->scenes.overlayName(), "");
   EXPECT_EQ(a.ctx->director->previousScene, "Scenes.Puzzle.scene-puzzle");
@@ -262,7 +268,8 @@ TEST(TransitionHelperADS, TheFirstSystemEventAfterTheShowGoesOnAtOnce) {
   a.until(700);
   a.rt.input().system("applicationSuspend");  // the advertisement takes the screen
   a.rt.step(kFrame);
-  EXPECT_EQ(arrivals, (std::vector<std::string>{"Scenes.transition-helper Scenes.Puzzle.scene-puzzle 3"}));
+  EXPECT_EQ(arrivals,
+            (std::vector<std::string>{"Scenes.transition-helper Scenes.Puzzle.scene-puzzle 3"}));
   a.rt.input().system("applicationResume");
   a.rt.step(3000);
   EXPECT_EQ(arrivals.size(), 1u) << "the mark's turn never completes after the system event";
@@ -288,8 +295,9 @@ TEST(TransitionHelperADS, TheDesktopPlugInsCardGoesOnAtItsSuspend) {
   a.leaveForTheNextPuzzle();
   a.until(600);
   EXPECT_EQ(arrivals.size(), 1u);
-  EXPECT_NE(std::find_if(a.trace.begin(), a.trace.end(),
-                         [](const std::string& l) { return l.find("ads show SAV") != std::string::npos; }),
+  EXPECT_NE(std::find_if(
+                a.trace.begin(), a.trace.end(),
+                [](const std::string& l) { return l.find("ads show SAV") != std::string::npos; }),
             a.trace.end());
 }
 
@@ -304,7 +312,10 @@ TEST(TransitionHelperADS, TheBlueWipesDiagonallyAcrossTheScreen) {
   a.rt.setRenderer(&renderer);
   a.leaveForTheNextPuzzle();
   const engine::Rgba blue{11, 75, 160, 255};
-  auto isBlue = [&](engine::Rgba c) { return std::abs(c.r - blue.r) + std::abs(c.g - blue.g) + std::abs(c.b - blue.b) < 12; };
+  auto distance = [&](engine::Rgba c) {
+    return std::abs(c.r - blue.r) + std::abs(c.g - blue.g) + std::abs(c.b - blue.b);
+  };
+  auto isBlue = [&](engine::Rgba c) { return distance(c) < 12; };
   a.until(250);
   auto half = renderer.readScreen();
   a.until(500 + kFrame);
@@ -313,8 +324,10 @@ TEST(TransitionHelperADS, TheBlueWipesDiagonallyAcrossTheScreen) {
     half.savePng(std::string(dir) + "/transition-helper-ADS-250ms.png");
     full.savePng(std::string(dir) + "/transition-helper-ADS-500ms.png");
   }
-  EXPECT_TRUE(isBlue(half.at(20, 20)));
-  EXPECT_FALSE(isBlue(half.at(1260, 700)));
+  // Half way the soft edge (as wide as the screen) lies across the middle.
+  EXPECT_LT(distance(half.at(20, 20)), 60);
+  EXPECT_GT(distance(half.at(1200, 700)), 300);
+  EXPECT_LT(distance(half.at(20, 20)), distance(half.at(640, 360)));
   for (auto [x, y] : {std::pair{20, 20}, {640, 360}, {1260, 700}, {1260, 20}, {20, 700}})
     EXPECT_TRUE(isBlue(full.at(x, y))) << x << "," << y;
   a.rt.setRenderer(nullptr);

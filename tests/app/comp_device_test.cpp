@@ -24,7 +24,7 @@ TEST(Device, ModelNamesGiveTheirFlags) {
       {"BNRV200", false, false, true, false, false, true},
       {"NookColor", false, false, true, false, false, true},
       {"Nexus 7", false, false, true, true, false, false},
-      {"iphone", false, false, true, true, false, false},  // case-sensitive
+      {"iphone", false, false, true, true, false, false},          // case-sensitive
       {"Kindle Fire HD", false, false, true, true, false, false},  // exact name only
       {"", false, false, true, true, false, false},
   };
@@ -48,8 +48,8 @@ TEST(Device, ScreenAndEnvironmentFacts) {
     bool tall;
   };
   // 1.52 is tall although the aspect, rounded down to 1.5, is "sq".
-  const Case cases[] = {{1216, 800, true}, {800, 1216, true}, {1200, 800, false}, {1024, 768, false},
-                        {1280, 720, true}, {0, 0, false}};
+  const Case cases[] = {{1216, 800, true},  {800, 1216, true}, {1200, 800, false},
+                        {1024, 768, false}, {1280, 720, true}, {0, 0, false}};
   for (const auto& c : cases) {
     engine::RecordingNative native;
     EXPECT_EQ(Device(native, c.w, c.h).isTall, c.tall) << c.w << "x" << c.h;

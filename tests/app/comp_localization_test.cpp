@@ -29,7 +29,8 @@ struct SpeechFolder {
   fs::path root;
   SpeechFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() / ("pelmo-speech-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    root = fs::temp_directory_path() /
+           ("pelmo-speech-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
   }
@@ -45,14 +46,17 @@ struct SpeechFolder {
 TEST(Localization, LanguageListKeepsFileOrderAndIsReadOnce) {
   SpeechFolder dir;
   dir.write("Assets/Pelmo/sounds/Speech/languages.plist",
-            plist({"German", "Deutsch", "English", "English", "French", "Français", "German", "Deutsch 2"}));
+            plist({"German", "Deutsch", "English", "English", "French", "Français", "German",
+                   "Deutsch 2"}));
   engine::Files files(dir.root, {});
   std::string language = "English";
   Localization loc(files, language);
   const auto& list = loc.the_lang_list();
   ASSERT_EQ(list.size(), 4u) << "a language standing twice stands twice";
-  const std::vector<std::pair<std::string, std::string>> want = {
-      {"German", "Deutsch"}, {"English", "English"}, {"French", "Français"}, {"German", "Deutsch 2"}};
+  const std::vector<std::pair<std::string, std::string>> want = {{"German", "Deutsch"},
+                                                                 {"English", "English"},
+                                                                 {"French", "Français"},
+                                                                 {"German", "Deutsch 2"}};
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(list[i].name, want[i].first);
     EXPECT_EQ(list[i].value, want[i].second);
@@ -113,7 +117,8 @@ TEST(Localization, MissingOrBrokenListsGiveEmptyTablesWithAConsoleLine) {
 TEST(Localization, CheerListKeepsEveryOtherChildFromTheFirst) {
   SpeechFolder dir;
   dir.write("Assets/Pelmo/sounds/Speech/German/cheer/data.plist", plist({"a", "b", "c", "d", "e"}));
-  dir.write("tmp/Assets/Pelmo/sounds/Speech/German/cheer/data.plist", plist({"t1", "x", "t2", "y"}));
+  dir.write("tmp/Assets/Pelmo/sounds/Speech/German/cheer/data.plist",
+            plist({"t1", "x", "t2", "y"}));
   engine::Files files(dir.root, dir.root);  // the temporary folder is "tmp" under the data folder
   std::string lang_path = "stored/path/";
   auto names = get_random_cheer(files, "German", "resource", lang_path);
@@ -123,7 +128,8 @@ TEST(Localization, CheerListKeepsEveryOtherChildFromTheFirst) {
 
   names = get_random_cheer(files, "German", "temp", lang_path);
   ASSERT_TRUE(names);
-  EXPECT_EQ(*names, (std::vector<std::string>{"t1", "t2"})) << "lang_dir \"temp\" reads the temporary folder";
+  EXPECT_EQ(*names, (std::vector<std::string>{"t1", "t2"}))
+      << "lang_dir \"temp\" reads the temporary folder";
 
   EXPECT_FALSE(get_random_cheer(files, "French", "resource", lang_path)) << "no list: nothing";
   EXPECT_EQ(lang_path, "Assets/Pelmo/sounds/Speech/French/");
@@ -133,8 +139,9 @@ TEST(Localization, CheerListKeepsEveryOtherChildFromTheFirst) {
 TEST(Localization, GeneratedSpeechListsAreCompleteForEveryLanguage) {
   // The theme's folder from the environment, else the default one beside the sources.
   const char* env = std::getenv("PELMO_RESOURCES");
-  const fs::path res = env ? fs::path(env) : fs::path(__FILE__).parent_path().parent_path().parent_path() /
-                                                 "build-theme/resources";
+  const fs::path res =
+      env ? fs::path(env)
+          : fs::path(__FILE__).parent_path().parent_path().parent_path() / "build-theme/resources";
   if (!fs::exists(res / "Assets/Pelmo/sounds/Speech/languages.plist"))
     GTEST_SKIP() << "no generated theme (PELMO_RESOURCES)";
   engine::Files files(res, {});

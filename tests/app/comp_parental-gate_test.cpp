@@ -36,7 +36,8 @@ struct Gate : shelltest::Shell {
   engine::ObjectPtr button(int i) { return gate->answerButton(i)->shared_from_this(); }
   int rightPlace() const {
     const auto& q = gate->question();
-    return static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.right()) - q.answers.begin());
+    return static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.right()) -
+                            q.answers.begin());
   }
   void tapCorner() { tap(5, H - 5); }  // on the dark layer, away from the panel
   void pressBack() {
@@ -63,7 +64,8 @@ TEST(ParentalGate, QuestionsHaveFourDistinctAnswersWithTheRightOneInEveryPlace) 
       ASSERT_GE(v, 16);
       ASSERT_LE(v, 81);
     }
-    places.insert(static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.right()) - q.answers.begin()));
+    places.insert(static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.right()) -
+                                   q.answers.begin()));
   }
   EXPECT_EQ(places.size(), 4u);
 }
@@ -72,7 +74,8 @@ TEST(ParentalGate, TheRightAnswerGoesOnOnceAndLeavesTheBackStackAsItWas) {
   Gate g;
   EXPECT_EQ(g.ctx->backbutton->size(), g.stack + 1);
   const auto& q = g.gate->question();
-  EXPECT_EQ(g.gate->questionText()->text(), std::to_string(q.a) + " x " + std::to_string(q.b) + " =");
+  EXPECT_EQ(g.gate->questionText()->text(),
+            std::to_string(q.a) + " x " + std::to_string(q.b) + " =");
   auto right = g.button(g.rightPlace());
   g.tapOn(right);
   EXPECT_EQ(g.passed, 1);
@@ -146,7 +149,8 @@ TEST(ParentalGate, ABackKeyWhileTheLayerCancelWaitsTakesOnlyTheGatesHandler) {
   g.rt.step(300);
   EXPECT_EQ(g.cancelled, 1);
   EXPECT_EQ(g.screenBacks, 0);
-  EXPECT_EQ(g.ctx->backbutton->size(), g.stack) << "the wait's end must not pop the screen's handler";
+  EXPECT_EQ(g.ctx->backbutton->size(), g.stack)
+      << "the wait's end must not pop the screen's handler";
 }
 
 // The gate over the interface background on a 1280x720 screen. Set
@@ -165,7 +169,8 @@ TEST(ParentalGate, DrawsItsPanelOverTheDimmedScreen) {
   auto gate = ParentalGate::construct(*s.ctx, s.rt.stage());
   s.rt.step(kFrame);
   const auto shot = renderer.readScreen();
-  if (const char* dir = std::getenv("PELMO_PICTURES")) shot.savePng(std::string(dir) + "/parental-gate.png");
+  if (const char* dir = std::getenv("PELMO_PICTURES"))
+    shot.savePng(std::string(dir) + "/parental-gate.png");
   auto luminance = [](engine::Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
   // A corner is dimmed by the dark layer.
   EXPECT_LT(luminance(shot.at(10, 710)), 0.4 * luminance(plain.at(10, 710)) + 1);

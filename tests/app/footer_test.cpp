@@ -86,7 +86,8 @@ TEST(Footer, LanguageLabelShowsTheLanguage) {
     Home h([&](TestPlatform& tp) { tp.store("language", language); });
     const Text& label = *h.footer().languageLabel();
     EXPECT_EQ(label.mainText()->text(), language);
-    const engine::Vec2 a = Home::centre(*label.mainText()), b = Home::centre(*h.footer().language());
+    const engine::Vec2 a = Home::centre(*label.mainText()),
+                       b = Home::centre(*h.footer().language());
     EXPECT_NEAR(a.x, b.x, 1.5) << language << ": centred on its button";
   }
 }
@@ -96,10 +97,10 @@ TEST(Footer, NavigationButtonsReportOnceOnRelease) {
   auto part = [](const std::shared_ptr<Button>& (Footer::*get)() const) {
     return [get](const Footer& f) { return (f.*get)(); };
   };
-  const std::vector<std::pair<std::function<std::shared_ptr<Button>(const Footer&)>, const char*>> cases = {
-      {part(&Footer::info), "onInfoSelected"},
-      {part(&Footer::language), "onLanguageSelected"},
-      {part(&Footer::moreApps), "onMoreAppsSelected"}};
+  const std::vector<std::pair<std::function<std::shared_ptr<Button>(const Footer&)>, const char*>>
+      cases = {{part(&Footer::info), "onInfoSelected"},
+               {part(&Footer::language), "onLanguageSelected"},
+               {part(&Footer::moreApps), "onMoreAppsSelected"}};
   for (const auto& [button, event] : cases) {
     Home h;
     Footer& f = h.footer();

@@ -34,13 +34,15 @@ struct Home {
     return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
   }
   int clicks() const {
-    return static_cast<int>(std::count_if(tp.sound->log.begin(), tp.sound->log.end(), [](const std::string& l) {
-      return l.rfind("play", 0) == 0 && l.find("effects/button.mp3") != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(tp.sound->log.begin(), tp.sound->log.end(), [](const std::string& l) {
+          return l.rfind("play", 0) == 0 && l.find("effects/button.mp3") != std::string::npos;
+        }));
   }
   bool logged(const std::string& item) const {
     for (const auto& e : tp.ads.events)
-      if (e.fields.size() == 2 && e.fields[0].second == "main_menu_selection" && e.fields[1].second == item)
+      if (e.fields.size() == 2 && e.fields[0].second == "main_menu_selection" &&
+          e.fields[1].second == item)
         return true;
     return false;
   }
@@ -67,7 +69,8 @@ TEST(Landing, FirstStartShowsPageOneWithEightCards) {
 }
 
 TEST(Landing, CardsStandFurtherApartOnWideScreens) {
-  EXPECT_FLOAT_EQ(Landing::cardOrigin(2, "wi").x - Landing::cardOrigin(1, "wi").x, 150 + 20 * 1.25f);
+  EXPECT_FLOAT_EQ(Landing::cardOrigin(2, "wi").x - Landing::cardOrigin(1, "wi").x,
+                  150 + 20 * 1.25f);
   EXPECT_FLOAT_EQ(Landing::cardOrigin(2, "sq").x - Landing::cardOrigin(1, "sq").x, 150 + 5 * 1.25f);
   EXPECT_FLOAT_EQ(Landing::cardOrigin(1, "sq").x, 70);
   EXPECT_FLOAT_EQ(Landing::cardOrigin(4, "wi").y, 191 / 2.0f + 20);
@@ -97,15 +100,19 @@ TEST(Landing, ACardOpensOnlyWhenTheFingerStayedWithinThirtySideways) {
     bool opens;
     int page;
   };
-  for (const Case& c : std::vector<Case>{
-           {0, 0, true, 1}, {29, 0, true, 1}, {35, 0, false, 1}, {-35, 0, false, 1}, {0, 50, true, 1},
-           {-50, 0, false, 2}}) {
+  for (const Case& c : std::vector<Case>{{0, 0, true, 1},
+                                         {29, 0, true, 1},
+                                         {35, 0, false, 1},
+                                         {-35, 0, false, 1},
+                                         {0, 50, true, 1},
+                                         {-50, 0, false, 2}}) {
     Home h;
     const engine::Vec2 at = h.cardCentre(2);
     const int before = h.clicks();
     drag(h.tp.runtime, at.x, at.y, at.x + c.dx, at.y + c.dy);
     const std::string what = "dx " + std::to_string(c.dx) + " dy " + std::to_string(c.dy);
-    EXPECT_EQ(h.ctx->director->currentScene, c.opens ? "Scenes.Jigsaw.main-menu" : "Scenes.landing") << what;
+    EXPECT_EQ(h.ctx->director->currentScene, c.opens ? "Scenes.Jigsaw.main-menu" : "Scenes.landing")
+        << what;
     EXPECT_EQ(h.logged("Scenes.Jigsaw.main-menu"), c.opens) << what;
     EXPECT_EQ(h.ctx->_G_LAST_SCENE.has_value(), c.opens) << what;
     // The frame clicks on every release on it; an opened card plays its own click too.

@@ -16,7 +16,8 @@ using apptest::TestPlatform;
 
 namespace {
 
-const engine::RecordingAds::Logged kStartEvent{"select_content", {{"content_type", "app_level"}, {"item_id", "start"}}};
+const engine::RecordingAds::Logged kStartEvent{
+    "select_content", {{"content_type", "app_level"}, {"item_id", "start"}}};
 
 // Console lines written while a test runs.
 struct ConsoleLines {
@@ -110,8 +111,9 @@ TEST(Startup, SelectedGrid) {
     bool complains;
   };
   const std::vector<Case> cases = {
-      {"5x4", 5, 4, 25, 0.5f, false}, {engine::Value(), 3, 3, 30, 0.35f, false}, {"4x3", 4, 3, 30, 0.45f, false},
-      {"7x7", 3, 3, 30, 0.35f, true}, {"5X4", 3, 3, 30, 0.35f, true},             {5, 3, 3, 30, 0.35f, true},
+      {"5x4", 5, 4, 25, 0.5f, false},  {engine::Value(), 3, 3, 30, 0.35f, false},
+      {"4x3", 4, 3, 30, 0.45f, false}, {"7x7", 3, 3, 30, 0.35f, true},
+      {"5X4", 3, 3, 30, 0.35f, true},  {5, 3, 3, 30, 0.35f, true},
   };
   const auto sizes = possibleSizes();
   ASSERT_EQ(sizes.size(), 4u);
@@ -152,8 +154,12 @@ TEST(Startup, MusicPlaysUnlessSwitchedOff) {
 }
 
 TEST(Startup, Difficulty) {
-  for (auto [stored, want] : std::vector<std::pair<engine::Value, const char*>>{
-           {"hard", "hard"}, {"Hard", "easy"}, {"easy", "easy"}, {engine::Value(), "easy"}, {true, "easy"}}) {
+  for (auto [stored, want] :
+       std::vector<std::pair<engine::Value, const char*>>{{"hard", "hard"},
+                                                          {"Hard", "easy"},
+                                                          {"easy", "easy"},
+                                                          {engine::Value(), "easy"},
+                                                          {true, "easy"}}) {
     TestPlatform tp;
     if (!stored.isNull()) tp.store("dificulty", stored);
     auto ctx = start(tp.platform);
@@ -209,7 +215,8 @@ TEST(Startup, OpensHomeAtOnceAndKeepsTheBarsHidden) {
   tp.runtime.input().key("a", true);
   tp.runtime.step(engine::Runtime::kFrameMs);
   EXPECT_EQ(tp.native.systemBarHides, hides + 3);
-  for (const StartupSound& s : StartupSoundKeys) EXPECT_TRUE(ctx->sound_controls->hasSound(std::string(s.key))) << s.key;
+  for (const StartupSound& s : StartupSoundKeys)
+    EXPECT_TRUE(ctx->sound_controls->hasSound(std::string(s.key))) << s.key;
 }
 
 TEST(Startup, CheerListFromTheChosenFolder) {
@@ -221,11 +228,13 @@ TEST(Startup, CheerListFromTheChosenFolder) {
   };
   auto ctx = start(tp.platform);
   EXPECT_FALSE(ctx->get_random_cheer()) << "no list in the temporary folder";
-  ASSERT_TRUE(tp.files.makeFolders(engine::Files::Root::Temporary, "Assets/Pelmo/sounds/Speech/English/cheer"));
+  ASSERT_TRUE(tp.files.makeFolders(engine::Files::Root::Temporary,
+                                   "Assets/Pelmo/sounds/Speech/English/cheer"));
   tp.files.write(engine::Files::Root::Temporary, path, plist(""));
   EXPECT_FALSE(ctx->get_random_cheer()) << "a list without names counts as none";
   tp.files.write(engine::Files::Root::Temporary, path,
-                 plist("<key>a</key><string>1</string><key>b</key><string>2</string><key>c</key><string>3</string>"
+                 plist("<key>a</key><string>1</string><key>b</key><string>2</string><key>c</"
+                       "key><string>3</string>"
                        "<key>d</key><string>4</string><key>e</key><string>5</string>"));
   ctx->lang_path = "stale/";
   const auto names = ctx->get_random_cheer();

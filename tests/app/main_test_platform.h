@@ -29,7 +29,7 @@ namespace apptest {
 
 inline std::string resourceDir() {
   const char* r = std::getenv("PELMO_RESOURCES");
-  return r && *r ? r : "/work/main/build-theme/resources";
+  return r && *r ? r : "resources";  // the test binaries set it for every run
 }
 
 // A data folder of its own for each test, removed afterwards.
@@ -40,7 +40,8 @@ struct DataDir {
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name)
       if (c == '/' || c == '*') c = '_';
-    path = std::filesystem::temp_directory_path() / ("pelmo-app-" + name + "-" + std::to_string(::getpid()));
+    path = std::filesystem::temp_directory_path() /
+           ("pelmo-app-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }
@@ -68,8 +69,15 @@ struct TestPlatform {
   engine::RecordingNative native;
   engine::RecordingAds ads;
   int64_t clock = 1'800'000'000;
-  app::Platform platform{runtime, resources, files, preferences, audio, native, ads,
-                         renderer.display().pixelWidth, renderer.display().pixelHeight,
+  app::Platform platform{runtime,
+                         resources,
+                         files,
+                         preferences,
+                         audio,
+                         native,
+                         ads,
+                         renderer.display().pixelWidth,
+                         renderer.display().pixelHeight,
                          [this](float w, float h) {
                            renderer.setCanvas(w, h);
                            runtime.display() = renderer.display();
@@ -97,7 +105,8 @@ inline void release(engine::Runtime& rt, float x, float y) {
 }
 inline void drag(engine::Runtime& rt, float x1, float y1, float x2, float y2, int steps = 5) {
   press(rt, x1, y1);
-  for (int i = 1; i <= steps; ++i) moveTo(rt, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  for (int i = 1; i <= steps; ++i)
+    moveTo(rt, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
   release(rt, x2, y2);
 }
 inline void tap(engine::Runtime& rt, float x, float y) {

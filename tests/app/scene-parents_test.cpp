@@ -142,16 +142,23 @@ TEST_F(ParentsScreen, TheBackKeyClosesTheNoticeFirstThenGoesHome) {
   EXPECT_EQ(s().current(), kHomeScene);
 }
 
-TEST_F(ParentsScreen, TheNoticesCloseMarkBringsTheAreaBackAsItWas) {
-  s().tapOn(screen->tab(4));
-  s().tapOn(screen->privacyLabel());
-  auto* notice = s().scene<ScenePrivacy>(ScenePrivacy::kName);
-  ASSERT_TRUE(notice);
-  s().tapOn(notice->closeMark());
-  EXPECT_EQ(s().ctx->scenes.overlayName(), "");
-  EXPECT_FALSE(s().native.webViewShown());
-  EXPECT_EQ(screen->selectedTab(), 4);
-  EXPECT_EQ(s().ctx->backbutton->size(), 1u) << "only the area's own handler is left";
+TEST_F(ParentsScreen, TheNoticesCloseMarkOrItsViewBringTheAreaBackAsItWas) {
+  for (const bool byTheView : {false, true}) {
+    SCOPED_TRACE(byTheView ? "the web view closed by itself" : "the close mark");
+    open();
+    s().tapOn(screen->tab(4));
+    s().tapOn(screen->privacyLabel());
+    auto* notice = s().scene<ScenePrivacy>(ScenePrivacy::kName);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(s().ctx->backbutton->size(), 2u);
+    if (byTheView) s().native.closeByUser();
+    else s().tapOn(notice->closeMark());
+    s().rt.step(100);
+    EXPECT_EQ(s().ctx->scenes.overlayName(), "");
+    EXPECT_FALSE(s().native.webViewShown());
+    EXPECT_EQ(screen->selectedTab(), 4);
+    EXPECT_EQ(s().ctx->backbutton->size(), 1u) << "only the area's own handler is left";
+  }
 }
 
 // The privacy copy on a fixture folder of resources.

@@ -43,9 +43,10 @@ struct SliderFixture {
     slider->on<SlideJump>("onSlideJump", [this](SlideJump& e) { jumps.push_back(e.index); });
   }
   int swipes() const {
-    return static_cast<int>(std::count_if(tp.sound->log.begin(), tp.sound->log.end(), [](const std::string& l) {
-      return l.rfind("play", 0) == 0 && l.find("swipe.mp3") != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(tp.sound->log.begin(), tp.sound->log.end(), [](const std::string& l) {
+          return l.rfind("play", 0) == 0 && l.find("swipe.mp3") != std::string::npos;
+        }));
   }
   float stripX() const { return slider->strip().x; }
   // The middle of an object on screen.
@@ -75,8 +76,13 @@ TEST(Slider, DraggingTurnsThePageBeyondTheSensitivity) {
     int page;
     int swipes;
   };
-  for (const Case& c : std::vector<Case>{{1, -50, 2, 1}, {1, -30, 1, 0}, {1, 30, 1, 0}, {1, 50, 1, 1},
-                                         {2, 50, 1, 1}, {2, -50, 2, 1}, {2, -35, 2, 0}}) {
+  for (const Case& c : std::vector<Case>{{1, -50, 2, 1},
+                                         {1, -30, 1, 0},
+                                         {1, 30, 1, 0},
+                                         {1, 50, 1, 1},
+                                         {2, 50, 1, 1},
+                                         {2, -50, 2, 1},
+                                         {2, -35, 2, 0}}) {
     SliderFixture f(2);
     f.slider->jumpToSlide(c.startPage, 0);
     f.jumps.clear();

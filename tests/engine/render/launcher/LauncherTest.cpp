@@ -116,7 +116,7 @@ TEST_F(Launcher, AScriptRunsTheSameWayTwiceForTheSameSeed) {
   write("play.txt",
         "wait 300\ntap 100 500\ntap 600 520\ndrag 880 470 700 500 300\nwait 250\nkey back\n"
         "screenshot shot.png\nexpect scene showcase\n");
-  const std::string args = "--headless --trace --seed 7 --data data --script play.txt";
+  const std::string args = "--showcase --headless --trace --seed 7 --data data --script play.txt";
   const RunResult first = runPelmo(dir_.string(), args);
   ASSERT_EQ(first.status, 0) << first.err;
   const std::string png1 = slurpFile(path("shot.png"));
@@ -132,14 +132,14 @@ TEST_F(Launcher, AScriptRunsTheSameWayTwiceForTheSameSeed) {
   EXPECT_NE(first.out.find("event dot 2"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("script screenshot shot.png"), std::string::npos);
   // Another seed gives other dots.
-  const RunResult other = runPelmo(dir_.string(), "--headless --seed 8 --script play.txt");
+  const RunResult other = runPelmo(dir_.string(), "--showcase --headless --seed 8 --script play.txt");
   ASSERT_EQ(other.status, 0) << other.err;
   EXPECT_NE(png1, slurpFile(path("shot.png")));
 }
 
 TEST_F(Launcher, ExpectSceneFailsTheRunWithAClearMessage) {
   write("expect.txt", "wait 100\nexpect scene Scenes.landing\nscreenshot never.png\n");
-  const RunResult r = runPelmo(dir_.string(), "--headless --seed 1 --script expect.txt --size 320x240");
+  const RunResult r = runPelmo(dir_.string(), "--showcase --headless --seed 1 --script expect.txt --size 320x240");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("line 2: expected scene Scenes.landing, but the current scene is showcase"),
             std::string::npos)
