@@ -30,21 +30,11 @@
 #include "engine/native/RecordingAds.h"
 #include "engine/native/RecordingNative.h"
 #include "engine/scene/TypedScene.h"
+#include "test_resources.h"
 
 namespace shelltest {
 
-// The generated theme: PELMO_RESOURCES, or else the first "resources" or
-// "build-theme/resources" folder holding a theme, from the working folder up.
-inline std::string resourceDir() {
-  if (const char* r = std::getenv("PELMO_RESOURCES"); r && *r) return r;
-  std::error_code ec;
-  for (auto dir = std::filesystem::current_path(ec); !dir.empty(); dir = dir.parent_path()) {
-    for (const char* sub : {"resources", "build-theme/resources"})
-      if (std::filesystem::exists(dir / sub / "Assets/Pelmo/ThemeConfig.json", ec)) return (dir / sub).string();
-    if (dir == dir.parent_path()) break;
-  }
-  return "build-theme/resources";
-}
+using apptest::resourceDir;
 
 // A screen that stands in for the ones the shell's screens lead to.
 class StandIn : public engine::TypedScene<app::SceneParams> {};

@@ -8,15 +8,13 @@
 
 #include "app/Assets/Interface/SpriteSheetData.h"
 #include "engine/render/Sprite.h"
+#include "test_resources.h"
 
 using namespace app;
 
 namespace {
 
-std::string resources() {
-  const char* r = std::getenv("PELMO_RESOURCES");
-  return r && *r ? r : "/work/main/build-theme/resources";
-}
+std::string resources() { return apptest::resourceDir(); }
 
 std::string endOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 

@@ -10,15 +10,13 @@
 #include "app/Assets/ThemeConfig.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/Files.h"
+#include "test_resources.h"
 
 using namespace app;
 
 namespace {
 
-std::filesystem::path resources() {
-  const char* r = std::getenv("PELMO_RESOURCES");
-  return r && *r ? r : "/work/main/build-theme/resources";
-}
+std::filesystem::path resources() { return apptest::resourceDir(); }
 
 struct Console {
   std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 
 #include "app/common/comp_localization.h"
 #include "engine/core/Trace.h"
+#include "test_resources.h"
 
 using namespace app;
 namespace fs = std::filesystem;
@@ -137,11 +138,7 @@ TEST(Localization, CheerListKeepsEveryOtherChildFromTheFirst) {
 
 // Every language of the generated theme: its words, its cheers and their recordings.
 TEST(Localization, GeneratedSpeechListsAreCompleteForEveryLanguage) {
-  // The theme's folder from the environment, else the default one beside the sources.
-  const char* env = std::getenv("PELMO_RESOURCES");
-  const fs::path res =
-      env ? fs::path(env)
-          : fs::path(__FILE__).parent_path().parent_path().parent_path() / "build-theme/resources";
+  const fs::path res = apptest::resourceDir();
   if (!fs::exists(res / "Assets/Pelmo/sounds/Speech/languages.plist"))
     GTEST_SKIP() << "no generated theme (PELMO_RESOURCES)";
   engine::Files files(res, {});

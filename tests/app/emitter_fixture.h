@@ -12,13 +12,11 @@
 #include "engine/native/RecordingAds.h"
 #include "engine/native/RecordingNative.h"
 #include "engine/render/SdlRenderer.h"
+#include "test_resources.h"
 
 namespace emitter_test {
 
-inline std::string resourcesRoot() {
-  const char* env = std::getenv("PELMO_RESOURCES");
-  return env && *env ? env : "/work/main/build-theme/resources";
-}
+inline std::string resourcesRoot() { return apptest::resourceDir(); }
 
 struct App {
   explicit App(float canvasWidth = 827, float canvasHeight = 486.4f)

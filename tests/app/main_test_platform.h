@@ -24,13 +24,11 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "test_resources.h"
 
 namespace apptest {
 
-inline std::string resourceDir() {
-  const char* r = std::getenv("PELMO_RESOURCES");
-  return r && *r ? r : "resources";  // the test binaries set it for every run
-}
+using apptest::resourceDir;
 
 // A data folder of its own for each test, removed afterwards.
 struct DataDir {
