@@ -28,8 +28,6 @@
 
 namespace apptest {
 
-using apptest::resourceDir;
-
 // A data folder of its own for each test, removed afterwards.
 struct DataDir {
   std::filesystem::path path;
