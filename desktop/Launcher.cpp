@@ -2,6 +2,7 @@
 // clock: it measures each frame and hands the time (capped) to the runtime.
 // A script run reads none: it moves the virtual clock itself.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cinttypes>
 #include <cstdio>
@@ -240,6 +241,10 @@ std::string systemLocale() {
 }  // namespace
 
 int run(int argc, char** argv, StartFn start) {
+  // Large image buffers come and go with the screens: keep them in their own
+  // mappings so that a freed one goes back to the system instead of leaving
+  // the heap as large as the largest screen ever shown.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 0));
   std::string error;
   auto parsed = Options::parse(args, &error);

@@ -1,5 +1,7 @@
 #include "engine/render/Resources.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,7 +57,13 @@ Resources::Choice Resources::choose(const std::string& path) const {
 TexturePtr Resources::texture(const std::string& path) {
   const Choice c = choose(path);
   const std::string key = c.file.empty() ? "missing:" + resolve(path) : c.file;
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    if (TexturePtr held = it->second.lock()) {
+      keepRecent(held);
+      return held;
+    }
+  }
+  if (missing_.count(key)) return nullptr;
   TexturePtr tex;
   if (c.file.empty()) {
     console("image: no file for " + path);
@@ -63,13 +71,34 @@ TexturePtr Resources::texture(const std::string& path) {
     Bitmap b = Bitmap::load(c.file);
     if (!b.empty()) tex = std::make_shared<SdlTexture>(std::move(b), c.pixelsPerUnit, c.file);
   }
+  if (!tex) {
+    missing_.insert(key);
+    return nullptr;
+  }
+  std::erase_if(textures_, [](const auto& e) { return e.second.expired(); });
   textures_[key] = tex;
+  keepRecent(tex);
   return tex;
+}
+
+void Resources::keepRecent(const TexturePtr& tex) {
+  auto bytes = [](const TexturePtr& t) { return static_cast<size_t>(t->width()) * t->height() * 4; };
+  if (auto it = std::find(recent_.begin(), recent_.end(), tex); it != recent_.end()) {
+    recent_.splice(recent_.begin(), recent_, it);
+    return;
+  }
+  recent_.push_front(tex);
+  recentBytes_ += bytes(tex);
+  while (recentBytes_ > kRecentBytes && recent_.size() > 1) {
+    recentBytes_ -= bytes(recent_.back());
+    recent_.pop_back();
+  }
 }
 
 SheetPtr Resources::sheet(const std::string& imagePath) {
   const std::string key = resolve(imagePath) + "@" + choose(imagePath).file;
-  if (auto it = sheets_.find(key); it != sheets_.end()) return it->second;
+  if (auto it = sheets_.find(key); it != sheets_.end())
+    if (SheetPtr held = it->second.lock()) return held;
   const std::string descriptor = resolve(fs::path(imagePath).replace_extension(".json").string());
   SpriteSheetData data;
   std::ifstream in(descriptor, std::ios::binary);
@@ -90,6 +119,7 @@ SheetPtr Resources::sheet(const std::string& imagePath) {
   TexturePtr tex = texture(imagePath);
   if (!tex) data = {};  // no image: no frames to draw
   auto sheet = std::make_shared<SpriteSheet>(std::move(data), std::move(tex));
+  std::erase_if(sheets_, [](const auto& e) { return e.second.expired(); });
   sheets_[key] = sheet;
   return sheet;
 }
@@ -97,6 +127,9 @@ SheetPtr Resources::sheet(const std::string& imagePath) {
 void Resources::clear() {
   textures_.clear();
   sheets_.clear();
+  missing_.clear();
+  recent_.clear();
+  recentBytes_ = 0;
 }
 
 }  // namespace engine

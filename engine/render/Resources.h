@@ -7,8 +7,10 @@
 // exists; otherwise the next lower one that exists. A "-hd" image has twice
 // the plain image's pixels a side, an "-ipadhd" image four times.
 
+#include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/render/SpriteSheet.h"
@@ -20,6 +22,7 @@ class Resources {
  public:
   static constexpr float kHdScale = 1.3f;
   static constexpr float kIpadHdScale = 1.7f;
+  static constexpr size_t kRecentBytes = 24u << 20;
 
   explicit Resources(std::string root = {}, float contentScale = 1);
 
@@ -42,7 +45,10 @@ class Resources {
   Choice choose(const std::string& path) const;
 
   // The image's texture (nullptr, after one console line, when it is missing
-  // or unreadable). Loaded once per file chosen.
+  // or unreadable). Loaded once per file chosen and shared while anything
+  // holds it. Images nobody shows any more stay for a while, the most recently
+  // used first, up to kRecentBytes of pixels; beyond that they are freed and
+  // loaded again when next asked for, so memory follows the screens shown.
   TexturePtr texture(const std::string& path);
   // The sheet of an image and the descriptor beside it. A missing or corrupt
   // descriptor or image gives a console line and an empty sheet (no frames).
@@ -53,8 +59,12 @@ class Resources {
  private:
   std::string root_;
   float contentScale_ = 1;
-  std::map<std::string, TexturePtr> textures_;
-  std::map<std::string, SheetPtr> sheets_;
+  std::map<std::string, std::weak_ptr<SdlTexture>> textures_;
+  std::map<std::string, std::weak_ptr<SpriteSheet>> sheets_;
+  std::set<std::string> missing_;  // reported once
+  std::list<TexturePtr> recent_;   // most recently used first
+  size_t recentBytes_ = 0;
+  void keepRecent(const TexturePtr& tex);
 };
 
 }  // namespace engine

@@ -158,5 +158,24 @@ TEST(Resources, SheetsBesideTheirImage) {
   EXPECT_NE(console.lines.front().find("broken.json"), std::string::npos);
 }
 
+TEST(Resources, ReleasedImagesStayWithinTheRecentBudgetAndMissingOnesAreReportedOnce) {
+  TempDir dir;
+  // Five images of 8 MB each: more than the recent budget holds once released.
+  for (int i = 0; i < 5; ++i) solid(1448, 1448, px(i, 0, 0)).savePng(dir / ("big" + std::to_string(i) + ".png"));
+  Resources res(dir.str());
+  std::weak_ptr<SdlTexture> first = res.texture("big0.png");
+  ASSERT_FALSE(first.expired()) << "kept as recently used though nobody holds it";
+  EXPECT_EQ(res.texture("big0.png"), first.lock()) << "a second ask shares the loaded image";
+  TexturePtr held = res.texture("big1.png");
+  for (int i = 2; i < 5; ++i) res.texture("big" + std::to_string(i) + ".png");
+  EXPECT_TRUE(first.expired()) << "the oldest released image is freed beyond the budget";
+  EXPECT_EQ(res.texture("big1.png"), held) << "an image in use is never dropped";
+
+  ConsoleCatcher console;
+  EXPECT_EQ(res.texture("nothing.png"), nullptr);
+  EXPECT_EQ(res.texture("nothing.png"), nullptr);
+  EXPECT_EQ(console.lines.size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::testing

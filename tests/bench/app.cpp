@@ -1,0 +1,144 @@
+// The app's own budgets, headless on the generated theme:
+//   StartupToFirstHomeFrame  from nothing to the first drawn frame of the home screen
+//   HomeFrameSubmission      one frame of the home screen: update and draw submission
+//   HomeFrameRaster          the same frame drawn by the software rasterizer (apart)
+//   VisitEveryScreen         one visit of every screen and back home (memory should not grow)
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include "app/AppContext.h"
+#include "app/Classes/Util/Director.h"
+#include "app/main.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/native/RecordingAds.h"
+#include "engine/native/RecordingNative.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+
+class CountingRenderer : public engine::Renderer {
+ public:
+  void drawTriangles(const engine::Texture*, std::span<const engine::Vertex>, std::span<const int> idx,
+                     engine::BlendMode) override {
+    indices += idx.size();
+  }
+  void pushClip(const engine::Bounds&) override {}
+  void popClip() override {}
+  size_t indices = 0;
+};
+
+// Resident memory of this process, in MB.
+double residentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// As the launcher does: large image buffers in their own mappings.
+const int mmapThreshold = mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
+// Everything the app needs, from recording fakes, with a fresh data folder.
+struct Machine {
+  Machine()
+      : data(std::filesystem::temp_directory_path() / ("pelmo-bench-" + std::to_string(::getpid()))),
+        renderer(1280, 720),
+        resources(PELMO_BENCH_RESOURCES),
+        files(PELMO_BENCH_RESOURCES, data),
+        preferences(data / "preferences.json"),
+        audio(runtime, std::make_unique<engine::RecordingAudioBackend>()),
+        platform{runtime, resources, files, preferences, audio, native, ads, 1280, 720,
+                 [this](float w, float h) {
+                   renderer.setCanvas(w, h);
+                   runtime.display() = renderer.display();
+                   resources.setContentScale(renderer.contentScale());
+                 },
+                 [](std::function<std::string()>) {}, [] { return int64_t{1'800'000'000}; }} {
+    engine::Fonts::shared().setResourceRoot(PELMO_BENCH_RESOURCES);
+    runtime.display() = renderer.display();
+  }
+  ~Machine() {
+    runtime.setRenderer(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+
+  std::filesystem::path data;
+  engine::Runtime runtime{1};
+  engine::SdlRenderer renderer;
+  engine::Resources resources;
+  engine::Files files;
+  engine::Preferences preferences;
+  engine::Audio audio;
+  engine::RecordingNative native;
+  engine::RecordingAds ads;
+  app::Platform platform;
+};
+
+void StartupToFirstHomeFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Machine m;
+    m.runtime.setRenderer(&m.renderer);
+    auto ctx = app::start(m.platform);
+    m.runtime.step(engine::Runtime::kFrameMs);
+    benchmark::DoNotOptimize(ctx.get());
+    state.PauseTiming();
+    ctx.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StartupToFirstHomeFrame)->Unit(benchmark::kMillisecond);
+
+void HomeFrameSubmission(benchmark::State& state) {
+  Machine m;
+  auto ctx = app::start(m.platform);
+  m.runtime.step(2000);  // music faded in, page settled
+  CountingRenderer counting;
+  m.runtime.setRenderer(&counting);
+  for (auto _ : state) m.runtime.step(engine::Runtime::kFrameMs);
+  state.counters["triangles/frame"] = static_cast<double>(counting.indices) / 3 / static_cast<double>(state.iterations());
+  m.runtime.setRenderer(nullptr);
+}
+BENCHMARK(HomeFrameSubmission)->Unit(benchmark::kMicrosecond);
+
+void HomeFrameRaster(benchmark::State& state) {
+  Machine m;
+  auto ctx = app::start(m.platform);
+  m.runtime.step(2000);
+  m.runtime.setRenderer(&m.renderer);
+  for (auto _ : state) m.runtime.render();
+}
+BENCHMARK(HomeFrameRaster)->Unit(benchmark::kMillisecond);
+
+void VisitEveryScreen(benchmark::State& state) {
+  Machine m;
+  auto ctx = app::start(m.platform);
+  const auto scenes = ctx->scenes.registeredScenes();
+  double before = 0;
+  int round = 0;
+  for (auto _ : state) {
+    // The first round loads what is cached for the run; growth counts from the second.
+    if (++round == 2) before = residentMb();
+    for (const auto& name : scenes) {
+      if (name == app::kHomeScene) continue;
+      ctx->director->jumpToScene(name);
+      m.runtime.step(600);
+      ctx->director->jumpToScene(app::kHomeScene);
+      m.runtime.step(100);
+    }
+  }
+  state.counters["screens"] = static_cast<double>(scenes.size());
+  state.counters["rss_mb"] = residentMb();
+  if (before > 0) state.counters["rss_growth_mb"] = residentMb() - before;
+}
+BENCHMARK(VisitEveryScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
