@@ -88,7 +88,17 @@ std::string Fonts::resolve(const std::string& name) {
     }
     if (file.empty()) file = find(fs::path(name).stem().string());
   } else {
-    file = find(name);
+    // A family name: the theme's own font file of that name first, then the system's.
+    if (!root_.empty()) {
+      for (const char* ext : {".ttf", ".otf", ".ttc"}) {
+        const fs::path p = fs::path(root_) / (name + ext);
+        if (fs::is_regular_file(p, ec)) {
+          file = p.string();
+          break;
+        }
+      }
+    }
+    if (file.empty()) file = find(name);
   }
   if (file.empty()) {
     console("text: no font \"" + name + "\"; using the default font");
