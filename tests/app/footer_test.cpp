@@ -17,16 +17,9 @@ using namespace apptest;
 namespace {
 
 // The app started on the home screen, whose footer the tests press.
-struct Home {
-  TestPlatform tp;
-  std::unique_ptr<AppContext> ctx;
-  explicit Home(std::function<void(TestPlatform&)> before = {}) {
-    if (before) before(tp);
-    ctx = start(tp.platform);
-    tp.runtime.step(100);
-  }
-  Landing& landing() { return *dynamic_cast<Landing*>(ctx->scenes.scene("Scenes.landing")); }
-  Footer& footer() { return *landing().footer(); }
+struct Home : StartedApp {
+  using StartedApp::StartedApp;
+  Footer& footer() { return *landing()->footer(); }
   static engine::Vec2 centre(const engine::DisplayObject& o) {
     const engine::Bounds b = o.contentBounds();
     return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
@@ -39,7 +32,7 @@ struct Home {
     return tp.sound->channel(engine::AudioBackend::kMusic);
   }
   std::shared_ptr<ParentalGate> gate() {
-    for (const auto& child : landing().view().children())
+    for (const auto& child : landing()->view().children())
       if (auto g = std::dynamic_pointer_cast<ParentalGate>(child)) return g;
     return nullptr;
   }

@@ -17,15 +17,8 @@ using namespace apptest;
 
 namespace {
 
-struct Home {
-  TestPlatform tp;
-  std::unique_ptr<AppContext> ctx;
-  explicit Home(std::function<void(TestPlatform&)> before = {}) {
-    if (before) before(tp);
-    ctx = start(tp.platform);
-    tp.runtime.step(100);
-  }
-  Landing* landing() { return dynamic_cast<Landing*>(ctx->scenes.scene("Scenes.landing")); }
+struct Home : StartedApp {
+  using StartedApp::StartedApp;
   Slider& slider() { return *landing()->slider(); }
   float W() { return tp.runtime.display().actualContentWidth; }
   // The middle of card i on screen, while its page is shown.

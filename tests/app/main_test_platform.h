@@ -15,6 +15,8 @@
 
 #include "app/AppContext.h"
 #include "app/Platform.h"
+#include "app/Scenes/landing.h"
+#include "app/main.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/native/RecordingAds.h"
@@ -109,5 +111,18 @@ inline void tap(engine::Runtime& rt, float x, float y) {
   press(rt, x, y);
   release(rt, x, y);
 }
+
+// The app started on a test platform and on its home screen for 100 ms; a
+// test can store preferences (or change the platform) before the start.
+struct StartedApp {
+  TestPlatform tp;
+  std::unique_ptr<app::AppContext> ctx;
+  explicit StartedApp(std::function<void(TestPlatform&)> before = {}) {
+    if (before) before(tp);
+    ctx = app::start(tp.platform);
+    tp.runtime.step(100);
+  }
+  app::Landing* landing() { return dynamic_cast<app::Landing*>(ctx->scenes.scene("Scenes.landing")); }
+};
 
 }  // namespace apptest
