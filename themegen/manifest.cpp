@@ -180,6 +180,12 @@ const std::vector<ImageSpec>& shell_images() {
         {"common/Images/parents/pg-inactive.png", 12, 12, "dot", 0},
         {"common/Images/parents/prev.png", 25, 25, "arrow", 0},  // drawn 24.75
         {"common/Images/parents/next.png", 25, 25, "arrow", 1},
+        // The parental gate: its panel, close mark, answer buttons and the
+        // error mark laid over a wrong answer.
+        {"common/Images/parent-gate/parent_lock.png", 538, 366, "gate_panel"},
+        {"common/Images/parent-gate/pl_close.png", 42, 42, "close"},
+        {"common/Images/parent-gate/answer-button.png", 92, 60, "gate_answer"},
+        {"common/Images/parent-gate/button_error.png", 44, 44, "gate_error"},
     };
     const char* tabs[] = {"info", "heart", "plus", "more"};
     for (int i = 0; i < 4; ++i) {
@@ -340,6 +346,7 @@ const std::vector<FontCopy>& fonts() {
       {"Roboto-Bold.ttf", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf"},
       {"ZuvedoVuzeZiza.rov", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf"},
       {"Helvetica.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+      {"arial.ttf", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf"},
   };
   return list;
 }

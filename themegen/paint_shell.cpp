@@ -290,7 +290,7 @@ void paint_parents_kids(cairo_t* cr, const ImageSpec& im) {
   parents_panel(cr, w, h);
   text_centered(cr, "Hello, grown-ups!", w / 2, 36, 28, hex(0x2660aa), Font::black);
   text_centered(cr, "Pelmo is made for little hands.", w / 2, 78, 18, hex(0x4a4a66), Font::bold);
-  text_centered(cr, "No ads for children to tap, no sign-up.", w / 2, 104, 18, hex(0x4a4a66), Font::bold);
+  text_centered(cr, "Links for grown-ups sit behind a parents' check.", w / 2, 104, 18, hex(0x4a4a66), Font::bold);
   text_centered(cr, "We love hearing from families:", w / 2, 140, 18, hex(0x4a4a66), Font::bold);
   // The mail button: 140 x 30 centred 45 right of the top centre, 190 down.
   printed_button(cr, w / 2 + 45, 190, 140, 30, hex(0xff8c1a), "Write to us", "mail");
@@ -419,6 +419,123 @@ void paint_arrow(cairo_t* cr, const ImageSpec& im) {
   icon(cr, im.variant == 1 ? "next" : "back", c, c - 0.5, im.width * 0.55, hex(0x2660aa));
 }
 
+// ---- Parental gate ----------------------------------------------------------
+
+const Color kGateBrown = hex(0x8a4f2a);
+
+// The gate's card. The app writes the question and its four answer buttons
+// over the lower half, centred about 305 from the left (the buttons' row spans
+// 99 to 503, 273 to 333 down), so everything drawn here stays above y 165 and
+// the lower half is the card's plain cream. The close mark sits over the top
+// right corner.
+void paint_gate_panel(cairo_t* cr, const ImageSpec& im) {
+  const double w = im.width, h = im.height;
+  const auto card = [=](cairo_t* c) { rounded_rect(c, 6, 5, w - 12, h - 14, 36); };
+  soft_shadow(cr, card, 0, 4, 3, 0.22);
+  cairo_new_path(cr);
+  card(cr);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  vertical_gradient(cr, 5, h * 0.5, lighter(pal::cream, 0.5), pal::cream);
+  cairo_restore(cr);
+  set(cr, kGateBrown);
+  cairo_set_line_width(cr, 8);
+  cairo_stroke(cr);
+  // A thin inner line along the card's edge.
+  rounded_rect(cr, 16, 15, w - 32, h - 34, 27);
+  Color inner = kGateBrown;
+  inner.a = 0.22;
+  set(cr, inner);
+  cairo_set_line_width(cr, 2);
+  const double dash[] = {10, 8};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+
+  // The padlock on the app's centre line.
+  const double cx = 305;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, 82, 25, M_PI, 2 * M_PI);
+  cairo_line_to(cr, cx + 25, 100);
+  cairo_move_to(cr, cx - 25, 100);
+  cairo_line_to(cr, cx - 25, 82);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set(cr, kGateBrown);
+  cairo_set_line_width(cr, 17);
+  cairo_stroke_preserve(cr);
+  set(cr, hex(0xc7ccd6));
+  cairo_set_line_width(cr, 10);
+  cairo_stroke_preserve(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  blob_outline(cr, [=](cairo_t* c) { rounded_rect(c, cx - 42, 94, 84, 64, 14); }, hex(0xffb627), kGateBrown, 5);
+  ellipse(cr, cx, 118, 9, 9);
+  cairo_move_to(cr, cx - 5, 122);
+  cairo_line_to(cr, cx + 5, 122);
+  cairo_line_to(cr, cx + 7, 142);
+  cairo_line_to(cr, cx - 7, 142);
+  cairo_close_path(cr);
+  set(cr, darker(kGateBrown, 0.25));
+  cairo_fill(cr);
+  // Sparkles either side of it.
+  const double sparkles[][3] = {{cx - 92, 88, 13}, {cx - 66, 140, 8}, {cx + 92, 88, 13}, {cx + 66, 140, 8}};
+  const Color tints[] = {hex(0xff5c8a), hex(0x2f9be8), hex(0x3fbf5a), hex(0x9b5de5)};
+  for (int i = 0; i < 4; ++i) {
+    star_path(cr, sparkles[i][0], sparkles[i][1], sparkles[i][2], sparkles[i][2] * 0.45, 5, i * 0.3);
+    set(cr, tints[i]);
+    cairo_fill_preserve(cr);
+    set(cr, pal::white);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+}
+
+// An answer button: a yellow face on a deeper rim, plain where the app writes
+// the number.
+void paint_gate_answer(cairo_t* cr, const ImageSpec& im) {
+  const double w = im.width, h = im.height;
+  const auto whole = [=](cairo_t* c) { rounded_rect(c, 2, 2, w - 4, h - 4, 15); };
+  cairo_new_path(cr);
+  whole(cr);
+  set(cr, hex(0xe8a317));
+  cairo_fill(cr);
+  rounded_rect(cr, 2, 2, w - 4, h - 9, 15);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  vertical_gradient(cr, 2, h - 7, lighter(hex(0xffd23b), 0.3), hex(0xffd23b));
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  rounded_rect(cr, 12, 6, w - 24, 9, 4.5);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+  cairo_fill(cr);
+  whole(cr);
+  set(cr, kGateBrown);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+// The wrong-answer mark: a bold red cross with a white edge, readable over the
+// yellow button and its number.
+void paint_gate_error(cairo_t* cr, const ImageSpec& im) {
+  const double w = im.width, h = im.height, m = w * 0.26;
+  cairo_move_to(cr, m, m);
+  cairo_line_to(cr, w - m, h - m);
+  cairo_move_to(cr, w - m, m);
+  cairo_line_to(cr, m, h - m);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set(cr, pal::white);
+  cairo_set_line_width(cr, 15);
+  cairo_stroke_preserve(cr);
+  set(cr, hex(0x9c1620));
+  cairo_set_line_width(cr, 11);
+  cairo_stroke_preserve(cr);
+  set(cr, hex(0xe8313c));
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+}
+
 void paint_card_image(cairo_t* cr, const ImageSpec& im) { paint_card(cr, im.variant, im.width, im.height); }
 
 void paint_banner(cairo_t* cr, const ImageSpec& im) {
@@ -474,6 +591,9 @@ const std::map<std::string, Painter>& painters() {
       {"logo", paint_logo},
       {"dot", paint_dot},
       {"arrow", paint_arrow},
+      {"gate_panel", paint_gate_panel},
+      {"gate_answer", paint_gate_answer},
+      {"gate_error", paint_gate_error},
       {"card", paint_card_image},
       {"banner", paint_banner},
   };
