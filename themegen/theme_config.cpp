@@ -67,7 +67,6 @@ void write_theme_config(const fs::path& root) {
 void write_privacy_notice(const fs::path& root) {
   static const char* text =
       "Privacy\n"
-      "=======\n"
       "\n"
       "Pelmo is a picture and puzzle app for small children.\n"
       "\n"
@@ -76,11 +75,14 @@ void write_privacy_notice(const fs::path& root) {
       "Pictures of finished jigsaws are kept in the app's own cache folder.\n"
       "\n"
       "What the app sends: nothing about your child. The app asks no names,\n"
-      "no e-mail addresses and no photos, and it has no chat or sign-up.\n"
+      "no e-mail addresses and no photos, and it has no chat or sign-up. It\n"
+      "counts which screens are opened, without saying who opened them, and\n"
+      "it may show a full-screen advertisement between two screens, at most\n"
+      "once a minute.\n"
       "\n"
       "Links for grown-ups: the parents' area can open the store, your mail\n"
-      "program or our social page. These open only after a tap in the\n"
-      "parents' area, never from the children's screens.\n"
+      "program or our social page. These open only after a grown-up has\n"
+      "answered the parents' check, never from a child's tap alone.\n"
       "\n"
       "Questions? Write to hello@example.org.\n";
   write_file(root, kPrivacyPath, text);

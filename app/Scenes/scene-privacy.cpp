@@ -78,6 +78,7 @@ void ScenePrivacy::create(const SceneParams&) {
     request.width = W - 70;
     request.height = H - 40;
     request.transparent = true;
+    request.closeMark = false;  // the notice has its own
     // The view closed by itself (its own close mark): the notice goes with it.
     request.onClosed = [&c = ctx] {
       if (c.scenes.overlayName() != kName) return;

@@ -28,6 +28,7 @@ TextView::TextView(Runtime& rt, const WebViewRequest& r, const std::string& text
   fill(text, r.transparent ? Color{1, 1, 1, 1} : Color{0.1f, 0.1f, 0.12f, 1},
        std::max(1.0f, w - 2 * kPadding - 2 * kCloseRadius));
 
+  if (!r.closeMark) return;
   // The close mark: a round badge with a cross, half outside the top right corner.
   auto mark = add<Group>();
   mark->x = w - kCloseRadius / 2;
