@@ -11,25 +11,25 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
-#include "app/config.h"
 #include "app/Classes/Util/Overlay.h"
+#include "app/Platform.h"
 #include "app/common/comp_easingx.h"
+#include "app/config.h"
 #include "engine/core/Scope.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
-class Localization;    // common/comp_localization
-class SoundControl;    // common/comp_sound-control
-class DownloadManager; // common/comp_download_manager
-class Director;        // Classes/Util/Director
-class Backbutton;      // common/comp_backbutton
-class Device;          // common/comp_device
-class Ads;             // Classes/Ads: the advertising facade (or its do-nothing stand-in)
-class Analytics;       // the usage-event logger
-struct ThemeConfig;    // Assets/ThemeConfig: the theme's content and settings
+class Localization;     // common/comp_localization
+class SoundControl;     // common/comp_sound-control
+class DownloadManager;  // common/comp_download_manager
+class Director;         // Classes/Util/Director
+class Backbutton;       // common/comp_backbutton
+class Device;           // common/comp_device
+class Ads;              // Classes/Ads: the advertising facade (or its do-nothing stand-in)
+class Analytics;        // the usage-event logger
+struct ThemeConfig;     // Assets/ThemeConfig: the theme's content and settings
 
 // The option table: each on unless stored otherwise.
 struct Config {
@@ -47,8 +47,13 @@ struct GridSize {
 class AppContext {
  public:
   explicit AppContext(Platform& p)
-      : platform(p), runtime(p.runtime), preference(p.preferences), scenes(p.runtime), physics(p.runtime),
-        overlay(p.runtime), easingx(p.runtime) {}
+      : platform(p),
+        runtime(p.runtime),
+        preference(p.preferences),
+        scenes(p.runtime),
+        physics(p.runtime),
+        overlay(p.runtime),
+        easingx(p.runtime) {}
 
   Platform& platform;
   engine::Runtime& runtime;

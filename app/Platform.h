@@ -24,7 +24,7 @@ struct Platform {
   engine::Preferences& preferences;
   engine::Audio& audio;
   engine::NativeServices& native;
-  engine::AdsPlugin& plugin;  // the advertising and usage-event plug-in
+  engine::AdsPlugin& plugin;            // the advertising and usage-event plug-in
   int pixelWidth = 0, pixelHeight = 0;  // the screen
   // Fits the canvas (content width x height) to the screen and fills the
   // runtime's Display; called once by the content configuration.

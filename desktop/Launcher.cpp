@@ -57,9 +57,10 @@ struct Session {
     if (announced || !options.trace) return;
     const engine::Display& d = runtime->display();
     announced = true;
-    traceLine("0 display pixels " + std::to_string(d.pixelWidth) + "x" + std::to_string(d.pixelHeight) +
-              " canvas " + num(d.contentWidth) + "x" + num(d.contentHeight) + " actual " +
-              num(d.actualContentWidth) + "x" + num(d.actualContentHeight) + " scale " + num(d.contentScale));
+    traceLine("0 display pixels " + std::to_string(d.pixelWidth) + "x" +
+              std::to_string(d.pixelHeight) + " canvas " + num(d.contentWidth) + "x" +
+              num(d.contentHeight) + " actual " + num(d.actualContentWidth) + "x" +
+              num(d.actualContentHeight) + " scale " + num(d.contentScale));
     auto lines = std::move(held);
     held.clear();
     for (const auto& l : lines) traceLine(l);
@@ -76,19 +77,45 @@ struct Session {
   }
 };
 
-engine::Runtime& Host::runtime() const { return *s_->runtime; }
-engine::SdlRenderer& Host::renderer() const { return *s_->renderer; }
-const engine::Display& Host::display() const { return s_->runtime->display(); }
-engine::Resources& Host::resources() const { return s_->resources; }
-const std::string& Host::resourceDir() const { return s_->options.resources; }
-const std::string& Host::dataDir() const { return s_->options.data; }
-const std::string& Host::locale() const { return s_->options.locale; }
-uint64_t Host::seed() const { return *s_->options.seed; }
-bool Host::headless() const { return s_->options.headless; }
-void Host::setCanvas(float w, float h) const { s_->fitCanvas(w, h); }
-void Host::setSceneName(std::function<std::string()> current) const { s_->sceneName = std::move(current); }
-void Host::quit() const { s_->quit = true; }
-void Host::keepAlive(std::shared_ptr<void> app) const { s_->app = std::move(app); }
+engine::Runtime& Host::runtime() const {
+  return *s_->runtime;
+}
+engine::SdlRenderer& Host::renderer() const {
+  return *s_->renderer;
+}
+const engine::Display& Host::display() const {
+  return s_->runtime->display();
+}
+engine::Resources& Host::resources() const {
+  return s_->resources;
+}
+const std::string& Host::resourceDir() const {
+  return s_->options.resources;
+}
+const std::string& Host::dataDir() const {
+  return s_->options.data;
+}
+const std::string& Host::locale() const {
+  return s_->options.locale;
+}
+uint64_t Host::seed() const {
+  return *s_->options.seed;
+}
+bool Host::headless() const {
+  return s_->options.headless;
+}
+void Host::setCanvas(float w, float h) const {
+  s_->fitCanvas(w, h);
+}
+void Host::setSceneName(std::function<std::string()> current) const {
+  s_->sceneName = std::move(current);
+}
+void Host::quit() const {
+  s_->quit = true;
+}
+void Host::keepAlive(std::shared_ptr<void> app) const {
+  s_->app = std::move(app);
+}
 
 namespace {
 
@@ -112,7 +139,8 @@ int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
         rt.step(frame);
         break;
       case ScriptCommand::Kind::Drag: {
-        say("drag " + num(c.x1) + " " + num(c.y1) + " " + num(c.x2) + " " + num(c.y2) + " " + num(c.ms));
+        say("drag " + num(c.x1) + " " + num(c.y1) + " " + num(c.x2) + " " + num(c.y2) + " " +
+            num(c.ms));
         rt.input().touch(kMouseTouchId, engine::TouchPhase::Began, c.x1, c.y1);
         rt.step(frame);
         const int steps = std::max(1, static_cast<int>(std::lround(c.ms / frame)));
@@ -137,21 +165,23 @@ int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
         say("screenshot " + c.text);
         rt.render();
         if (!s.renderer->saveScreenshot(c.text)) {
-          std::fprintf(stderr, "script line %d: cannot write the screenshot %s\n", c.line, c.text.c_str());
+          std::fprintf(stderr, "script line %d: cannot write the screenshot %s\n", c.line,
+                       c.text.c_str());
           return 1;
         }
         break;
       case ScriptCommand::Kind::ExpectScene: {
         if (!s.sceneName) {
-          std::fprintf(stderr, "script line %d: expect scene %s: the app reports no current scene\n", c.line,
-                       c.text.c_str());
+          std::fprintf(stderr,
+                       "script line %d: expect scene %s: the app reports no current scene\n",
+                       c.line, c.text.c_str());
           return 1;
         }
         const std::string now = s.sceneName();
         say("expect scene " + c.text + " (current " + now + ")");
         if (now != c.text) {
-          std::fprintf(stderr, "script line %d: expected scene %s, but the current scene is %s\n", c.line,
-                       c.text.c_str(), now.empty() ? "(none)" : now.c_str());
+          std::fprintf(stderr, "script line %d: expected scene %s, but the current scene is %s\n",
+                       c.line, c.text.c_str(), now.empty() ? "(none)" : now.c_str());
           return 1;
         }
         break;
@@ -164,10 +194,14 @@ int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
 std::string keyName(SDL_Scancode sc) {
   switch (sc) {
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return "back";
-    case SDL_SCANCODE_VOLUMEUP: return "volumeUp";
-    case SDL_SCANCODE_VOLUMEDOWN: return "volumeDown";
-    default: break;
+    case SDL_SCANCODE_AC_BACK:
+      return "back";
+    case SDL_SCANCODE_VOLUMEUP:
+      return "volumeUp";
+    case SDL_SCANCODE_VOLUMEDOWN:
+      return "volumeDown";
+    default:
+      break;
   }
   std::string n = SDL_GetScancodeName(sc);
   for (auto& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -185,8 +219,10 @@ bool deliver(Session& s, const SDL_Event& e, bool& suspended) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) {
         const engine::Vec2 p = s.toCanvas(e.button.x, e.button.y);
-        in.touch(kMouseTouchId, e.type == SDL_MOUSEBUTTONDOWN ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
-                 p.x, p.y);
+        in.touch(
+            kMouseTouchId,
+            e.type == SDL_MOUSEBUTTONDOWN ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+            p.x, p.y);
       }
       break;
     case SDL_MOUSEMOTION:
@@ -216,7 +252,8 @@ bool deliver(Session& s, const SDL_Event& e, bool& suspended) {
         suspended = false;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }
@@ -293,7 +330,8 @@ int run(int argc, char** argv, StartFn start) {
 
   SDL_Window* window = nullptr;
   if (!headless) {
-    window = SDL_CreateWindow("Pelmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, 0);
+    window = SDL_CreateWindow("Pelmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                              o.height, 0);
     if (!window) {
       std::fprintf(stderr, "pelmo: cannot open a window (%s); try --headless\n", SDL_GetError());
       SDL_Quit();
@@ -308,7 +346,8 @@ int run(int argc, char** argv, StartFn start) {
       std::fprintf(stderr, "pelmo: cannot draw: %s\n", SDL_GetError());
       return 1;
     }
-    if (o.trace) s->runtime->trace().setSink([ss = s.get()](const std::string& l) { ss->traceLine(l); });
+    if (o.trace)
+      s->runtime->trace().setSink([ss = s.get()](const std::string& l) { ss->traceLine(l); });
     s->resources.setRoot(o.resources);
     engine::Fonts::shared().setResourceRoot(o.resources);
     s->runtime->setRenderer(s->renderer.get());

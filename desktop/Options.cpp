@@ -42,14 +42,15 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
       if (!value(v)) return fail("--size needs WxH");
       const size_t x = v.find('x');
       long long w = 0, h = 0;
-      if (x == std::string::npos || !toInt(v.substr(0, x), w) || !toInt(v.substr(x + 1), h) || w < 1 ||
-          h < 1 || w > 8192 || h > 8192)
+      if (x == std::string::npos || !toInt(v.substr(0, x), w) || !toInt(v.substr(x + 1), h) ||
+          w < 1 || h < 1 || w > 8192 || h > 8192)
         return fail("--size needs WxH with sides from 1 to 8192, not \"" + v + "\"");
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
     } else if (a == "--seed") {
       long long n = 0;
-      if (!value(v) || !toInt(v, n) || n < 0) return fail("--seed needs a whole number of 0 or more");
+      if (!value(v) || !toInt(v, n) || n < 0)
+        return fail("--seed needs a whole number of 0 or more");
       o.seed = static_cast<uint64_t>(n);
     } else if (a == "--resources") {
       if (!value(o.resources)) return fail("--resources needs a folder");

@@ -50,8 +50,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
       ok = number(in, c.x1) && number(in, c.y1);
     } else if (word == "drag") {
       c.kind = ScriptCommand::Kind::Drag;
-      ok = number(in, c.x1) && number(in, c.y1) && number(in, c.x2) && number(in, c.y2) && number(in, ms) &&
-           ms >= 0;
+      ok = number(in, c.x1) && number(in, c.y1) && number(in, c.x2) && number(in, c.y2) &&
+           number(in, ms) && ms >= 0;
       c.ms = ms;
     } else if (word == "key") {
       c.kind = ScriptCommand::Kind::Key;
@@ -70,8 +70,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
       ok = false;
     }
     std::string extra;
-    if (ok && c.kind != ScriptCommand::Kind::Screenshot && c.kind != ScriptCommand::Kind::ExpectScene &&
-        (in >> extra))
+    if (ok && c.kind != ScriptCommand::Kind::Screenshot &&
+        c.kind != ScriptCommand::Kind::ExpectScene && (in >> extra))
       ok = false;
     if (!ok) {
       if (error) *error = "script line " + std::to_string(n) + ": cannot read \"" + raw + "\"";

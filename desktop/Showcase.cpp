@@ -15,7 +15,9 @@ namespace {
 
 using namespace engine;
 
-Color rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+Color rgb(int r, int g, int b, float a = 1) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
 
 Bitmap checker(int n, Rgba a, Rgba b) {
   Bitmap bm(n, n);
@@ -26,8 +28,8 @@ Bitmap checker(int n, Rgba a, Rgba b) {
 
 Bitmap stripes(int w, int h) {
   Bitmap bm(w, h);
-  const Rgba cols[] = {Rgba::of(rgb(229, 57, 53)), Rgba::of(rgb(253, 216, 53)), Rgba::of(rgb(67, 160, 71)),
-                       Rgba::of(rgb(30, 136, 229))};
+  const Rgba cols[] = {Rgba::of(rgb(229, 57, 53)), Rgba::of(rgb(253, 216, 53)),
+                       Rgba::of(rgb(67, 160, 71)), Rgba::of(rgb(30, 136, 229))};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) bm.at(x, y) = cols[((x + y) / 8) % 4];
   return bm;
@@ -51,7 +53,8 @@ SheetPtr demoSheet() {
   SpriteSheetData d;
   d.contentWidth = 176;
   d.contentHeight = 32;
-  for (int f = 0; f < 4; ++f) d.frames.push_back({"ball-" + std::to_string(f + 1), 32.0f * f, 0, 32, 32});
+  for (int f = 0; f < 4; ++f)
+    d.frames.push_back({"ball-" + std::to_string(f + 1), 32.0f * f, 0, 32, 32});
   SheetFrame trimmed{"square", 128, 0, 16, 16, true, 8, 8, 32, 32};
   d.frames.push_back(trimmed);
   for (int i = 0; i < 5; ++i) d.frameIndex[d.frames[i].name] = i + 1;
@@ -79,7 +82,8 @@ void startShowcase(const Host& host) {
   // Ground: a pale rectangle over the whole screen, filled with a repeated image.
   auto ground = stage.add<Rect>(0, 0, d.actualContentWidth, d.actualContentHeight);
   ground->anchorX = ground->anchorY = 0;
-  ground->fill.texture = SdlTexture::make(checker(32, Rgba::of(rgb(250, 247, 240)), Rgba::of(rgb(240, 236, 226))));
+  ground->fill.texture =
+      SdlTexture::make(checker(32, Rgba::of(rgb(250, 247, 240)), Rgba::of(rgb(240, 236, 226))));
   ground->fill.tileWidth = ground->fill.tileHeight = 32;
   ground->name = "ground";
 
@@ -125,7 +129,8 @@ void startShowcase(const Host& host) {
   label(stage, "image stroke", 580, 150);
 
   auto tiled = stage.add<Polygon>(720, 100, std::vector<Vec2>{{0, -40}, {50, 30}, {-50, 30}});
-  tiled->fill.texture = SdlTexture::make(checker(16, Rgba::of(rgb(121, 85, 72)), Rgba::of(rgb(188, 170, 164))));
+  tiled->fill.texture =
+      SdlTexture::make(checker(16, Rgba::of(rgb(121, 85, 72)), Rgba::of(rgb(188, 170, 164))));
   tiled->fill.tileWidth = tiled->fill.tileHeight = 14;
   label(stage, "tiled fill", 720, 150);
 
@@ -145,7 +150,8 @@ void startShowcase(const Host& host) {
   label(stage, "multiply / add / screen", 860, 150);
 
   // Row 2: images, sheets, sprites, quads, clips, masks.
-  auto face = SdlTexture::make(compose::radialGradient(64, 64, rgb(255, 241, 118), rgb(255, 112, 67), {0.4f, 0.35f}, 0.05f, 0.55f));
+  auto face = SdlTexture::make(compose::radialGradient(
+      64, 64, rgb(255, 241, 118), rgb(255, 112, 67), {0.4f, 0.35f}, 0.05f, 0.55f));
   auto img = stage.add<Image>(face, 70, 70);
   img->x = 80;
   img->y = 230;
@@ -196,7 +202,8 @@ void startShowcase(const Host& host) {
   masked->y = 230;
   auto photo = masked->add<Image>(SdlTexture::make(stripes(96, 96)), 96, 96);
   (void)photo;
-  masked->setMask(SdlTexture::make(compose::radialGradient(80, 80, {1, 1, 1, 1}, {0, 0, 0, 1}, {0.5f, 0.5f}, 0.25f, 0.5f)));
+  masked->setMask(SdlTexture::make(
+      compose::radialGradient(80, 80, {1, 1, 1, 1}, {0, 0, 0, 1}, {0.5f, 0.5f}, 0.25f, 0.5f)));
   label(stage, "image mask", 650, 280);
 
   auto snap = stage.add<Snapshot>(120, 50);
@@ -235,7 +242,8 @@ void startShowcase(const Host& host) {
   label(stage, "linear wipe", 330, 395);
 
   auto grad = stage.add<Rect>(460, 345, 110, 60);
-  grad->fill.texture = SdlTexture::make(compose::radialGradient(110, 60, rgb(255, 255, 255), rgb(233, 30, 99)));
+  grad->fill.texture =
+      SdlTexture::make(compose::radialGradient(110, 60, rgb(255, 255, 255), rgb(233, 30, 99)));
   label(stage, "radial gradient", 460, 395);
 
   auto tinted = stage.add<Image>(face, 60, 60);
@@ -259,8 +267,8 @@ void startShowcase(const Host& host) {
     t->y = 440;
     t->setFillColor(rgb(33, 33, 33));
   }
-  auto para = stage.add<Text>("A box of text that wraps onto more lines and is centred.", "DejaVuSans", 13, 170,
-                              Text::Align::Center);
+  auto para = stage.add<Text>("A box of text that wraps onto more lines and is centred.",
+                              "DejaVuSans", 13, 170, Text::Align::Center);
   para->x = 860;
   para->y = 360;
   para->setFillColor(rgb(93, 64, 55));
@@ -278,7 +286,8 @@ void startShowcase(const Host& host) {
       h->x = e.x;
       h->y = e.y;
     }
-    if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) rt.input().setFocus(nullptr, e.id);
+    if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled)
+      rt.input().setFocus(nullptr, e.id);
     return true;
   });
   auto dots = stage.add<Group>();
@@ -287,7 +296,8 @@ void startShowcase(const Host& host) {
     auto g = std::static_pointer_cast<Group>(weakDots.lock());
     if (!g) return;
     auto dot = g->add<Circle>(e.x, e.y, 8 + static_cast<float>(rt.random().integer(0, 8)));
-    dot->setFillColor({static_cast<float>(rt.random().real()), static_cast<float>(rt.random().real()),
+    dot->setFillColor({static_cast<float>(rt.random().real()),
+                       static_cast<float>(rt.random().real()),
                        static_cast<float>(rt.random().real()), 0.9f});
     rt.trace().line("event", "dot " + std::to_string(g->numChildren()));
   });

@@ -24,7 +24,8 @@ struct Biquad {  // band-pass or low-pass, coefficients set per sample when swep
     a2 = (1 - alpha) / a0;
   }
   void lowpass(double f, double q, double rate) {
-    const double w = kTau * f / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
+    const double w = kTau * f / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w),
+                 a0 = 1 + alpha;
     b0 = (1 - c) / 2 / a0;
     b1 = (1 - c) / a0;
     b2 = b0;
@@ -70,10 +71,18 @@ Samples tone(double seconds, int rate, const std::function<double(double)>& freq
     const double p = phase - std::floor(phase);
     double v = 0;
     switch (wave) {
-      case 0: v = std::sin(kTau * p); break;
-      case 1: v = 4 * std::fabs(p - 0.5) - 1; break;
-      case 2: v = p < 0.5 ? 0.7 : -0.7; break;
-      default: v = 2 * p - 1; break;
+      case 0:
+        v = std::sin(kTau * p);
+        break;
+      case 1:
+        v = 4 * std::fabs(p - 0.5) - 1;
+        break;
+      case 2:
+        v = p < 0.5 ? 0.7 : -0.7;
+        break;
+      default:
+        v = 2 * p - 1;
+        break;
     }
     s[i] = static_cast<float>(v * amp(t));
   }
@@ -83,7 +92,8 @@ Samples tone(double seconds, int rate, const std::function<double(double)>& freq
 Samples bell(double f, double seconds, int rate, double decay) {
   return make(seconds, rate, [=](double t) {
     const double e = env(t, 0.003, decay);
-    return e * (std::sin(kTau * f * t) + 0.4 * std::sin(kTau * f * 2.76 * t) * std::exp(-t / (decay * 0.4)) +
+    return e * (std::sin(kTau * f * t) +
+                0.4 * std::sin(kTau * f * 2.76 * t) * std::exp(-t / (decay * 0.4)) +
                 0.2 * std::sin(kTau * f * 5.4 * t) * std::exp(-t / (decay * 0.2)));
   });
 }
@@ -134,7 +144,9 @@ double adsr(double t, double len, double a, double r) {
   return 1;
 }
 
-double midi(double n) { return 440.0 * std::pow(2.0, (n - 69) / 12.0); }
+double midi(double n) {
+  return 440.0 * std::pow(2.0, (n - 69) / 12.0);
+}
 
 // ---- Effects -----------------------------------------------------------------
 
@@ -143,36 +155,57 @@ Samples fx(const std::string& name) {
   Rng rng(name);
   if (name == "click") {
     Samples s = make(0.09, R, [](double t) {
-      return env(t, 0.001, 0.012) * (std::sin(kTau * 1900 * t) * 0.6 + std::sin(kTau * 950 * t) * 0.5);
+      return env(t, 0.001, 0.012) *
+             (std::sin(kTau * 1900 * t) * 0.6 + std::sin(kTau * 950 * t) * 0.5);
     });
-    mix(s, noise_burst(0.02, R, rng, 3000, 3000, 1.5, [](double t) { return env(t, 0.0005, 0.004); }), 0, R, 0.6);
+    mix(s,
+        noise_burst(0.02, R, rng, 3000, 3000, 1.5, [](double t) { return env(t, 0.0005, 0.004); }),
+        0, R, 0.6);
     return s;
   }
   if (name == "button") {
-    return tone(0.11, R, [](double t) { return 620 + 2600 * t; }, 0, [](double t) { return env(t, 0.004, 0.04); });
+    return tone(
+        0.11, R, [](double t) { return 620 + 2600 * t; }, 0,
+        [](double t) { return env(t, 0.004, 0.04); });
   }
   if (name == "bubble_pop") {
-    return tone(0.09, R, [](double t) { return 380 + 9000 * t * t * 10; }, 0,
-                [](double t) { return env(t, 0.002, 0.03); });
+    return tone(
+        0.09, R, [](double t) { return 380 + 9000 * t * t * 10; }, 0,
+        [](double t) { return env(t, 0.002, 0.03); });
   }
   if (name == "balloon_pop") {
-    Samples s = noise_burst(0.25, R, rng, 1800, 400, 0.7, [](double t) { return env(t, 0.0008, 0.035); });
-    mix(s, tone(0.12, R, [](double t) { return 140 - 200 * t; }, 0, [](double t) { return env(t, 0.001, 0.03); }), 0, R, 0.7);
+    Samples s =
+        noise_burst(0.25, R, rng, 1800, 400, 0.7, [](double t) { return env(t, 0.0008, 0.035); });
+    mix(s,
+        tone(
+            0.12, R, [](double t) { return 140 - 200 * t; }, 0,
+            [](double t) { return env(t, 0.001, 0.03); }),
+        0, R, 0.7);
     return s;
   }
   if (name == "slide" || name == "appearing") {
     const bool up = name == "slide";
     const double len = up ? 0.38 : 0.28;
-    return tone(len, R, [=](double t) { return up ? 320 + 1500 * t : 500 + 2400 * t; }, 1,
-                [=](double t) { return adsr(t, len, 0.03, 0.12) * (0.8 + 0.2 * std::sin(kTau * 18 * t)); });
+    return tone(
+        len, R, [=](double t) { return up ? 320 + 1500 * t : 500 + 2400 * t; }, 1,
+        [=](double t) { return adsr(t, len, 0.03, 0.12) * (0.8 + 0.2 * std::sin(kTau * 18 * t)); });
   }
   if (name == "swipe") {
-    return noise_burst(0.3, R, rng, 600, 3800, 2.0, [](double t) { return adsr(t, 0.3, 0.08, 0.18); });
+    return noise_burst(0.3, R, rng, 600, 3800, 2.0,
+                       [](double t) { return adsr(t, 0.3, 0.08, 0.18); });
   }
   if (name == "wrong") {
     Samples s;
-    mix(s, tone(0.2, R, [](double) { return 392; }, 1, [](double t) { return adsr(t, 0.2, 0.01, 0.08); }), 0, R);
-    mix(s, tone(0.32, R, [](double t) { return 311 - 40 * t; }, 1, [](double t) { return adsr(t, 0.32, 0.01, 0.15); }), 0.2, R);
+    mix(s,
+        tone(
+            0.2, R, [](double) { return 392; }, 1,
+            [](double t) { return adsr(t, 0.2, 0.01, 0.08); }),
+        0, R);
+    mix(s,
+        tone(
+            0.32, R, [](double t) { return 311 - 40 * t; }, 1,
+            [](double t) { return adsr(t, 0.32, 0.01, 0.15); }),
+        0.2, R);
     return s;
   }
   if (name == "piece_place") {
@@ -182,22 +215,33 @@ Samples fx(const std::string& name) {
     return s;
   }
   if (name == "piece_back") {
-    return tone(0.42, R, [](double t) { return (300 - 380 * t) * (1 + 0.08 * std::sin(kTau * 22 * t)); }, 0,
-                [](double t) { return env(t, 0.005, 0.15); });
+    return tone(
+        0.42, R, [](double t) { return (300 - 380 * t) * (1 + 0.08 * std::sin(kTau * 22 * t)); }, 0,
+        [](double t) { return env(t, 0.005, 0.15); });
   }
   if (name == "coverbox_open") {
-    Samples s = tone(0.35, R, [](double t) { return 200 + 900 * t; }, 1, [](double t) { return adsr(t, 0.35, 0.02, 0.1); });
-    for (int i = 0; i < 4; ++i) mix(s, bell(midi(88 + i * 3), 0.3, R, 0.08), 0.2 + i * 0.05, R, 0.4);
+    Samples s = tone(
+        0.35, R, [](double t) { return 200 + 900 * t; }, 1,
+        [](double t) { return adsr(t, 0.35, 0.02, 0.1); });
+    for (int i = 0; i < 4; ++i)
+      mix(s, bell(midi(88 + i * 3), 0.3, R, 0.08), 0.2 + i * 0.05, R, 0.4);
     return s;
   }
   if (name == "circle_come") {
-    Samples s = noise_burst(0.5, R, rng, 400, 2500, 3.0, [](double t) { return adsr(t, 0.5, 0.3, 0.15); });
-    mix(s, tone(0.5, R, [](double t) { return 300 + 700 * t; }, 0, [](double t) { return adsr(t, 0.5, 0.3, 0.12) * 0.6; }), 0, R);
+    Samples s =
+        noise_burst(0.5, R, rng, 400, 2500, 3.0, [](double t) { return adsr(t, 0.5, 0.3, 0.15); });
+    mix(s,
+        tone(
+            0.5, R, [](double t) { return 300 + 700 * t; }, 0,
+            [](double t) { return adsr(t, 0.5, 0.3, 0.12) * 0.6; }),
+        0, R);
     return s;
   }
   if (name == "break") {
-    Samples s = noise_burst(0.45, R, rng, 2500, 500, 1.0, [](double t) { return env(t, 0.002, 0.08); });
-    for (int i = 0; i < 6; ++i) mix(s, bell(rng.range(1200, 3000), 0.12, R, 0.03), rng.range(0.02, 0.3), R, 0.35);
+    Samples s =
+        noise_burst(0.45, R, rng, 2500, 500, 1.0, [](double t) { return env(t, 0.002, 0.08); });
+    for (int i = 0; i < 6; ++i)
+      mix(s, bell(rng.range(1200, 3000), 0.12, R, 0.03), rng.range(0.02, 0.3), R, 0.35);
     return s;
   }
   if (name == "applause") {
@@ -205,7 +249,8 @@ Samples fx(const std::string& name) {
     for (int i = 0; i < 140; ++i) {
       const double at = rng.range(0, 1.85);
       const double f = rng.range(900, 2600);
-      Samples clap = noise_burst(0.05, R, rng, f, f, 1.2, [](double t) { return env(t, 0.0008, 0.01); });
+      Samples clap =
+          noise_burst(0.05, R, rng, f, f, 1.2, [](double t) { return env(t, 0.0008, 0.01); });
       const double shape = std::min(1.0, at / 0.25) * std::min(1.0, (2.0 - at) / 0.6);
       mix(s, clap, at, R, rng.range(0.4, 1.0) * shape);
     }
@@ -216,16 +261,21 @@ Samples fx(const std::string& name) {
     const int notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
       const double len = i == 3 ? 0.8 : 0.16;
-      mix(s, tone(len, R, [=](double) { return midi(notes[i]); }, 2,
-                  [=](double t) { return adsr(t, len, 0.01, len * 0.5) * 0.5; }), i * 0.15, R);
+      mix(s,
+          tone(
+              len, R, [=](double) { return midi(notes[i]); }, 2,
+              [=](double t) { return adsr(t, len, 0.01, len * 0.5) * 0.5; }),
+          i * 0.15, R);
       mix(s, bell(midi(notes[i]), len + 0.3, R, 0.2), i * 0.15, R, 0.5);
     }
     return s;
   }
   if (name == "fireworks_pop") {
-    Samples s = noise_burst(0.6, R, rng, 300, 120, 0.8, [](double t) { return env(t, 0.002, 0.12); });
+    Samples s =
+        noise_burst(0.6, R, rng, 300, 120, 0.8, [](double t) { return env(t, 0.002, 0.12); });
     for (int i = 0; i < 25; ++i) {
-      mix(s, noise_burst(0.02, R, rng, 4000, 4000, 2, [](double t) { return env(t, 0.0005, 0.004); }),
+      mix(s,
+          noise_burst(0.02, R, rng, 4000, 4000, 2, [](double t) { return env(t, 0.0005, 0.004); }),
           0.15 + rng.range(0, 0.7), R, rng.range(0.2, 0.5));
     }
     return s;
@@ -244,56 +294,75 @@ Samples fx(const std::string& name) {
 Samples animal(const std::string& name) {
   const int R = kEffectRate;
   if (name == "moo") {
-    return voice(1.3, R, [](double t) { return 118 - 25 * t; },
-                 [](double t) { return lerp(kM, kU, t / 0.3); }, [](double t) { return adsr(t, 1.3, 0.25, 0.4); });
+    return voice(
+        1.3, R, [](double t) { return 118 - 25 * t; },
+        [](double t) { return lerp(kM, kU, t / 0.3); },
+        [](double t) { return adsr(t, 1.3, 0.25, 0.4); });
   }
   if (name == "woof") {
     Samples s;
     for (int i = 0; i < 2; ++i) {
-      mix(s, voice(0.2, R, [](double t) { return 330 - 500 * t; },
-                   [](double t) { return lerp(kA, kU, t / 0.2); },
-                   [](double t) { return env(t, 0.008, 0.07); }, 0.4, 11 + i), i * 0.32, R);
+      mix(s,
+          voice(
+              0.2, R, [](double t) { return 330 - 500 * t; },
+              [](double t) { return lerp(kA, kU, t / 0.2); },
+              [](double t) { return env(t, 0.008, 0.07); }, 0.4, 11 + i),
+          i * 0.32, R);
     }
     return s;
   }
   if (name == "meow") {
-    return voice(0.85, R, [](double t) { return 520 + 260 * std::sin(M_PI * t / 0.85) - 120 * t; },
-                 [](double t) { return t < 0.3 ? lerp(kI, kA, t / 0.3) : lerp(kA, kU, (t - 0.3) / 0.5); },
-                 [](double t) { return adsr(t, 0.85, 0.05, 0.3); }, 0.05, 3);
+    return voice(
+        0.85, R, [](double t) { return 520 + 260 * std::sin(M_PI * t / 0.85) - 120 * t; },
+        [](double t) { return t < 0.3 ? lerp(kI, kA, t / 0.3) : lerp(kA, kU, (t - 0.3) / 0.5); },
+        [](double t) { return adsr(t, 0.85, 0.05, 0.3); }, 0.05, 3);
   }
   if (name == "quack") {
     Samples s;
     for (int i = 0; i < 2; ++i) {
-      mix(s, voice(0.24, R, [](double t) { return 330 - 120 * t; },
-                   [](double t) { return lerp(Vowel{900, 1500, 2600}, Vowel{700, 1200, 2400}, t / 0.24); },
-                   [](double t) { return env(t, 0.01, 0.09); }, 0.25, 21 + i), i * 0.3, R);
+      mix(s,
+          voice(
+              0.24, R, [](double t) { return 330 - 120 * t; },
+              [](double t) {
+                return lerp(Vowel{900, 1500, 2600}, Vowel{700, 1200, 2400}, t / 0.24);
+              },
+              [](double t) { return env(t, 0.01, 0.09); }, 0.25, 21 + i),
+          i * 0.3, R);
     }
     return s;
   }
   if (name == "baa") {
-    return voice(1.0, R, [](double t) { return 330 * (1 + 0.07 * std::sin(kTau * 7.5 * t)); },
-                 [](double t) { return lerp(kE, kA, t / 0.15); }, [](double t) { return adsr(t, 1.0, 0.06, 0.35); },
-                 0.12, 5);
+    return voice(
+        1.0, R, [](double t) { return 330 * (1 + 0.07 * std::sin(kTau * 7.5 * t)); },
+        [](double t) { return lerp(kE, kA, t / 0.15); },
+        [](double t) { return adsr(t, 1.0, 0.06, 0.35); }, 0.12, 5);
   }
   if (name == "oink") {
     Samples s;
     for (int i = 0; i < 2; ++i) {
-      mix(s, voice(0.26, R, [](double t) { return 160 - 100 * t + 20 * std::sin(kTau * 35 * t); },
-                   [](double t) { return lerp(kO, kU, t / 0.26); },
-                   [](double t) { return adsr(t, 0.26, 0.02, 0.1); }, 0.5, 31 + i), i * 0.33, R);
+      mix(s,
+          voice(
+              0.26, R, [](double t) { return 160 - 100 * t + 20 * std::sin(kTau * 35 * t); },
+              [](double t) { return lerp(kO, kU, t / 0.26); },
+              [](double t) { return adsr(t, 0.26, 0.02, 0.1); }, 0.5, 31 + i),
+          i * 0.33, R);
     }
     return s;
   }
   if (name == "neigh") {
-    return voice(1.3, R, [](double t) { return (950 - 450 * t) * (1 + 0.12 * std::sin(kTau * 11 * t)); },
-                 [](double t) { return lerp(kI, kA, t / 0.6); }, [](double t) { return adsr(t, 1.3, 0.05, 0.5); },
-                 0.1, 9);
+    return voice(
+        1.3, R, [](double t) { return (950 - 450 * t) * (1 + 0.12 * std::sin(kTau * 11 * t)); },
+        [](double t) { return lerp(kI, kA, t / 0.6); },
+        [](double t) { return adsr(t, 1.3, 0.05, 0.5); }, 0.1, 9);
   }
   if (name == "beep") {
     Samples s;
     for (int i = 0; i < 2; ++i) {
       for (double f : {415.0, 523.0}) {
-        mix(s, tone(0.2, R, [=](double) { return f; }, 2, [](double t) { return adsr(t, 0.2, 0.01, 0.04) * 0.5; }),
+        mix(s,
+            tone(
+                0.2, R, [=](double) { return f; }, 2,
+                [](double t) { return adsr(t, 0.2, 0.01, 0.04) * 0.5; }),
             i * 0.28, R);
       }
     }
@@ -302,7 +371,11 @@ Samples animal(const std::string& name) {
   if (name == "honk") {
     Samples s;
     for (double f : {220.0, 277.0, 330.0}) {
-      mix(s, tone(0.7, R, [=](double) { return f; }, 3, [](double t) { return adsr(t, 0.7, 0.03, 0.15) * 0.4; }), 0, R);
+      mix(s,
+          tone(
+              0.7, R, [=](double) { return f; }, 3,
+              [](double t) { return adsr(t, 0.7, 0.03, 0.15) * 0.4; }),
+          0, R);
     }
     return s;
   }
@@ -316,18 +389,26 @@ Samples fun(int n) {
   Rng rng(static_cast<uint64_t>(n) * 7919);
   switch (n) {
     case 1:  // boing
-      return tone(0.7, R, [](double t) { return 180 + 250 * std::exp(-t * 6) * std::sin(kTau * 9 * t); }, 0,
-                  [](double t) { return env(t, 0.005, 0.25); });
+      return tone(
+          0.7, R, [](double t) { return 180 + 250 * std::exp(-t * 6) * std::sin(kTau * 9 * t); }, 0,
+          [](double t) { return env(t, 0.005, 0.25); });
     case 2:  // slide whistle up
-      return tone(0.8, R, [](double t) { return 400 + 1400 * t * t; }, 0,
-                  [](double t) { return adsr(t, 0.8, 0.05, 0.1) * (1 + 0.1 * std::sin(kTau * 6 * t)); });
+      return tone(
+          0.8, R, [](double t) { return 400 + 1400 * t * t; }, 0,
+          [](double t) { return adsr(t, 0.8, 0.05, 0.1) * (1 + 0.1 * std::sin(kTau * 6 * t)); });
     case 3:  // slide whistle down
-      return tone(0.8, R, [](double t) { return 1600 - 1200 * t; }, 0, [](double t) { return adsr(t, 0.8, 0.05, 0.15); });
+      return tone(
+          0.8, R, [](double t) { return 1600 - 1200 * t; }, 0,
+          [](double t) { return adsr(t, 0.8, 0.05, 0.15); });
     case 4: {  // giggle "hee hee hee"
       Samples s;
       for (int i = 0; i < 4; ++i) {
-        mix(s, voice(0.14, R, [=](double t) { return 520 + i * 40 - 300 * t; }, [](double) { return kI; },
-                     [](double t) { return adsr(t, 0.14, 0.01, 0.06); }, 0.3, 40 + i), i * 0.17, R);
+        mix(s,
+            voice(
+                0.14, R, [=](double t) { return 520 + i * 40 - 300 * t; },
+                [](double) { return kI; }, [](double t) { return adsr(t, 0.14, 0.01, 0.06); }, 0.3,
+                40 + i),
+            i * 0.17, R);
       }
       return s;
     }
@@ -335,7 +416,10 @@ Samples fun(int n) {
       Samples s;
       for (int i = 0; i < 7; ++i) {
         const double f = rng.range(300, 700);
-        mix(s, tone(0.09, R, [=](double t) { return f + 6000 * t; }, 0, [](double t) { return env(t, 0.003, 0.03); }),
+        mix(s,
+            tone(
+                0.09, R, [=](double t) { return f + 6000 * t; }, 0,
+                [](double t) { return env(t, 0.003, 0.03); }),
             rng.range(0, 0.6), R, rng.range(0.5, 1));
       }
       return s;
@@ -349,26 +433,39 @@ Samples fun(int n) {
       Samples s;
       const int notes[] = {67, 72, 72, 74, 76};
       for (int i = 0; i < 5; ++i) {
-        mix(s, voice(0.18, R, [=](double) { return midi(notes[i]); }, [](double) { return Vowel{600, 1700, 2800}; },
-                     [](double t) { return adsr(t, 0.18, 0.01, 0.04); }, 0.2, 50 + i), i * 0.19, R);
+        mix(s,
+            voice(
+                0.18, R, [=](double) { return midi(notes[i]); },
+                [](double) {
+                  return Vowel{600, 1700, 2800};
+                },
+                [](double t) { return adsr(t, 0.18, 0.01, 0.04); }, 0.2, 50 + i),
+            i * 0.19, R);
       }
       return s;
     }
     case 8: {  // squeaky toy
       Samples s;
       for (int i = 0; i < 2; ++i) {
-        mix(s, tone(0.18, R, [](double t) { return 1100 + 900 * std::sin(M_PI * t / 0.18); }, 1,
-                    [](double t) { return adsr(t, 0.18, 0.02, 0.05); }), i * 0.26, R);
+        mix(s,
+            tone(
+                0.18, R, [](double t) { return 1100 + 900 * std::sin(M_PI * t / 0.18); }, 1,
+                [](double t) { return adsr(t, 0.18, 0.02, 0.05); }),
+            i * 0.26, R);
       }
       return s;
     }
     case 9:  // spring
-      return tone(0.9, R, [](double t) { return 250 + 600 * t + 120 * std::sin(kTau * 28 * t); }, 1,
-                  [](double t) { return env(t, 0.005, 0.35); });
+      return tone(
+          0.9, R, [](double t) { return 250 + 600 * t + 120 * std::sin(kTau * 28 * t); }, 1,
+          [](double t) { return env(t, 0.005, 0.35); });
     case 10: {  // bird tweets
       Samples s;
       for (int i = 0; i < 5; ++i) {
-        mix(s, tone(0.08, R, [](double t) { return 2600 + 12000 * t; }, 0, [](double t) { return adsr(t, 0.08, 0.01, 0.03); }),
+        mix(s,
+            tone(
+                0.08, R, [](double t) { return 2600 + 12000 * t; }, 0,
+                [](double t) { return adsr(t, 0.08, 0.01, 0.03); }),
             i * 0.12, R);
       }
       return s;
@@ -376,10 +473,14 @@ Samples fun(int n) {
     case 11: {  // drum roll and a cymbal
       Samples s;
       for (int i = 0; i < 18; ++i) {
-        mix(s, noise_burst(0.05, R, rng, 1800, 1800, 0.8, [](double t) { return env(t, 0.001, 0.015); }), i * 0.04, R,
-            0.3 + i * 0.03);
+        mix(s,
+            noise_burst(0.05, R, rng, 1800, 1800, 0.8,
+                        [](double t) { return env(t, 0.001, 0.015); }),
+            i * 0.04, R, 0.3 + i * 0.03);
       }
-      mix(s, noise_burst(0.7, R, rng, 6000, 5000, 0.6, [](double t) { return env(t, 0.002, 0.25); }), 0.75, R);
+      mix(s,
+          noise_burst(0.7, R, rng, 6000, 5000, 0.6, [](double t) { return env(t, 0.002, 0.25); }),
+          0.75, R);
       return s;
     }
     case 12: {  // xylophone up and down
@@ -391,29 +492,56 @@ Samples fun(int n) {
     case 13: {  // cuckoo
       Samples s;
       for (int i = 0; i < 2; ++i) {
-        mix(s, tone(0.25, R, [](double) { return midi(79); }, 0, [](double t) { return adsr(t, 0.25, 0.02, 0.1); }), i * 0.6, R);
-        mix(s, tone(0.3, R, [](double) { return midi(75); }, 0, [](double t) { return adsr(t, 0.3, 0.02, 0.15); }), i * 0.6 + 0.25, R);
+        mix(s,
+            tone(
+                0.25, R, [](double) { return midi(79); }, 0,
+                [](double t) { return adsr(t, 0.25, 0.02, 0.1); }),
+            i * 0.6, R);
+        mix(s,
+            tone(
+                0.3, R, [](double) { return midi(75); }, 0,
+                [](double t) { return adsr(t, 0.3, 0.02, 0.15); }),
+            i * 0.6 + 0.25, R);
       }
       return s;
     }
     case 14:  // wobble
-      return tone(0.9, R, [](double t) { return 300 + 150 * std::sin(kTau * 5 * t); }, 3,
-                  [](double t) { return adsr(t, 0.9, 0.03, 0.2) * 0.5; });
+      return tone(
+          0.9, R, [](double t) { return 300 + 150 * std::sin(kTau * 5 * t); }, 3,
+          [](double t) { return adsr(t, 0.9, 0.03, 0.2) * 0.5; });
     case 15:  // zip down
-      return tone(0.35, R, [](double t) { return 2400 * std::exp(-t * 8) + 150; }, 2,
-                  [](double t) { return adsr(t, 0.35, 0.005, 0.1) * 0.5; });
+      return tone(
+          0.35, R, [](double t) { return 2400 * std::exp(-t * 8) + 150; }, 2,
+          [](double t) { return adsr(t, 0.35, 0.005, 0.1) * 0.5; });
     case 16: {  // ta-da
       Samples s;
-      for (int n2 : {72, 76, 79}) mix(s, tone(0.12, R, [=](double) { return midi(n2); }, 2, [](double t) { return adsr(t, 0.12, 0.005, 0.03) * 0.4; }), 0, R);
-      for (int n2 : {77, 81, 84}) mix(s, tone(0.6, R, [=](double) { return midi(n2); }, 2, [](double t) { return adsr(t, 0.6, 0.005, 0.3) * 0.4; }), 0.15, R);
+      for (int n2 : {72, 76, 79})
+        mix(s,
+            tone(
+                0.12, R, [=](double) { return midi(n2); }, 2,
+                [](double t) { return adsr(t, 0.12, 0.005, 0.03) * 0.4; }),
+            0, R);
+      for (int n2 : {77, 81, 84})
+        mix(s,
+            tone(
+                0.6, R, [=](double) { return midi(n2); }, 2,
+                [](double t) { return adsr(t, 0.6, 0.005, 0.3) * 0.4; }),
+            0.15, R);
       return s;
     }
     default: {  // "yoo-hoo" voice
       Samples s;
-      mix(s, voice(0.35, R, [](double t) { return 300 + 200 * t; }, [](double) { return kU; },
-                   [](double t) { return adsr(t, 0.35, 0.03, 0.1); }, 0.05, 60), 0, R);
-      mix(s, voice(0.5, R, [](double t) { return 450 - 150 * t; }, [](double t) { return lerp(kO, kU, t / 0.5); },
-                   [](double t) { return adsr(t, 0.5, 0.03, 0.2); }, 0.05, 61), 0.38, R);
+      mix(s,
+          voice(
+              0.35, R, [](double t) { return 300 + 200 * t; }, [](double) { return kU; },
+              [](double t) { return adsr(t, 0.35, 0.03, 0.1); }, 0.05, 60),
+          0, R);
+      mix(s,
+          voice(
+              0.5, R, [](double t) { return 450 - 150 * t; },
+              [](double t) { return lerp(kO, kU, t / 0.5); },
+              [](double t) { return adsr(t, 0.5, 0.03, 0.2); }, 0.05, 61),
+          0.38, R);
       return s;
     }
   }
@@ -444,7 +572,8 @@ Samples synth_music() {
   Samples out(total, 0.0f);
   auto put = [&](const Samples& s, double at, double gain) {
     const size_t start = static_cast<size_t>(at * R);
-    for (size_t i = 0; i < s.size(); ++i) out[(start + i) % total] += static_cast<float>(s[i] * gain);
+    for (size_t i = 0; i < s.size(); ++i)
+      out[(start + i) % total] += static_cast<float>(s[i] * gain);
   };
   const int chords[4][3] = {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}};
   Rng rng("music");
@@ -455,14 +584,18 @@ Samples synth_music() {
     // Bass: root on each beat, octave bounce.
     for (int k = 0; k < 4; ++k) {
       const int n = ch[0] - 12 + (k % 2 ? 12 : 0);
-      put(tone(0.45, R, [=](double) { return midi(n); }, 1, [](double t) { return env(t, 0.005, 0.2); }),
+      put(tone(
+              0.45, R, [=](double) { return midi(n); }, 1,
+              [](double t) { return env(t, 0.005, 0.2); }),
           t0 + k * beat, 0.32);
     }
     // Chord stabs on the off-beats.
     for (int k = 0; k < 4; ++k) {
       for (int i = 0; i < 3; ++i) {
         const int n = ch[i] + 12;
-        put(tone(0.2, R, [=](double) { return midi(n); }, 0, [](double t) { return env(t, 0.005, 0.07); }),
+        put(tone(
+                0.2, R, [=](double) { return midi(n); }, 0,
+                [](double t) { return env(t, 0.005, 0.07); }),
             t0 + k * beat + beat / 2, 0.07);
       }
     }
@@ -487,10 +620,14 @@ Samples synth_music() {
     // Drums: kick on 1 and 3, a soft snare on 2 and 4, hats on eighths.
     for (int k = 0; k < 4; ++k) {
       if (k % 2 == 0) {
-        put(tone(0.25, R, [](double t) { return 50 + 90 * std::exp(-t * 30); }, 0,
-                 [](double t) { return env(t, 0.002, 0.08); }), t0 + k * beat, 0.5);
+        put(tone(
+                0.25, R, [](double t) { return 50 + 90 * std::exp(-t * 30); }, 0,
+                [](double t) { return env(t, 0.002, 0.08); }),
+            t0 + k * beat, 0.5);
       } else {
-        put(noise_burst(0.15, R, rng, 1800, 1500, 0.7, [](double t) { return env(t, 0.002, 0.05); }), t0 + k * beat, 0.22);
+        put(noise_burst(0.15, R, rng, 1800, 1500, 0.7,
+                        [](double t) { return env(t, 0.002, 0.05); }),
+            t0 + k * beat, 0.22);
       }
     }
     for (int k = 0; k < 8; ++k) {

@@ -16,11 +16,15 @@ namespace themegen {
 Color hex(unsigned rgb, double alpha) {
   return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0, alpha};
 }
-Color darker(Color c, double k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a}; }
+Color darker(Color c, double k) {
+  return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a};
+}
 Color lighter(Color c, double k) {
   return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
 }
-void set(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void set(cairo_t* cr, Color c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 Canvas::Canvas(int width, int height, double scale) : width_(width), height_(height) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -49,7 +53,9 @@ std::string encode_png(cairo_surface_t* surface) {
   return out;
 }
 
-std::string Canvas::png() const { return encode_png(surface_); }
+std::string Canvas::png() const {
+  return encode_png(surface_);
+}
 
 std::string Canvas::jpeg(int quality) const {
   cairo_surface_flush(surface_);
@@ -117,7 +123,10 @@ void star_path(cairo_t* cr, double cx, double cy, double ro, double ri, int poin
     const double a = rot - M_PI / 2 + i * M_PI / points;
     const double r = (i % 2 == 0) ? ro : ri;
     const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -183,8 +192,7 @@ void blob(cairo_t* cr, const PathFn& path, Color fill, double outline, bool shin
   blob_outline(cr, path, fill, darker(fill, 0.45), outline, shine);
 }
 
-void soft_shadow(cairo_t* cr, const PathFn& path, double dx, double dy, double blur,
-                 double alpha) {
+void soft_shadow(cairo_t* cr, const PathFn& path, double dx, double dy, double blur, double alpha) {
   cairo_save(cr);
   cairo_translate(cr, dx, dy);
   const int steps = 6;
@@ -243,8 +251,8 @@ void face(cairo_t* cr, double cx, double cy, double size, Mood mood, bool cheeks
   } else {
     const double w = mood == Mood::calm ? 0.22 : 0.32;
     cairo_move_to(cr, cx - size * w, my);
-    cairo_curve_to(cr, cx - size * w * 0.5, my + size * 0.25, cx + size * w * 0.5,
-                   my + size * 0.25, cx + size * w, my);
+    cairo_curve_to(cr, cx - size * w * 0.5, my + size * 0.25, cx + size * w * 0.5, my + size * 0.25,
+                   cx + size * w, my);
     cairo_stroke(cr);
   }
   cairo_restore(cr);
@@ -255,9 +263,12 @@ void face(cairo_t* cr, double cx, double cy, double size, Mood mood, bool cheeks
 namespace {
 const char* font_file(Font f) {
   switch (f) {
-    case Font::black: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf";
-    case Font::bold: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf";
-    default: return "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+    case Font::black:
+      return "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf";
+    case Font::bold:
+      return "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf";
+    default:
+      return "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
   }
 }
 

@@ -18,7 +18,8 @@ void label(cairo_t* cr, const std::string& text, double cx, double y, double siz
 void checker(cairo_t* cr, double x, double y, double w, double h) {
   for (int j = 0; j * 16 < h; ++j) {
     for (int i = 0; i * 16 < w; ++i) {
-      cairo_rectangle(cr, x + i * 16, y + j * 16, std::min(16.0, w - i * 16), std::min(16.0, h - j * 16));
+      cairo_rectangle(cr, x + i * 16, y + j * 16, std::min(16.0, w - i * 16),
+                      std::min(16.0, h - j * 16));
       const double v = (i + j) % 2 ? 0.86 : 0.94;
       cairo_set_source_rgb(cr, v, v, v);
       cairo_fill(cr);
@@ -35,7 +36,8 @@ void pictures_sheet(const fs::path& dir) {
     const auto& p = puzzles()[i];
     const double x = (i % cols) * cw, y = (i / cols) * ch;
     draw_puzzle_picture(c.cr(), p, x + 15, y + 10, cw - 30, ch - 50);
-    label(c.cr(), p.id + "  " + p.subject + "  (" + std::to_string(p.pieces) + ")", x + cw / 2.0, y + ch - 22);
+    label(c.cr(), p.id + "  " + p.subject + "  (" + std::to_string(p.pieces) + ")", x + cw / 2.0,
+          y + ch - 22);
   }
   write_file(dir, "puzzles.png", c.png());
 }
@@ -43,7 +45,8 @@ void pictures_sheet(const fs::path& dir) {
 void boards_sheet(const fs::path& dir) {
   // Each board at 0.15: the outline in place, the pieces at their waiting places.
   const double k = 0.15;
-  const int bw = static_cast<int>(kDesignWidth * k), bh = static_cast<int>(kDesignHeight * k), cols = 6;
+  const int bw = static_cast<int>(kDesignWidth * k), bh = static_cast<int>(kDesignHeight * k),
+            cols = 6;
   Canvas c(bw * cols + 10 * cols, (bh + 30) * 5);
   cairo_set_source_rgb(c.cr(), 1, 1, 1);
   cairo_paint(c.cr());
@@ -134,7 +137,8 @@ bool write_contact_sheets(const std::string& dir) {
     pictures_sheet(dir);
     boards_sheet(dir);
     interface_sheet(dir);
-    std::printf("themegen: contact sheets in %s (puzzles.png, boards.png, interface.png)\n", dir.c_str());
+    std::printf("themegen: contact sheets in %s (puzzles.png, boards.png, interface.png)\n",
+                dir.c_str());
     return true;
   } catch (const std::exception& e) {
     std::printf("themegen: contact sheets failed: %s\n", e.what());

@@ -24,7 +24,9 @@ bool generate_theme(const std::string& out_dir, unsigned jobs, bool verbose) {
   for (const auto& l : languages()) {
     tasks.push_back({"speech " + l.name, [&, l] { write_language(root, l, scratch); }});
   }
-  tasks.push_back({"music", [&] { write_file(root, kMusicPath, encode_mp3(synth_music(), kMusicRate, 128, scratch)); }});
+  tasks.push_back(
+      {"music",
+       [&] { write_file(root, kMusicPath, encode_mp3(synth_music(), kMusicRate, 128, scratch)); }});
   for (const auto& p : puzzles()) {
     tasks.push_back({"puzzle " + p.id + " (" + p.subject + ")", [&, p] { write_puzzle(root, p); }});
   }
@@ -38,7 +40,8 @@ bool generate_theme(const std::string& out_dir, unsigned jobs, bool verbose) {
   for (const auto* list : {&startup_sounds(), &picture_clips()}) {
     for (const auto& s : *list) {
       tasks.push_back({"sound " + s.path, [&, s] {
-                         write_file(root, s.path, encode_mp3(synth_effect(s.recipe), kEffectRate, 64, scratch));
+                         write_file(root, s.path,
+                                    encode_mp3(synth_effect(s.recipe), kEffectRate, 64, scratch));
                        }});
     }
   }
@@ -49,9 +52,11 @@ bool generate_theme(const std::string& out_dir, unsigned jobs, bool verbose) {
                      write_language_list(root);
                    }});
 
-  if (verbose) std::printf("themegen: %zu tasks on %u workers into %s\n", tasks.size(), jobs, out_dir.c_str());
+  if (verbose)
+    std::printf("themegen: %zu tasks on %u workers into %s\n", tasks.size(), jobs, out_dir.c_str());
   const auto failures = run_tasks(std::move(tasks), jobs, verbose);
-  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double secs =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!failures.empty()) {
     std::printf("themegen: %zu task(s) failed:\n", failures.size());
     for (const auto& f : failures) std::printf("  %s\n", f.c_str());

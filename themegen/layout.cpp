@@ -44,7 +44,8 @@ std::vector<LayoutEntry> make_layout(const std::vector<Box>& boxes, int* dx_out,
   layout.push_back({"Shadow", {}, {}, sol_x, sol_y, w, h});
   for (size_t i = 0; i < boxes.size(); ++i) {
     const Box& b = boxes[i];
-    layout.push_back({std::to_string(i + 1), {}, {}, b.x + dx, b.y + dy, b.w + kShadowDx, b.h + kShadowDy});
+    layout.push_back(
+        {std::to_string(i + 1), {}, {}, b.x + dx, b.y + dy, b.w + kShadowDx, b.h + kShadowDy});
   }
 
   // Scatter the pieces, biggest first, where they cover the picture and each
@@ -66,7 +67,8 @@ std::vector<LayoutEntry> make_layout(const std::vector<Box>& boxes, int* dx_out,
         if (std::abs(x - e.x) < kKeepAway && std::abs(y - e.y) < kKeepAway) continue;
         long score = overlap(x, y, e.w, e.h, sol_x, sol_y, w, h);
         for (size_t j : done) {
-          score += 6 * overlap(x, y, e.w, e.h, *layout[j].sx, *layout[j].sy, layout[j].w, layout[j].h);
+          score +=
+              6 * overlap(x, y, e.w, e.h, *layout[j].sx, *layout[j].sy, layout[j].w, layout[j].h);
         }
         // A little pull towards the nearer side, so pieces sit at the edges.
         const int cx = x + e.w / 2;
@@ -91,22 +93,27 @@ std::vector<std::string> check_layout(const std::vector<LayoutEntry>& layout, in
   auto fail = [&](const std::string& s) { errors.push_back(s); };
   if (pieces < 4 || pieces > 7) fail("piece count " + std::to_string(pieces) + " is not 4 to 7");
   if (static_cast<int>(layout.size()) != pieces + 2) {
-    fail("has " + std::to_string(layout.size()) + " records, expected " + std::to_string(pieces + 2));
+    fail("has " + std::to_string(layout.size()) + " records, expected " +
+         std::to_string(pieces + 2));
     return errors;
   }
   if (layout[0].name != "Solution") fail("first record is not Solution");
   if (layout[1].name != "Shadow") fail("second record is not Shadow");
   for (int i = 0; i < pieces; ++i) {
-    if (layout[i + 2].name != std::to_string(i + 1)) fail("record " + std::to_string(i + 3) + " is not piece " + std::to_string(i + 1));
+    if (layout[i + 2].name != std::to_string(i + 1))
+      fail("record " + std::to_string(i + 3) + " is not piece " + std::to_string(i + 1));
   }
   const LayoutEntry& s = layout[0];
   const LayoutEntry& sh = layout[1];
   if (s.sx || s.sy || sh.sx || sh.sy) fail("Solution and Shadow carry no waiting place");
-  if (sh.x != s.x || sh.y != s.y || sh.w != s.w || sh.h != s.h) fail("Shadow does not lie exactly under Solution");
+  if (sh.x != s.x || sh.y != s.y || sh.w != s.w || sh.h != s.h)
+    fail("Shadow does not lie exactly under Solution");
   const double cx = s.x + s.w / 2.0, cy = s.y + s.h / 2.0;
   if (std::abs(cx - 1024) > 1.5 || std::abs(cy - 768) > 1.5) fail("Solution is not centred");
-  if (s.w < kSolutionMinW || s.w > kSolutionMaxW) fail("Solution width " + std::to_string(s.w) + " out of range");
-  if (s.h < kSolutionMinH || s.h > kSolutionMaxH) fail("Solution height " + std::to_string(s.h) + " out of range");
+  if (s.w < kSolutionMinW || s.w > kSolutionMaxW)
+    fail("Solution width " + std::to_string(s.w) + " out of range");
+  if (s.h < kSolutionMinH || s.h > kSolutionMaxH)
+    fail("Solution height " + std::to_string(s.h) + " out of range");
   int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
   for (int i = 2; i < pieces + 2; ++i) {
     const LayoutEntry& p = layout[i];
@@ -119,13 +126,15 @@ std::vector<std::string> check_layout(const std::vector<LayoutEntry>& layout, in
       fail("piece " + p.name + " has no waiting place");
       continue;
     }
-    if (*p.sx < kScatterMinX || *p.sx > kScatterMaxX || *p.sy < kScatterMinY || *p.sy > kScatterMaxY) {
+    if (*p.sx < kScatterMinX || *p.sx > kScatterMaxX || *p.sy < kScatterMinY ||
+        *p.sy > kScatterMaxY) {
       fail("piece " + p.name + " waits outside the design space");
     }
     if (*p.sx + p.w > kScatterMaxRight || *p.sy + p.h > kScatterMaxBottom) {
       fail("piece " + p.name + " reaches beyond the design space while waiting");
     }
-    if (std::abs(*p.sx - p.x) < kScatterMinDistance && std::abs(*p.sy - p.y) < kScatterMinDistance) {
+    if (std::abs(*p.sx - p.x) < kScatterMinDistance &&
+        std::abs(*p.sy - p.y) < kScatterMinDistance) {
       fail("piece " + p.name + " waits too near its place");
     }
   }
@@ -157,7 +166,8 @@ int number(const nlohmann::json& r, const char* key) {
   const std::string& text = r.at(key).get_ref<const std::string&>();
   size_t used = 0;
   const double v = std::stod(text, &used);
-  if (used != text.size() || v != std::floor(v)) throw std::invalid_argument(std::string("bad number in ") + key);
+  if (used != text.size() || v != std::floor(v))
+    throw std::invalid_argument(std::string("bad number in ") + key);
   return static_cast<int>(v);
 }
 }  // namespace

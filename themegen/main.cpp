@@ -24,13 +24,20 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--out") out = value();
-    else if (a == "--validate") validate_dir = value();
-    else if (a == "--contact-sheets") sheets_dir = value();
-    else if (a == "--jobs") jobs = static_cast<unsigned>(std::max(1, std::stoi(value())));
-    else if (a == "--quiet") quiet = true;
+    if (a == "--out")
+      out = value();
+    else if (a == "--validate")
+      validate_dir = value();
+    else if (a == "--contact-sheets")
+      sheets_dir = value();
+    else if (a == "--jobs")
+      jobs = static_cast<unsigned>(std::max(1, std::stoi(value())));
+    else if (a == "--quiet")
+      quiet = true;
     else {
-      std::fprintf(stderr, "usage: themegen [--out DIR] [--validate DIR] [--contact-sheets DIR] [--jobs N] [--quiet]\n");
+      std::fprintf(stderr,
+                   "usage: themegen [--out DIR] [--validate DIR] [--contact-sheets DIR] [--jobs N] "
+                   "[--quiet]\n");
       return 2;
     }
   }

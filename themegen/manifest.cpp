@@ -32,7 +32,8 @@ const SheetSpec& ui_sheet() {
     s.frames.push_back(frame("button-pagination-off", 14, 14));
     s.frames.push_back(frame("button-pagination-left", 22, 27));
     s.frames.push_back(frame("button-pagination-right", 22, 27));
-    for (const char* n : {"home-1", "home-2", "home-3", "home-4"}) s.frames.push_back(frame(n, 120, 191));
+    for (const char* n : {"home-1", "home-2", "home-3", "home-4"})
+      s.frames.push_back(frame(n, 120, 191));
     s.frames.push_back(frame("shadow-panel", 53, 53, 52, 52));
     return s;
   }();
@@ -70,21 +71,21 @@ const std::vector<PuzzleSpec>& puzzles() {
       bool trimmed;
     };
     const Row rows[] = {
-        {"01", "lion", 5, 112, 82, true},        {"02", "teddy", 5, 80, 97, true},
-        {"03", "elephant", 6, 108, 86, true},    {"04", "fish", 5, 106, 73, false},
-        {"05", "giraffe", 6, 71, 111, true},     {"06", "apple", 5, 89, 97, true},
-        {"07", "train", 7, 110, 74, true},       {"08", "butterfly", 5, 104, 82, true},
+        {"01", "lion", 5, 112, 82, true},         {"02", "teddy", 5, 80, 97, true},
+        {"03", "elephant", 6, 108, 86, true},     {"04", "fish", 5, 106, 73, false},
+        {"05", "giraffe", 6, 71, 111, true},      {"06", "apple", 5, 89, 97, true},
+        {"07", "train", 7, 110, 74, true},        {"08", "butterfly", 5, 104, 82, true},
         {"09", "caterpillar", 7, 110, 67, false}, {"10", "turtle", 4, 106, 73, true},
-        {"11", "rocket", 5, 72, 102, true},      {"12", "horse", 5, 100, 89, true},
-        {"13", "pig", 6, 104, 78, false},        {"14", "sheep", 5, 102, 80, true},
-        {"15", "car", 5, 108, 71, true},         {"16", "crocodile", 5, 124, 61, true},
-        {"17", "bus", 6, 110, 69, true},         {"18", "cat", 6, 89, 97, true},
-        {"19", "duck", 6, 97, 89, true},        {"20", "icecream", 4, 72, 102, false},
-        {"21", "frog", 5, 99, 86, true},        {"22", "robot", 7, 78, 100, false},
-        {"23", "owl", 6, 84, 99, true},         {"24", "tractor", 7, 108, 84, true},
-        {"25", "rabbit", 6, 80, 100, true},      {"26", "sailboat", 6, 91, 99, false},
-        {"27", "dog", 6, 100, 89, true},         {"28", "cow", 6, 119, 88, true},
-        {"29", "firetruck", 7, 110, 73, false},  {"30", "penguin", 6, 76, 99, true},
+        {"11", "rocket", 5, 72, 102, true},       {"12", "horse", 5, 100, 89, true},
+        {"13", "pig", 6, 104, 78, false},         {"14", "sheep", 5, 102, 80, true},
+        {"15", "car", 5, 108, 71, true},          {"16", "crocodile", 5, 124, 61, true},
+        {"17", "bus", 6, 110, 69, true},          {"18", "cat", 6, 89, 97, true},
+        {"19", "duck", 6, 97, 89, true},          {"20", "icecream", 4, 72, 102, false},
+        {"21", "frog", 5, 99, 86, true},          {"22", "robot", 7, 78, 100, false},
+        {"23", "owl", 6, 84, 99, true},           {"24", "tractor", 7, 108, 84, true},
+        {"25", "rabbit", 6, 80, 100, true},       {"26", "sailboat", 6, 91, 99, false},
+        {"27", "dog", 6, 100, 89, true},          {"28", "cow", 6, 119, 88, true},
+        {"29", "firetruck", 7, 110, 73, false},   {"30", "penguin", 6, 76, 99, true},
     };
     std::vector<PuzzleSpec> out;
     for (const Row& r : rows) {
@@ -99,12 +100,9 @@ const std::vector<PuzzleSpec>& puzzles() {
     }
     // Puzzle "10" keeps exactly the layout that the boards were tuned on.
     out[9].fixed_layout = {
-        {"Solution", {}, {}, 499, 403, 1049, 730},
-        {"Shadow", {}, {}, 499, 403, 1049, 730},
-        {"1", 1303, 169, 499, 429, 414, 450},
-        {"2", 70, 405, 672, 403, 389, 328},
-        {"3", 1608, 731, 898, 637, 369, 415},
-        {"4", 544, 931, 1196, 620, 357, 519},
+        {"Solution", {}, {}, 499, 403, 1049, 730}, {"Shadow", {}, {}, 499, 403, 1049, 730},
+        {"1", 1303, 169, 499, 429, 414, 450},      {"2", 70, 405, 672, 403, 389, 328},
+        {"3", 1608, 731, 898, 637, 369, 415},      {"4", 544, 931, 1196, 620, 357, 519},
     };
     return out;
   }();
@@ -118,11 +116,16 @@ const PuzzleSpec& puzzle(const std::string& id) {
   throw std::out_of_range("no puzzle " + id);
 }
 
-std::string puzzle_folder(const std::string& id) { return "Assets/Pelmo/Puzzles/" + id; }
+std::string puzzle_folder(const std::string& id) {
+  return "Assets/Pelmo/Puzzles/" + id;
+}
 
 const std::vector<PuzzleAnimation>& puzzle_animations() {
-  static const std::vector<PuzzleAnimation> list = {
-      {"05", 1, 0, -10}, {"10", 1, -6, -6}, {"15", 1, -4, 0}, {"23", 1, -4, 0}, {"25", 0.99, -25, -20}};
+  static const std::vector<PuzzleAnimation> list = {{"05", 1, 0, -10},
+                                                    {"10", 1, -6, -6},
+                                                    {"15", 1, -4, 0},
+                                                    {"23", 1, -4, 0},
+                                                    {"25", 0.99, -25, -20}};
   return list;
 }
 
@@ -145,7 +148,9 @@ const SheetSpec& thumbnails_sheet() {
   return sheet;
 }
 
-std::vector<const SheetSpec*> all_sheets() { return {&ui_sheet(), &dialogs_sheet(), &thumbnails_sheet()}; }
+std::vector<const SheetSpec*> all_sheets() {
+  return {&ui_sheet(), &dialogs_sheet(), &thumbnails_sheet()};
+}
 
 std::string hd_path(const std::string& path) {
   const auto dot = path.rfind('.');
@@ -195,17 +200,21 @@ const std::vector<ImageSpec>& shell_images() {
     }
     // The home cards (drawn 109.2 x 183.75 inside the "home-N" frames).
     for (int i = 1; i <= 4; ++i) {
-      v.push_back({"Assets/Pelmo/Interface/home-" + std::to_string(i) + ".png", 110, 184, "card", i});
+      v.push_back(
+          {"Assets/Pelmo/Interface/home-" + std::to_string(i) + ".png", 110, 184, "card", i});
     }
     const char* games[] = {"card-washing", "card-cards", "card-jumping", "card-race"};
     for (int i = 0; i < 4; ++i) {
-      v.push_back({std::string("Assets/Pelmo/Games/") + games[i] + ".png", 110, 184, "card", 5 + i});
+      v.push_back(
+          {std::string("Assets/Pelmo/Games/") + games[i] + ".png", 110, 184, "card", 5 + i});
     }
     for (int i = 1; i <= 6; ++i) {
-      v.push_back({"Assets/Pelmo/baloons/baloon" + std::to_string(i) + ".png", 85, 113, "balloon", i});
+      v.push_back(
+          {"Assets/Pelmo/baloons/baloon" + std::to_string(i) + ".png", 85, 113, "balloon", i});
     }
     for (size_t i = 0; i < app_banners().size(); ++i) {
-      v.push_back({app_banners()[i].image, 615, 300, "banner", static_cast<int>(i)});  // drawn 614.4 x 300
+      v.push_back(
+          {app_banners()[i].image, 615, 300, "banner", static_cast<int>(i)});  // drawn 614.4 x 300
     }
     return v;
   }();
@@ -239,11 +248,12 @@ const std::vector<SoundSpec>& startup_sounds() {
 const std::vector<SoundSpec>& picture_clips() {
   static const std::vector<SoundSpec> list = [] {
     std::vector<SoundSpec> v = {
-        {"d3", "", "moo"},     {"d4", "", "woof"},   {"d11", "", "meow"},
-        {"d12", "", "quack"},  {"d13a", "", "beep"}, {"d13b", "", "honk"},
-        {"d17", "", "baa"},    {"d18", "", "oink"},  {"d19", "", "neigh"},
+        {"d3", "", "moo"},    {"d4", "", "woof"},   {"d11", "", "meow"},
+        {"d12", "", "quack"}, {"d13a", "", "beep"}, {"d13b", "", "honk"},
+        {"d17", "", "baa"},   {"d18", "", "oink"},  {"d19", "", "neigh"},
     };
-    for (int i = 1; i <= 17; ++i) v.push_back({"rand" + std::to_string(i), "", "fun" + std::to_string(i)});
+    for (int i = 1; i <= 17; ++i)
+      v.push_back({"rand" + std::to_string(i), "", "fun" + std::to_string(i)});
     for (auto& s : v) s.path = "Assets/Pelmo/sounds/Sounds/" + s.key + ".mp3";
     return v;
   }();
@@ -289,8 +299,8 @@ const std::vector<Language>& languages() {
 
 const std::vector<JigsawEntry>& jigsaw_entries() {
   static const std::vector<JigsawEntry> list = {
-      {"j1", 111, 116, "dog"},  {"j2", 40, 194, "rabbit"}, {"j6", 577, 150, "sheep"},
-      {"j5", 65, 178, "cat"},   {"j3", 88, 96, "frog"},     {"j4", 420, 120, "duck"},
+      {"j1", 111, 116, "dog"},   {"j2", 40, 194, "rabbit"}, {"j6", 577, 150, "sheep"},
+      {"j5", 65, 178, "cat"},    {"j3", 88, 96, "frog"},    {"j4", 420, 120, "duck"},
       {"j7", 609, 155, "horse"}, {"j8", 38, 151, "lion"},
   };
   return list;
@@ -328,9 +338,9 @@ const std::vector<std::pair<std::string, std::vector<SlideItem>>>& shadow_slides
 
 const std::vector<Banner>& app_banners() {
   static const std::vector<Banner> list = [] {
-    const char* topics[8][2] = {{"colors", "Colours"}, {"numbers", "Numbers"}, {"animals", "Animals"},
-                                {"shapes", "Shapes"},  {"music", "Music"},     {"letters", "Letters"},
-                                {"cars", "Cars"},      {"space", "Space"}};
+    const char* topics[8][2] = {
+        {"colors", "Colours"}, {"numbers", "Numbers"}, {"animals", "Animals"}, {"shapes", "Shapes"},
+        {"music", "Music"},    {"letters", "Letters"}, {"cars", "Cars"},       {"space", "Space"}};
     std::vector<Banner> v;
     for (int i = 0; i < 8; ++i) {
       v.push_back({"common/Images/scene-info/appdata/banner" + std::to_string(i + 1) + ".jpg",
@@ -344,7 +354,8 @@ const std::vector<Banner>& app_banners() {
 const std::vector<FontCopy>& fonts() {
   static const std::vector<FontCopy> list = {
       {"Roboto-Bold.ttf", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf"},
-      {"ZuvedoVuzeZiza.rov", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf"},
+      {"ZuvedoVuzeZiza.rov",
+       "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf"},
       {"Helvetica.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
       {"arial.ttf", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf"},
   };

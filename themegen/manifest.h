@@ -37,11 +37,11 @@ std::vector<const SheetSpec*> all_sheets();
 // ---- Single images ---------------------------------------------------------
 
 struct ImageSpec {
-  std::string path;        // PNG or JPEG path in the resource folder
+  std::string path;           // PNG or JPEG path in the resource folder
   int width = 0, height = 0;  // the plain file's pixels; the "-hd" twin has twice
-  std::string painter;     // key in the painter registry
-  int variant = 0;         // passed to the painter (e.g. which balloon)
-  bool hd = true;          // also write the "-hd" twin
+  std::string painter;        // key in the painter registry
+  int variant = 0;            // passed to the painter (e.g. which balloon)
+  bool hd = true;             // also write the "-hd" twin
 };
 
 const std::vector<ImageSpec>& shell_images();
@@ -65,11 +65,11 @@ struct LayoutEntry {
 };
 
 struct PuzzleSpec {
-  std::string id;        // "01" .. "30"
-  std::string subject;   // English word, also the painter key
+  std::string id;       // "01" .. "30"
+  std::string subject;  // English word, also the painter key
   int pieces = 0;
-  int thumb_w = 0, thumb_h = 0;  // frame of the thumbnail sheet
-  bool thumb_trimmed = true;     // carries the (untrimmed) source fields
+  int thumb_w = 0, thumb_h = 0;           // frame of the thumbnail sheet
+  bool thumb_trimmed = true;              // carries the (untrimmed) source fields
   std::vector<LayoutEntry> fixed_layout;  // when the layout is fixed exactly
 };
 
@@ -86,8 +86,8 @@ const std::vector<PuzzleAnimation>& puzzle_animations();
 // ---- Sounds ----------------------------------------------------------------
 
 struct SoundSpec {
-  std::string key;   // the app's effect key, or the clip key
-  std::string path;  // MP3 path in the resource folder
+  std::string key;     // the app's effect key, or the clip key
+  std::string path;    // MP3 path in the resource folder
   std::string recipe;  // key of the synthesis recipe
 };
 
@@ -98,11 +98,11 @@ inline constexpr const char* kMusicPath = "Assets/Pelmo/sounds/music.mp3";
 // ---- Languages and speech --------------------------------------------------
 
 struct Language {
-  std::string name;    // English name: the value of `language` and the folder
-  std::string native;  // native name
-  std::string voice;   // espeak-ng voice
+  std::string name;       // English name: the value of `language` and the folder
+  std::string native;     // native name
+  std::string voice;      // espeak-ng voice
   bool fallback = false;  // no voice of its own: spoken with a related one
-  std::string title;   // the app's title in this language
+  std::string title;      // the app's title in this language
 };
 
 const std::vector<Language>& languages();

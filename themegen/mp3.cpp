@@ -52,7 +52,8 @@ Samples read_wav(const fs::path& path, int* rate) {
     } else if (id == "data") {
       if (bits != 16) throw std::runtime_error("WAV is not 16-bit");
       // espeak-ng streams leave the size open; take what is there.
-      if (size == 0 || size == 0xffffffffu || at + 8 + size > d.size()) size = static_cast<uint32_t>(d.size() - at - 8);
+      if (size == 0 || size == 0xffffffffu || at + 8 + size > d.size())
+        size = static_cast<uint32_t>(d.size() - at - 8);
       Samples out;
       const size_t frames = size / (2 * static_cast<size_t>(channels));
       out.reserve(frames);
@@ -73,15 +74,16 @@ std::string encode_mp3(const Samples& samples, int rate, int kbps, ScratchDir& s
   {
     std::ofstream out(raw, std::ios::binary);
     for (float v : samples) {
-      const int16_t s = static_cast<int16_t>(std::lround(std::max(-1.0f, std::min(1.0f, v)) * 32767.0f));
+      const int16_t s =
+          static_cast<int16_t>(std::lround(std::max(-1.0f, std::min(1.0f, v)) * 32767.0f));
       out.write(reinterpret_cast<const char*>(&s), 2);
     }
   }
   char khz[16];
   std::snprintf(khz, sizeof khz, "%g", rate / 1000.0);
   const int rc = run_process({"lame", "--quiet", "-r", "-s", khz, "--bitwidth", "16", "--signed",
-                              "--little-endian", "-m", "m", "-b", std::to_string(kbps), "--cbr", "-t",
-                              "--noreplaygain", raw.string(), mp3.string()});
+                              "--little-endian", "-m", "m", "-b", std::to_string(kbps), "--cbr",
+                              "-t", "--noreplaygain", raw.string(), mp3.string()});
   if (rc != 0) throw std::runtime_error("lame failed with code " + std::to_string(rc));
   std::string bytes = read_file(mp3);
   // The encoder fills unused ancillary bits with its name and version; decoders

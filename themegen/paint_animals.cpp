@@ -93,7 +93,7 @@ Subject elephant() {
     leg(cr, 480, 490, 110, 280, skin, lighter(skin, 0.5));
   });
   s.add(3, [=](cairo_t* cr) { fill(cr, E(630, 400, 300, 220), skin); });  // body
-  s.add(1, [=](cairo_t* cr) {  // head and trunk
+  s.add(1, [=](cairo_t* cr) {                                             // head and trunk
     tube(cr, {200, 360, 140, 480, 110, 600, 60, 680, 30, 640}, 80, skin);
     fill(cr, E(290, 290, 200, 185), skin);
     eye(cr, 230, 250, 30);
@@ -111,8 +111,12 @@ Subject fish() {
   const Color body = hex(0xff8a3d), fin = hex(0x3fb7e8), stripe = hex(0xfff1d6);
   const PathFn shape = E(540, 340, 420, 240);
   Subject s;
-  s.add(1, [=](cairo_t* cr) { fill(cr, S({200, 340, 60, 160, 20, 200, 90, 340, 20, 480, 60, 520}), fin); });
-  s.add(4, [=](cairo_t* cr) { fill(cr, S({380, 140, 480, 30, 640, 40, 720, 130, 560, 120}), fin); });
+  s.add(1, [=](cairo_t* cr) {
+    fill(cr, S({200, 340, 60, 160, 20, 200, 90, 340, 20, 480, 60, 520}), fin);
+  });
+  s.add(4, [=](cairo_t* cr) {
+    fill(cr, S({380, 140, 480, 30, 640, 40, 720, 130, 560, 120}), fin);
+  });
   s.add(5, [=](cairo_t* cr) { fill(cr, S({480, 540, 560, 650, 660, 640, 640, 560}), fin); });
   s.add(2, [=](cairo_t* cr) {  // back half with stripes
     const PathFn region = S({0, 0, 600, 0, 660, 200, 600, 340, 660, 480, 600, 700, 0, 700});
@@ -194,9 +198,10 @@ Subject giraffe() {
 // Solution box: 1049 x 730). The shell is cut into its rear, its top and its
 // front; the head comes with the near front leg.
 Subject turtle() {
-  const Color shell = hex(0x43a84a), plate = hex(0x7fcf5a), skin = hex(0xa8dc6e), rim = hex(0xf2d27a);
-  const PathFn dome = S({40, 480, 46, 330, 110, 150, 250, 40, 390, 36, 500, 120, 552, 250, 580, 360,
-                         660, 430, 700, 480, 370, 490});
+  const Color shell = hex(0x43a84a), plate = hex(0x7fcf5a), skin = hex(0xa8dc6e),
+              rim = hex(0xf2d27a);
+  const PathFn dome = S({40,  480, 46,  330, 110, 150, 250, 40,  390, 36,  500,
+                         120, 552, 250, 580, 360, 660, 430, 700, 480, 370, 490});
   const PathFn top = L({178, -10, 557, -10, 557, 325, 178, 325});
   const PathFn rear = L({-10, -10, 178, -10, 178, 325, 405, 325, 405, 466, -10, 466});
   const PathFn front = L({405, 325, 800, 325, 800, 466, 405, 466});
@@ -206,10 +211,13 @@ Subject turtle() {
     clipped(cr, dome, region, shell);
     inside(cr, region, [&] {
       inside(cr, dome, [&] {
-        const double plates[][2] = {{300, 170}, {150, 300}, {430, 290}, {290, 400}, {60, 430}, {560, 420}};
+        const double plates[][2] = {{300, 170}, {150, 300}, {430, 290},
+                                    {290, 400}, {60, 430},  {560, 420}};
         for (const auto& p : plates) {
           const double x = p[0], y = p[1];
-          fill(cr, L({x - 62, y, x - 31, y - 54, x + 31, y - 54, x + 62, y, x + 31, y + 54, x - 31, y + 54}),
+          fill(cr,
+               L({x - 62, y, x - 31, y - 54, x + 31, y - 54, x + 62, y, x + 31, y + 54, x - 31,
+                  y + 54}),
                plate, false);
         }
         fill(cr, R(-20, 436, 760, 60, 0), rim, false);
@@ -338,7 +346,8 @@ Subject crocodile() {
   Subject s;
   s.add(3, [=](cairo_t* cr) {  // tail
     fill(cr, S({330, 210, 180, 220, 20, 300, 60, 330, 200, 320, 340, 330}), skin);
-    for (double x : {110.0, 190.0, 270.0}) fill(cr, L({x - 25, 260, x, 225, x + 25, 255}), darker(skin, 0.2), false);
+    for (double x : {110.0, 190.0, 270.0})
+      fill(cr, L({x - 25, 260, x, 225, x + 25, 255}), darker(skin, 0.2), false);
   });
   s.add(5, [=](cairo_t* cr) {
     leg(cr, 330, 300, 80, 180, darker(skin, 0.08), darker(skin, 0.3));
@@ -351,11 +360,13 @@ Subject crocodile() {
   s.add(2, [=](cairo_t* cr) {
     fill(cr, E(520, 270, 230, 95), skin);
     fill(cr, E(520, 320, 180, 38), belly, false);
-    for (double x : {400.0, 480.0, 560.0, 640.0}) fill(cr, E(x, 215, 22, 14), darker(skin, 0.2), false);
+    for (double x : {400.0, 480.0, 560.0, 640.0})
+      fill(cr, E(x, 215, 22, 14), darker(skin, 0.2), false);
   });
   s.add(1, [=](cairo_t* cr) {  // head with its long smiling jaw
     fill(cr, S({720, 200, 800, 150, 980, 200, 1000, 260, 980, 330, 800, 340, 720, 320}), skin);
-    for (double x : {820.0, 870.0, 920.0, 960.0}) fill(cr, L({x - 12, 282, x, 305, x + 12, 282}), pal::white, false);
+    for (double x : {820.0, 870.0, 920.0, 960.0})
+      fill(cr, L({x - 12, 282, x, 305, x + 12, 282}), pal::white, false);
     smile(cr, 760, 280, 990, 270, 18, 8);
     fill(cr, E(800, 150, 55, 50), skin);
     eye(cr, 805, 145, 32);

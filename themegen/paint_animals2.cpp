@@ -12,9 +12,12 @@ namespace {
 Subject cat() {
   const Color fur = hex(0xf59b42), pale = hex(0xffe2bd), stripe = hex(0xd0702a);
   Subject s;
-  s.add(3, [=](cairo_t* cr) { tube(cr, {640, 880, 800, 860, 860, 740, 830, 620}, 60, fur); });  // tail
+  s.add(3, [=](cairo_t* cr) {
+    tube(cr, {640, 880, 800, 860, 860, 740, 830, 620}, 60, fur);
+  });  // tail
   s.add(2, [=](cairo_t* cr) {
-    const PathFn body = S({460, 430, 640, 520, 700, 760, 640, 940, 460, 970, 280, 940, 220, 760, 280, 520});
+    const PathFn body =
+        S({460, 430, 640, 520, 700, 760, 640, 940, 460, 970, 280, 940, 220, 760, 280, 520});
     fill(cr, body, fur);
     fill(cr, E(460, 760, 120, 150), pale, false);
     inside(cr, body, [&] {
@@ -29,8 +32,14 @@ Subject cat() {
       }
     });
   });
-  s.add(4, [=](cairo_t* cr) { fill(cr, R(320, 760, 110, 230, 55), fur); fill(cr, E(375, 960, 60, 36), pale, false); });
-  s.add(5, [=](cairo_t* cr) { fill(cr, R(490, 760, 110, 230, 55), fur); fill(cr, E(545, 960, 60, 36), pale, false); });
+  s.add(4, [=](cairo_t* cr) {
+    fill(cr, R(320, 760, 110, 230, 55), fur);
+    fill(cr, E(375, 960, 60, 36), pale, false);
+  });
+  s.add(5, [=](cairo_t* cr) {
+    fill(cr, R(490, 760, 110, 230, 55), fur);
+    fill(cr, E(545, 960, 60, 36), pale, false);
+  });
   s.add(1, [=](cairo_t* cr) {  // head
     fill(cr, L({250, 200, 270, 20, 400, 130}), fur);
     fill(cr, L({670, 200, 650, 20, 520, 130}), fur);
@@ -75,11 +84,16 @@ Subject duck() {
       fill(cr, S({x - 80, 940, x, 890, x + 80, 940, x + 60, 965, x - 60, 965}), beak);
     }
   });
-  s.add(5, [=](cairo_t* cr) { fill(cr, S({180, 560, 40, 420, 60, 600, 200, 700}), feather); });  // tail
+  s.add(5, [=](cairo_t* cr) {
+    fill(cr, S({180, 560, 40, 420, 60, 600, 200, 700}), feather);
+  });  // tail
   s.add(3, [=](cairo_t* cr) {
-    fill(cr, S({160, 620, 300, 480, 560, 470, 760, 560, 780, 720, 620, 860, 350, 870, 190, 780}), feather);
+    fill(cr, S({160, 620, 300, 480, 560, 470, 760, 560, 780, 720, 620, 860, 350, 870, 190, 780}),
+         feather);
   });
-  s.add(4, [=](cairo_t* cr) { fill(cr, S({300, 600, 460, 560, 600, 620, 560, 720, 400, 740, 300, 690}), wing); });
+  s.add(4, [=](cairo_t* cr) {
+    fill(cr, S({300, 600, 460, 560, 600, 620, 560, 720, 400, 740, 300, 690}), wing);
+  });
   s.add(1, [=](cairo_t* cr) {  // head
     fill(cr, E(700, 280, 210, 200), feather);
     eye(cr, 700, 230, 40);
@@ -95,8 +109,12 @@ Subject duck() {
 Subject frog() {
   const Color skin = hex(0x5cc94a), belly = hex(0xd5f08a);
   Subject s;
-  s.add(3, [=](cairo_t* cr) { fill(cr, S({260, 560, 80, 640, 40, 800, 160, 860, 320, 840, 330, 700}), skin); });
-  s.add(4, [=](cairo_t* cr) { fill(cr, S({740, 560, 920, 640, 960, 800, 840, 860, 680, 840, 670, 700}), skin); });
+  s.add(3, [=](cairo_t* cr) {
+    fill(cr, S({260, 560, 80, 640, 40, 800, 160, 860, 320, 840, 330, 700}), skin);
+  });
+  s.add(4, [=](cairo_t* cr) {
+    fill(cr, S({740, 560, 920, 640, 960, 800, 840, 860, 680, 840, 670, 700}), skin);
+  });
   s.add(2, [=](cairo_t* cr) {
     fill(cr, E(500, 620, 260, 230), skin);
     fill(cr, E(500, 660, 170, 160), belly, false);
@@ -121,7 +139,8 @@ Subject frog() {
 }
 
 Subject owl() {
-  const Color plume = hex(0x9a6fd0), belly = hex(0xe9dcff), wing = hex(0x7b4fb8), beak = hex(0xffb020);
+  const Color plume = hex(0x9a6fd0), belly = hex(0xe9dcff), wing = hex(0x7b4fb8),
+              beak = hex(0xffb020);
   Subject s;
   s.add(6, [=](cairo_t* cr) {  // branch
     fill(cr, R(20, 880, 810, 80, 40), hex(0x8d5a33));
@@ -136,10 +155,15 @@ Subject owl() {
       }
     }
   });
-  s.add(3, [=](cairo_t* cr) { fill(cr, S({200, 500, 120, 640, 140, 820, 230, 760, 260, 600}), wing); });
-  s.add(4, [=](cairo_t* cr) { fill(cr, S({650, 500, 730, 640, 710, 820, 620, 760, 590, 600}), wing); });
+  s.add(3, [=](cairo_t* cr) {
+    fill(cr, S({200, 500, 120, 640, 140, 820, 230, 760, 260, 600}), wing);
+  });
+  s.add(4, [=](cairo_t* cr) {
+    fill(cr, S({650, 500, 730, 640, 710, 820, 620, 760, 590, 600}), wing);
+  });
   s.add(5, [=](cairo_t* cr) {
-    for (double x : {340.0, 510.0}) fill(cr, S({x - 50, 900, x - 30, 860, x + 30, 860, x + 50, 900, x, 915}), beak);
+    for (double x : {340.0, 510.0})
+      fill(cr, S({x - 50, 900, x - 30, 860, x + 30, 860, x + 50, 900, x, 915}), beak);
   });
   s.add(1, [=](cairo_t* cr) {  // head with tufts and big eyes
     fill(cr, L({200, 180, 220, 20, 330, 120}), plume);
@@ -180,7 +204,8 @@ Subject rabbit() {
   });
   s.add(6, [=](cairo_t* cr) {  // carrot held in front
     fill(cr, S({640, 580, 720, 540, 760, 600, 680, 860}), carrot);
-    for (double a : {-30.0, 0.0, 30.0}) fill(cr, E(735 + a * 0.8, 520 - std::abs(a) * 0.3, 22, 55, a), hex(0x5cc94a));
+    for (double a : {-30.0, 0.0, 30.0})
+      fill(cr, E(735 + a * 0.8, 520 - std::abs(a) * 0.3, 22, 55, a), hex(0x5cc94a));
     set(cr, darker(carrot, 0.35));
     cairo_set_line_width(cr, 7);
     for (int k = 0; k < 3; ++k) {
@@ -217,12 +242,15 @@ Subject dog() {
     smile(cr, 860, 360, 940, 350, 18);
     fill(cr, E(905, 385, 22, 30), hex(0xf06a86));
   });
-  s.add(2, [=](cairo_t* cr) { fill(cr, S({640, 170, 720, 140, 700, 300, 640, 380, 600, 280}), ear); });
+  s.add(2, [=](cairo_t* cr) {
+    fill(cr, S({640, 170, 720, 140, 700, 300, 640, 380, 600, 280}), ear);
+  });
   return s;
 }
 
 Subject cow() {
-  const Color hide = hex(0xffffff), spot = hex(0x3a3440), muzzle = hex(0xf7b2c4), horn = hex(0xf0dca0);
+  const Color hide = hex(0xffffff), spot = hex(0x3a3440), muzzle = hex(0xf7b2c4),
+              horn = hex(0xf0dca0);
   Subject s;
   s.add(5, [=](cairo_t* cr) {
     tube(cr, {190, 330, 120, 400, 100, 520}, 22, hide);
@@ -244,7 +272,8 @@ Subject cow() {
     const PathFn body = E(470, 400, 300, 170);
     blob_outline(cr, body, hide, hex(0x5a5360), kLine);
     inside(cr, body, [&] {
-      for (auto [x, y, r] : {std::tuple{330.0, 340.0, 70.0}, {520.0, 450.0, 80.0}, {650.0, 320.0, 55.0}}) {
+      for (auto [x, y, r] :
+           {std::tuple{330.0, 340.0, 70.0}, {520.0, 450.0, 80.0}, {650.0, 320.0, 55.0}}) {
         E(x, y, r, r * 0.8, 20)(cr);
         set(cr, spot);
         cairo_fill(cr);
@@ -268,20 +297,26 @@ Subject cow() {
 }
 
 Subject penguin() {
-  const Color back = hex(0x2f3550), belly = hex(0xffffff), beak = hex(0xffa41c), scarf = hex(0xff4d5a);
+  const Color back = hex(0x2f3550), belly = hex(0xffffff), beak = hex(0xffa41c),
+              scarf = hex(0xff4d5a);
   Subject s;
   s.add(5, [=](cairo_t* cr) {
     for (double x : {300.0, 470.0}) fill(cr, E(x, 950, 90, 40), beak);
   });
-  s.add(3, [=](cairo_t* cr) { fill(cr, S({170, 450, 60, 600, 50, 760, 120, 740, 200, 600}), back); });
-  s.add(4, [=](cairo_t* cr) { fill(cr, S({600, 450, 710, 600, 720, 760, 650, 740, 570, 600}), back); });
+  s.add(3, [=](cairo_t* cr) {
+    fill(cr, S({170, 450, 60, 600, 50, 760, 120, 740, 200, 600}), back);
+  });
+  s.add(4, [=](cairo_t* cr) {
+    fill(cr, S({600, 450, 710, 600, 720, 760, 650, 740, 570, 600}), back);
+  });
   s.add(2, [=](cairo_t* cr) {
     fill(cr, E(385, 650, 230, 300), back);
     fill(cr, E(385, 690, 160, 240), belly, false);
   });
   s.add(1, [=](cairo_t* cr) {
     fill(cr, E(385, 230, 200, 190), back);
-    fill(cr, S({260, 250, 320, 160, 385, 200, 450, 160, 510, 250, 470, 350, 385, 370, 300, 350}), belly, false);
+    fill(cr, S({260, 250, 320, 160, 385, 200, 450, 160, 510, 250, 470, 350, 385, 370, 300, 350}),
+         belly, false);
     eye(cr, 330, 240, 30);
     eye(cr, 440, 240, 30);
     fill(cr, S({350, 290, 420, 290, 385, 340}), beak);
@@ -302,10 +337,18 @@ Subject butterfly() {
     fill(cr, p, c);
     fill(cr, E(dx, dy, 50, 50), dot, false);
   };
-  s.add(2, [=](cairo_t* cr) { wing(cr, S({480, 360, 300, 80, 80, 60, 40, 250, 200, 400}), up, 220, 220); });
-  s.add(3, [=](cairo_t* cr) { wing(cr, S({520, 360, 700, 80, 920, 60, 960, 250, 800, 400}), up, 780, 220); });
-  s.add(4, [=](cairo_t* cr) { wing(cr, S({480, 420, 260, 420, 140, 600, 280, 740, 440, 640}), low, 290, 580); });
-  s.add(5, [=](cairo_t* cr) { wing(cr, S({520, 420, 740, 420, 860, 600, 720, 740, 560, 640}), low, 710, 580); });
+  s.add(2, [=](cairo_t* cr) {
+    wing(cr, S({480, 360, 300, 80, 80, 60, 40, 250, 200, 400}), up, 220, 220);
+  });
+  s.add(3, [=](cairo_t* cr) {
+    wing(cr, S({520, 360, 700, 80, 920, 60, 960, 250, 800, 400}), up, 780, 220);
+  });
+  s.add(4, [=](cairo_t* cr) {
+    wing(cr, S({480, 420, 260, 420, 140, 600, 280, 740, 440, 640}), low, 290, 580);
+  });
+  s.add(5, [=](cairo_t* cr) {
+    wing(cr, S({520, 420, 740, 420, 860, 600, 720, 740, 560, 640}), low, 710, 580);
+  });
   s.add(1, [=](cairo_t* cr) {
     tube(cr, {480, 200, 440, 90, 400, 40}, 12, body);
     tube(cr, {520, 200, 560, 90, 600, 40}, 12, body);
@@ -325,7 +368,8 @@ Subject caterpillar() {
   const double ys[6] = {380, 330, 380, 330, 380, 330};
   for (int i = 0; i < 6; ++i) {
     s.add(i + 2, [=](cairo_t* cr) {
-      for (double dx : {-40.0, 30.0}) fill(cr, R(xs[i] + dx, ys[i] + 70, 24, 80, 12), hex(0x3a8a2a));
+      for (double dx : {-40.0, 30.0})
+        fill(cr, R(xs[i] + dx, ys[i] + 70, 24, 80, 12), hex(0x3a8a2a));
       fill(cr, E(xs[i], ys[i], 95, 95), i % 2 ? b : a);
       fill(cr, E(xs[i] - 25, ys[i] - 35, 16, 16), hex(0xfff07a), false);
     });
@@ -343,7 +387,8 @@ Subject caterpillar() {
 
 }  // namespace
 
-void add_more_animal_subjects(std::function<void(const std::string&, std::function<Subject()>)> add) {
+void add_more_animal_subjects(
+    std::function<void(const std::string&, std::function<Subject()>)> add) {
   add("cat", cat);
   add("duck", duck);
   add("frog", frog);

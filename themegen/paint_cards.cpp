@@ -29,7 +29,8 @@ void jigsaw_piece(cairo_t* cr, double x, double y, double s, Color c) {
 }
 
 void stone(cairo_t* cr, double cx, double cy, double r) {
-  blob(cr, [=](cairo_t* k) { ellipse(k, cx, cy, r, r * 0.4); }, hex(0xa7a9b8), 2);
+  blob(
+      cr, [=](cairo_t* k) { ellipse(k, cx, cy, r, r * 0.4); }, hex(0xa7a9b8), 2);
 }
 
 }  // namespace
@@ -75,9 +76,13 @@ void paint_card(cairo_t* cr, int card, double w, double h) {
       const char* ids[] = {"18", "", "", "18"};
       for (int i = 0; i < 4; ++i) {
         const double x = 10 + (i % 2) * 48, y = 34 + (i / 2) * 56;
-        blob(cr, [=](cairo_t* k) { rounded_rect(k, x, y, 42, 48, 8); }, i == 1 || i == 2 ? hex(0xff9f1c) : pal::white, 2.2);
-        if (*ids[i]) draw_puzzle_picture(cr, puzzle(ids[i]), x + 4, y + 6, 34, 36);
-        else text_centered(cr, "?", x + 21, y + 24, 30, pal::white, Font::black);
+        blob(
+            cr, [=](cairo_t* k) { rounded_rect(k, x, y, 42, 48, 8); },
+            i == 1 || i == 2 ? hex(0xff9f1c) : pal::white, 2.2);
+        if (*ids[i])
+          draw_puzzle_picture(cr, puzzle(ids[i]), x + 4, y + 6, 34, 36);
+        else
+          text_centered(cr, "?", x + 21, y + 24, 30, pal::white, Font::black);
       }
       break;
     }
@@ -100,7 +105,8 @@ void paint_card(cairo_t* cr, int card, double w, double h) {
         cairo_save(cr);
         cairo_translate(cr, 30 + i * 50, 90);
         cairo_rotate(cr, (i ? 12 : -12) * M_PI / 180);
-        blob(cr, [](cairo_t* k) { rounded_rect(k, -26, -38, 52, 76, 8); }, pal::white, 2.2, false);
+        blob(
+            cr, [](cairo_t* k) { rounded_rect(k, -26, -38, 52, 76, 8); }, pal::white, 2.2, false);
         cairo_rectangle(cr, -22, -34, 44, 68);
         cairo_clip(cr);
         draw_puzzle_picture(cr, puzzle("27"), -22 - i * 44, -30, 88, 60);

@@ -82,9 +82,11 @@ void paint_landing_bg(cairo_t* cr, const ImageSpec& im) {
   }
   cairo_set_source_rgba(cr, 1, 1, 0.92, 0.4);
   cairo_fill(cr);
-  blob(cr, [](cairo_t* c) { ellipse(c, 900, 90, 60, 60); }, hex(0xffd23b), 4);
+  blob(
+      cr, [](cairo_t* c) { ellipse(c, 900, 90, 60, 60); }, hex(0xffd23b), 4);
   // A rainbow arc behind the hills.
-  const Color bands[] = {hex(0xff5a4e), hex(0xff9f1c), hex(0xffd23b), hex(0x3fbf5a), hex(0x2f9be8), hex(0x9b5de5)};
+  const Color bands[] = {hex(0xff5a4e), hex(0xff9f1c), hex(0xffd23b),
+                         hex(0x3fbf5a), hex(0x2f9be8), hex(0x9b5de5)};
   for (int i = 0; i < 6; ++i) {
     cairo_new_path(cr);
     cairo_arc(cr, 230, 560, 330 - i * 16, M_PI, 2 * M_PI);
@@ -108,8 +110,8 @@ void paint_landing_bg(cairo_t* cr, const ImageSpec& im) {
 
 void paint_loading(cairo_t* cr, const ImageSpec& im) {
   const double c = im.width / 2.0;
-  const Color dots[] = {hex(0xff5a4e), hex(0xff9f1c), hex(0xffd23b), hex(0x3fbf5a), hex(0x2f9be8), hex(0x9b5de5),
-                        hex(0xff5c8a), hex(0x05bdd8)};
+  const Color dots[] = {hex(0xff5a4e), hex(0xff9f1c), hex(0xffd23b), hex(0x3fbf5a),
+                        hex(0x2f9be8), hex(0x9b5de5), hex(0xff5c8a), hex(0x05bdd8)};
   for (int i = 0; i < 8; ++i) {
     const double a = i * M_PI / 4;
     const double r = 4 + i * 0.6;
@@ -148,8 +150,12 @@ void paint_check_box(cairo_t* cr, const ImageSpec& im, bool on) {
   if (on) icon(cr, "check", s / 2, s / 2, s * 0.62, hex(0x2fae4a));
 }
 
-void paint_check_on(cairo_t* cr, const ImageSpec& im) { paint_check_box(cr, im, true); }
-void paint_check_off(cairo_t* cr, const ImageSpec& im) { paint_check_box(cr, im, false); }
+void paint_check_on(cairo_t* cr, const ImageSpec& im) {
+  paint_check_box(cr, im, true);
+}
+void paint_check_off(cairo_t* cr, const ImageSpec& im) {
+  paint_check_box(cr, im, false);
+}
 
 void paint_close(cairo_t* cr, const ImageSpec& im) {
   round_button(cr, im.width / 2.0, im.height / 2.0 - 1, im.width / 2.0 - 2.5, hex(0xe8313c), 2);
@@ -166,13 +172,13 @@ void paint_pointing(cairo_t* cr, const ImageSpec&) {
   const Color skin = hex(0xffd3a8), line = hex(0x8a4f2a), sleeve = hex(0x2f9be8);
   auto part = [&](const PathFn& p, Color c) { blob_outline(cr, p, c, line, 2.4, true); };
   part([](cairo_t* c) { rounded_rect(c, 2, 9, 17, 30, 5); }, sleeve);
-  part([](cairo_t* c) { rounded_rect(c, 16, 11, 34, 30, 12); }, skin);            // palm
-  for (int k = 0; k < 3; ++k) {                                                      // folded fingers
+  part([](cairo_t* c) { rounded_rect(c, 16, 11, 34, 30, 12); }, skin);  // palm
+  for (int k = 0; k < 3; ++k) {                                         // folded fingers
     part([k](cairo_t* c) { rounded_rect(c, 38, 24 + k * 0.0 + 0, 17 - k * 2, 8, 4); }, skin);
   }
-  part([](cairo_t* c) { rounded_rect(c, 40, 11, 53, 13, 6.5); }, skin);            // index finger
-  part([](cairo_t* c) { rounded_rect(c, 24, 4, 22, 11, 5.5); }, skin);             // thumb
-  part([](cairo_t* c) { rounded_rect(c, 38, 31, 14, 9, 4.5); }, skin);             // little finger
+  part([](cairo_t* c) { rounded_rect(c, 40, 11, 53, 13, 6.5); }, skin);  // index finger
+  part([](cairo_t* c) { rounded_rect(c, 24, 4, 22, 11, 5.5); }, skin);   // thumb
+  part([](cairo_t* c) { rounded_rect(c, 38, 31, 14, 9, 4.5); }, skin);   // little finger
   ellipse(cr, 86, 17.5, 3, 3.2);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
   cairo_fill(cr);
@@ -229,7 +235,10 @@ void paint_wood(cairo_t* cr, const ImageSpec& im) {
       const double x = s * k / 64.0;
       // Whole periods across the tile, so it repeats side by side.
       const double y = y0 + amp * std::sin(x / s * 2 * M_PI * std::round(freq) + phase);
-      if (k == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+      if (k == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
     }
     cairo_set_source_rgba(cr, shade, shade * 0.97, shade * 0.93, 0.55);
     cairo_set_line_width(cr, rng.range(1.5, 5));
@@ -247,7 +256,8 @@ void paint_wood(cairo_t* cr, const ImageSpec& im) {
 }
 
 void paint_balloon(cairo_t* cr, const ImageSpec& im) {
-  const Color colours[] = {hex(0xff4d5a), hex(0x2f9be8), hex(0xffd23b), hex(0x3fbf5a), hex(0x9b5de5), hex(0xff8c1a)};
+  const Color colours[] = {hex(0xff4d5a), hex(0x2f9be8), hex(0xffd23b),
+                           hex(0x3fbf5a), hex(0x9b5de5), hex(0xff8c1a)};
   const Color c = colours[(im.variant - 1) % 6];
   const double w = im.width, h = im.height;
   cairo_move_to(cr, w / 2, h * 0.80);
@@ -255,9 +265,17 @@ void paint_balloon(cairo_t* cr, const ImageSpec& im) {
   cairo_set_source_rgba(cr, 0.3, 0.3, 0.35, 0.8);
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  blob(cr, [=](cairo_t* k) { cairo_move_to(k, w / 2 - 5, h * 0.80); cairo_line_to(k, w / 2 + 5, h * 0.80);
-                             cairo_line_to(k, w / 2, h * 0.75); cairo_close_path(k); }, darker(c, 0.1), 1.5, false);
-  blob(cr, [=](cairo_t* k) { ellipse(k, w / 2, h * 0.39, w * 0.44, h * 0.37); }, c, 2.2, false);
+  blob(
+      cr,
+      [=](cairo_t* k) {
+        cairo_move_to(k, w / 2 - 5, h * 0.80);
+        cairo_line_to(k, w / 2 + 5, h * 0.80);
+        cairo_line_to(k, w / 2, h * 0.75);
+        cairo_close_path(k);
+      },
+      darker(c, 0.1), 1.5, false);
+  blob(
+      cr, [=](cairo_t* k) { ellipse(k, w / 2, h * 0.39, w * 0.44, h * 0.37); }, c, 2.2, false);
   ellipse(cr, w * 0.36, h * 0.24, w * 0.09, h * 0.11);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
   cairo_fill(cr);
@@ -274,8 +292,8 @@ void parents_panel(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
-void printed_button(cairo_t* cr, double cx, double cy, double w, double h, Color c, const std::string& label,
-                    const char* ic = nullptr) {
+void printed_button(cairo_t* cr, double cx, double cy, double w, double h, Color c,
+                    const std::string& label, const char* ic = nullptr) {
   pill_button(cr, cx - w / 2, cy - h / 2, w, h, c, 3);
   if (ic) {
     icon(cr, ic, cx - w / 2 + h * 0.6, cy - 1.5, h * 0.55, pal::white);
@@ -290,7 +308,8 @@ void paint_parents_kids(cairo_t* cr, const ImageSpec& im) {
   parents_panel(cr, w, h);
   text_centered(cr, "Hello, grown-ups!", w / 2, 36, 28, hex(0x2660aa), Font::black);
   text_centered(cr, "Pelmo is made for little hands.", w / 2, 78, 18, hex(0x4a4a66), Font::bold);
-  text_centered(cr, "Links for grown-ups sit behind a parents' check.", w / 2, 104, 18, hex(0x4a4a66), Font::bold);
+  text_centered(cr, "Links for grown-ups sit behind a parents' check.", w / 2, 104, 18,
+                hex(0x4a4a66), Font::bold);
   text_centered(cr, "We love hearing from families:", w / 2, 140, 18, hex(0x4a4a66), Font::bold);
   // The mail button: 140 x 30 centred 45 right of the top centre, 190 down.
   printed_button(cr, w / 2 + 45, 190, 140, 30, hex(0xff8c1a), "Write to us", "mail");
@@ -329,7 +348,8 @@ void paint_parents_store(cairo_t* cr, const ImageSpec& im) {
   const Color tiles[] = {hex(0xff5a4e), hex(0x2f9be8), hex(0x3fbf5a), hex(0x9b5de5)};
   for (int i = 0; i < 4; ++i) {
     const double x = 40 + i * 46;
-    blob(cr, [=](cairo_t* c) { rounded_rect(c, x, 100, 40, 40, 10); }, tiles[i], 2.5);
+    blob(
+        cr, [=](cairo_t* c) { rounded_rect(c, x, 100, 40, 40, 10); }, tiles[i], 2.5);
     star_path(cr, x + 20, 121, 12, 5.5);
     set(cr, pal::white);
     cairo_fill(cr);
@@ -345,12 +365,14 @@ void paint_parents_connect(cairo_t* cr, const ImageSpec& im) {
   parents_panel(cr, w, h);
   // Left: the mail tile (135 x 120 centred 135 left of the top centre, 120 down).
   const double mx = w / 2 - 135;
-  blob(cr, [=](cairo_t* c) { rounded_rect(c, mx - 55, 72, 110, 88, 20); }, hex(0xff8c1a), 3);
+  blob(
+      cr, [=](cairo_t* c) { rounded_rect(c, mx - 55, 72, 110, 88, 20); }, hex(0xff8c1a), 3);
   icon(cr, "mail", mx, 108, 56, pal::white);
   text_centered(cr, "Mail", mx, 146, 18, pal::white, Font::black);
   // Right: the social tile (135 x 120 centred 125 right of the top centre, 50 down).
   const double sx = w / 2 + 125;
-  blob(cr, [=](cairo_t* c) { rounded_rect(c, sx - 55, 12, 110, 80, 20); }, hex(0x2f6fd5), 3);
+  blob(
+      cr, [=](cairo_t* c) { rounded_rect(c, sx - 55, 12, 110, 80, 20); }, hex(0x2f6fd5), 3);
   icon(cr, "thumb", sx, 44, 44, pal::white);
   text_centered(cr, "Follow us", sx, 78, 16, pal::white, Font::black);
   text_centered(cr, "Stay in touch!", sx, 130, 22, hex(0x2660aa), Font::black);
@@ -392,7 +414,8 @@ void paint_back_mark(cairo_t* cr, const ImageSpec& im) {
 
 void paint_logo(cairo_t* cr, const ImageSpec& im) {
   const double w = im.width, h = im.height;
-  blob(cr, [=](cairo_t* c) { rounded_rect(c, 3, 3, w - 6, h - 8, 22); }, hex(0xffd23b), 3.5);
+  blob(
+      cr, [=](cairo_t* c) { rounded_rect(c, 3, 3, w - 6, h - 8, 22); }, hex(0xffd23b), 3.5);
   star_path(cr, 36, h / 2 - 2, 22, 10);
   set(cr, hex(0xff5a4e));
   cairo_fill_preserve(cr);
@@ -406,7 +429,10 @@ void paint_logo(cairo_t* cr, const ImageSpec& im) {
 void paint_dot(cairo_t* cr, const ImageSpec& im) {
   const double c = im.width / 2.0;
   ellipse(cr, c, c, c - 1, c - 1);
-  if (im.variant == 1) set(cr, hex(0xffd23b)); else cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+  if (im.variant == 1)
+    set(cr, hex(0xffd23b));
+  else
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
   cairo_fill_preserve(cr);
   set(cr, pal::white);
   cairo_set_line_width(cr, 1.2);
@@ -470,7 +496,9 @@ void paint_gate_panel(cairo_t* cr, const ImageSpec& im) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  blob_outline(cr, [=](cairo_t* c) { rounded_rect(c, cx - 42, 94, 84, 64, 14); }, hex(0xffb627), kGateBrown, 5);
+  blob_outline(
+      cr, [=](cairo_t* c) { rounded_rect(c, cx - 42, 94, 84, 64, 14); }, hex(0xffb627), kGateBrown,
+      5);
   ellipse(cr, cx, 118, 9, 9);
   cairo_move_to(cr, cx - 5, 122);
   cairo_line_to(cr, cx + 5, 122);
@@ -480,10 +508,12 @@ void paint_gate_panel(cairo_t* cr, const ImageSpec& im) {
   set(cr, darker(kGateBrown, 0.25));
   cairo_fill(cr);
   // Sparkles either side of it.
-  const double sparkles[][3] = {{cx - 92, 88, 13}, {cx - 66, 140, 8}, {cx + 92, 88, 13}, {cx + 66, 140, 8}};
+  const double sparkles[][3] = {
+      {cx - 92, 88, 13}, {cx - 66, 140, 8}, {cx + 92, 88, 13}, {cx + 66, 140, 8}};
   const Color tints[] = {hex(0xff5c8a), hex(0x2f9be8), hex(0x3fbf5a), hex(0x9b5de5)};
   for (int i = 0; i < 4; ++i) {
-    star_path(cr, sparkles[i][0], sparkles[i][1], sparkles[i][2], sparkles[i][2] * 0.45, 5, i * 0.3);
+    star_path(cr, sparkles[i][0], sparkles[i][1], sparkles[i][2], sparkles[i][2] * 0.45, 5,
+              i * 0.3);
     set(cr, tints[i]);
     cairo_fill_preserve(cr);
     set(cr, pal::white);
@@ -536,7 +566,9 @@ void paint_gate_error(cairo_t* cr, const ImageSpec& im) {
   cairo_stroke(cr);
 }
 
-void paint_card_image(cairo_t* cr, const ImageSpec& im) { paint_card(cr, im.variant, im.width, im.height); }
+void paint_card_image(cairo_t* cr, const ImageSpec& im) {
+  paint_card(cr, im.variant, im.width, im.height);
+}
 
 void paint_banner(cairo_t* cr, const ImageSpec& im) {
   const double w = im.width, h = im.height;
@@ -549,14 +581,16 @@ void paint_banner(cairo_t* cr, const ImageSpec& im) {
   vertical_gradient(cr, 0, h, lighter(c, 0.3), c);
   Rng rng(b.apk);
   for (int i = 0; i < 14; ++i) {
-    star_path(cr, rng.range(0, w), rng.range(0, h), rng.range(8, 22), rng.range(3, 8), 5, rng.range(0, 1));
+    star_path(cr, rng.range(0, w), rng.range(0, h), rng.range(8, 22), rng.range(3, 8), 5,
+              rng.range(0, 1));
     cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
     cairo_fill(cr);
   }
   cairo_reset_clip(cr);
   // A puzzle picture as the app's mascot on the left.
   const auto& subject = puzzles().at(static_cast<size_t>(im.variant * 3 % 30));
-  blob(cr, [=](cairo_t* k) { ellipse(k, 150, 150, 120, 120); }, pal::white, 6, false);
+  blob(
+      cr, [=](cairo_t* k) { ellipse(k, 150, 150, 120, 120); }, pal::white, 6, false);
   draw_puzzle_picture(cr, subject, 50, 60, 200, 180);
   text_centered(cr, "Pelmo", 440, 95, 44, pal::white, Font::black, darker(c, 0.45), 8);
   text_centered(cr, "Pelmo", 440, 95, 44, pal::white, Font::black);

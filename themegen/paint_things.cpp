@@ -25,8 +25,8 @@ void window(cairo_t* cr, double x, double y, double w, double h, double r = 24) 
 
 Subject apple() {
   const Color red = hex(0xf0433a), leaf = hex(0x5cc94a), stem = hex(0x8a5426);
-  const PathFn shape = S({460, 260, 640, 200, 840, 320, 880, 560, 780, 840, 600, 960, 460, 920, 320, 960,
-                          140, 840, 40, 560, 80, 320, 280, 200});
+  const PathFn shape = S({460, 260, 640, 200, 840, 320, 880, 560, 780, 840, 600, 960,
+                          460, 920, 320, 960, 140, 840, 40,  560, 80,  320, 280, 200});
   const PathFn left = S({-100, -100, 460, -100, 470, 400, 440, 700, 470, 1100, -100, 1100});
   const PathFn right = S({460, -100, 1100, -100, 1100, 1100, 470, 1100, 440, 700, 470, 400});
   Subject s;
@@ -85,12 +85,15 @@ Subject rocket() {
   s.add(3, [=](cairo_t* cr) { fill(cr, S({200, 520, 60, 700, 60, 800, 210, 740}), red); });
   s.add(4, [=](cairo_t* cr) { fill(cr, S({470, 520, 610, 700, 610, 800, 460, 740}), red); });
   s.add(2, [=](cairo_t* cr) {
-    fill(cr, S({190, 300, 335, 270, 480, 300, 490, 600, 450, 760, 335, 780, 220, 760, 180, 600}), body);
+    fill(cr, S({190, 300, 335, 270, 480, 300, 490, 600, 450, 760, 335, 780, 220, 760, 180, 600}),
+         body);
     fill(cr, E(335, 430, 85, 85), hex(0x6f8fb8));
     fill(cr, E(335, 430, 62, 62), kGlass, false);
     face(cr, 335, 420, 46, Mood::happy, false);
   });
-  s.add(1, [=](cairo_t* cr) { fill(cr, S({335, 20, 420, 120, 480, 300, 335, 320, 190, 300, 250, 120}), red); });
+  s.add(1, [=](cairo_t* cr) {
+    fill(cr, S({335, 20, 420, 120, 480, 300, 335, 320, 190, 300, 250, 120}), red);
+  });
   return s;
 }
 
@@ -145,7 +148,8 @@ Subject bus() {
 }
 
 Subject icecream() {
-  const Color cone = hex(0xf2b85b), pink = hex(0xff8fb8), mint = hex(0x8be0c6), cherry = hex(0xe8313c);
+  const Color cone = hex(0xf2b85b), pink = hex(0xff8fb8), mint = hex(0x8be0c6),
+              cherry = hex(0xe8313c);
   Subject s;
   s.add(1, [=](cairo_t* cr) {
     const PathFn c = L({120, 560, 570, 560, 345, 990});
@@ -163,11 +167,13 @@ Subject icecream() {
     });
   });
   s.add(2, [=](cairo_t* cr) {
-    fill(cr, S({80, 560, 100, 420, 345, 330, 590, 420, 610, 560, 500, 610, 345, 580, 190, 610}), pink);
+    fill(cr, S({80, 560, 100, 420, 345, 330, 590, 420, 610, 560, 500, 610, 345, 580, 190, 610}),
+         pink);
     face(cr, 345, 470, 100, Mood::happy, true);
   });
   s.add(3, [=](cairo_t* cr) {
-    fill(cr, S({150, 380, 190, 220, 345, 160, 500, 220, 540, 380, 420, 350, 345, 400, 270, 350}), mint);
+    fill(cr, S({150, 380, 190, 220, 345, 160, 500, 220, 540, 380, 420, 350, 345, 400, 270, 350}),
+         mint);
     for (auto [x, y] : {std::pair{260.0, 260.0}, {420.0, 240.0}, {340.0, 310.0}}) {
       fill(cr, R(x, y, 40, 16, 8), hex(0x6b3f2a), false);
     }
@@ -186,8 +192,14 @@ Subject robot() {
     fill(cr, R(375, 60, 30, 120, 12), dark);
     fill(cr, E(390, 50, 40, 40), pal::red);
   });
-  s.add(6, [=](cairo_t* cr) { fill(cr, R(240, 700, 110, 260, 30), dark); fill(cr, R(210, 920, 170, 70, 30), metal); });
-  s.add(7, [=](cairo_t* cr) { fill(cr, R(430, 700, 110, 260, 30), dark); fill(cr, R(400, 920, 170, 70, 30), metal); });
+  s.add(6, [=](cairo_t* cr) {
+    fill(cr, R(240, 700, 110, 260, 30), dark);
+    fill(cr, R(210, 920, 170, 70, 30), metal);
+  });
+  s.add(7, [=](cairo_t* cr) {
+    fill(cr, R(430, 700, 110, 260, 30), dark);
+    fill(cr, R(400, 920, 170, 70, 30), metal);
+  });
   s.add(4, [=](cairo_t* cr) {
     fill(cr, R(50, 430, 110, 260, 50), dark);
     fill(cr, E(105, 720, 60, 50), metal);
@@ -199,7 +211,8 @@ Subject robot() {
   s.add(3, [=](cairo_t* cr) {
     fill(cr, R(150, 400, 480, 340, 50), metal);
     fill(cr, R(260, 470, 260, 160, 30), hex(0x2f3550));
-    for (int k = 0; k < 3; ++k) fill(cr, E(310 + k * 80, 550, 26, 26), k == 1 ? light : hex(0x6cf0a0), false);
+    for (int k = 0; k < 3; ++k)
+      fill(cr, E(310 + k * 80, 550, 26, 26), k == 1 ? light : hex(0x6cf0a0), false);
   });
   s.add(1, [=](cairo_t* cr) {
     fill(cr, R(200, 170, 380, 240, 60), metal);
@@ -234,7 +247,9 @@ Subject tractor() {
     fill(cr, R(860, 320, 100, 170, 30), trim);
     fill(cr, E(910, 360, 30, 30), pal::white);
   });
-  s.add(6, [=](cairo_t* cr) { fill(cr, S({60, 420, 260, 330, 460, 420, 460, 480, 60, 480}), darker(paint, 0.15)); });
+  s.add(6, [=](cairo_t* cr) {
+    fill(cr, S({60, 420, 260, 330, 460, 420, 460, 480, 60, 480}), darker(paint, 0.15));
+  });
   s.add(3, [=](cairo_t* cr) { wheel(cr, 260, 600, 180, kTyre, trim); });
   s.add(4, [=](cairo_t* cr) { wheel(cr, 780, 640, 120, kTyre, trim); });
   return s;
@@ -244,7 +259,9 @@ Subject sailboat() {
   const Color hull = hex(0xe8413c), sail = hex(0xfdfbf5), jib = hex(0xffd23b), sea = hex(0x4fb3f0);
   Subject s;
   s.add(2, [=](cairo_t* cr) { fill(cr, R(450, 70, 36, 700, 16), hex(0x8a5426)); });  // mast
-  s.add(5, [=](cairo_t* cr) { fill(cr, S({486, 60, 640, 80, 600, 120, 640, 160, 486, 150}), hex(0x3fbf5a)); });
+  s.add(5, [=](cairo_t* cr) {
+    fill(cr, S({486, 60, 640, 80, 600, 120, 640, 160, 486, 150}), hex(0x3fbf5a));
+  });
   s.add(3, [=](cairo_t* cr) {  // main sail
     fill(cr, S({440, 110, 300, 360, 110, 660, 440, 680}), sail);
     fill(cr, R(250, 470, 160, 40, 20), hex(0x4fb3f0), false);
@@ -280,10 +297,14 @@ Subject firetruck() {
     fill(cr, R(80, 230, 560, 36, 14), trim);
     for (int k = 0; k < 7; ++k) fill(cr, R(110 + k * 80, 160, 22, 100, 8), trim);
   });
-  s.add(6, [=](cairo_t* cr) { fill(cr, R(760, 120, 110, 80, 30), siren); fill(cr, E(790, 150, 16, 14), pal::white, false); });
+  s.add(6, [=](cairo_t* cr) {
+    fill(cr, R(760, 120, 110, 80, 30), siren);
+    fill(cr, E(790, 150, 16, 14), pal::white, false);
+  });
   s.add(2, [=](cairo_t* cr) {  // rear body with lockers
     fill(cr, R(40, 280, 640, 260, 36), paint);
-    for (int k = 0; k < 3; ++k) fill(cr, R(90 + k * 190, 320, 150, 150, 20), darker(paint, 0.15), false);
+    for (int k = 0; k < 3; ++k)
+      fill(cr, R(90 + k * 190, 320, 150, 150, 20), darker(paint, 0.15), false);
     for (int k = 0; k < 3; ++k) fill(cr, E(165 + k * 190, 395, 20, 20), trim, false);
   });
   s.add(1, [=](cairo_t* cr) {  // cab
@@ -291,7 +312,10 @@ Subject firetruck() {
     fill(cr, S({710, 230, 880, 230, 920, 340, 710, 340}), kGlass);
     face(cr, 835, 430, 62, Mood::happy, true);
   });
-  s.add(7, [=](cairo_t* cr) { fill(cr, R(900, 470, 90, 90, 30), trim); fill(cr, E(945, 505, 24, 24), hex(0xfff07a)); });
+  s.add(7, [=](cairo_t* cr) {
+    fill(cr, R(900, 470, 90, 90, 30), trim);
+    fill(cr, E(945, 505, 24, 24), hex(0xfff07a));
+  });
   s.add(5, [=](cairo_t* cr) { wheel(cr, 230, 540, 105, kTyre, kHub); });
   s.add(4, [=](cairo_t* cr) { wheel(cr, 780, 540, 105, kTyre, kHub); });
   return s;

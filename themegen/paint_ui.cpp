@@ -17,9 +17,12 @@ namespace {
 // The footer and play-screen buttons: round, each in its own colour.
 const std::map<std::string, std::pair<Color, const char*>>& round_buttons() {
   static const std::map<std::string, std::pair<Color, const char*>> m = {
-      {"button-back", {hex(0xff8c1a), "back"}},   {"button-home", {hex(0x3fbf5a), "home"}},
-      {"button-info", {hex(0x2f9be8), "info"}},   {"button-like", {hex(0xff5c8a), "heart"}},
-      {"button-music-on", {hex(0x9b5de5), "music"}}, {"button-music-off", {hex(0x9aa3b5), "music-off"}},
+      {"button-back", {hex(0xff8c1a), "back"}},
+      {"button-home", {hex(0x3fbf5a), "home"}},
+      {"button-info", {hex(0x2f9be8), "info"}},
+      {"button-like", {hex(0xff5c8a), "heart"}},
+      {"button-music-on", {hex(0x9b5de5), "music"}},
+      {"button-music-off", {hex(0x9aa3b5), "music-off"}},
       {"button-next", {hex(0x3fbf5a), "next"}},
   };
   return m;
@@ -153,14 +156,16 @@ void paint_frame(cairo_t* cr, const std::string& family, const FrameSpec& f) {
     } else if (n == "pausedbg") {
       panel(cr, w, h, hex(0x2f9be8));
     } else if (n == "Completed" || n == "Paused") {
-      text_centered(cr, n == "Completed" ? "WELL DONE!" : "PAUSED", w / 2, h / 2, h * 0.82, pal::white,
-                    Font::black, hex(0x8a3b12), 5);
+      text_centered(cr, n == "Completed" ? "WELL DONE!" : "PAUSED", w / 2, h / 2, h * 0.82,
+                    pal::white, Font::black, hex(0x8a3b12), 5);
       text_centered(cr, n == "Completed" ? "WELL DONE!" : "PAUSED", w / 2, h / 2, h * 0.82,
                     hex(0xffd23b), Font::black);
     } else if (n.rfind("btn-", 0) == 0) {
       const std::map<std::string, std::pair<Color, const char*>> b = {
-          {"btn-tomenu", {hex(0x2f9be8), "home"}}, {"btn-replay", {hex(0xff8c1a), "replay"}},
-          {"btn-next", {hex(0x3fbf5a), "next"}},   {"btn-play", {hex(0x3fbf5a), "play"}}};
+          {"btn-tomenu", {hex(0x2f9be8), "home"}},
+          {"btn-replay", {hex(0xff8c1a), "replay"}},
+          {"btn-next", {hex(0x3fbf5a), "next"}},
+          {"btn-play", {hex(0x3fbf5a), "play"}}};
       const auto& [c, ic] = b.at(n);
       round_button(cr, w / 2, 28.5, 27, c, 3);
       icon(cr, ic, w / 2, 28.5, 30, pal::white);

@@ -92,8 +92,8 @@ void pad_boxes(std::vector<Box>& boxes, int min, bool across) {
   }
 }
 
-void render(const fs::path& root, const std::string& rel, int px_w, int px_h, const LayoutEntry& box,
-            const std::function<void(cairo_t*)>& paint) {
+void render(const fs::path& root, const std::string& rel, int px_w, int px_h,
+            const LayoutEntry& box, const std::function<void(cairo_t*)>& paint) {
   Canvas c(px_w, px_h);
   cairo_t* cr = c.cr();
   cairo_scale(cr, static_cast<double>(px_w) / box.w, static_cast<double>(px_h) / box.h);
@@ -108,11 +108,13 @@ SubjectPlacement place_subject(const PuzzleSpec& spec, const Subject& subject) {
   SubjectPlacement at;
   for (const Part& p : subject.parts) {
     if (p.piece < 1 || p.piece > spec.pieces) {
-      throw std::runtime_error(spec.id + ": part of piece " + std::to_string(p.piece) + " out of range");
+      throw std::runtime_error(spec.id + ": part of piece " + std::to_string(p.piece) +
+                               " out of range");
     }
   }
   if (subject.exact_frame) {
-    if (spec.fixed_layout.empty()) throw std::runtime_error(spec.id + ": exact picture without a fixed layout");
+    if (spec.fixed_layout.empty())
+      throw std::runtime_error(spec.id + ": exact picture without a fixed layout");
     at.layout = spec.fixed_layout;
     at.scale = 1;
     at.dx = at.layout[0].x;
@@ -124,9 +126,11 @@ SubjectPlacement place_subject(const PuzzleSpec& spec, const Subject& subject) {
       if (e.x0 + at.dx < b.x - 1 || e.y0 + at.dy < b.y - 1 || e.x1 + at.dx > b.x + b.w + 1 ||
           e.y1 + at.dy > b.y + b.h + 1) {
         char buf[160];
-        std::snprintf(buf, sizeof buf, "ink %.0f,%.0f-%.0f,%.0f outside box %d,%d-%d,%d", e.x0 + at.dx,
-                      e.y0 + at.dy, e.x1 + at.dx, e.y1 + at.dy, b.x, b.y, b.x + b.w, b.y + b.h);
-        throw std::runtime_error(spec.id + ": piece " + std::to_string(i) + " overflows its fixed box: " + buf);
+        std::snprintf(buf, sizeof buf, "ink %.0f,%.0f-%.0f,%.0f outside box %d,%d-%d,%d",
+                      e.x0 + at.dx, e.y0 + at.dy, e.x1 + at.dx, e.y1 + at.dy, b.x, b.y, b.x + b.w,
+                      b.y + b.h);
+        throw std::runtime_error(spec.id + ": piece " + std::to_string(i) +
+                                 " overflows its fixed box: " + buf);
       }
     }
     return at;
@@ -135,8 +139,10 @@ SubjectPlacement place_subject(const PuzzleSpec& spec, const Subject& subject) {
   std::vector<Box> boxes;
   for (int i = 1; i <= spec.pieces; ++i) {
     const Extents e = ink(subject, i);
-    const int x0 = static_cast<int>(std::floor(e.x0 * k)), y0 = static_cast<int>(std::floor(e.y0 * k));
-    const int x1 = static_cast<int>(std::ceil(e.x1 * k)), y1 = static_cast<int>(std::ceil(e.y1 * k));
+    const int x0 = static_cast<int>(std::floor(e.x0 * k)),
+              y0 = static_cast<int>(std::floor(e.y0 * k));
+    const int x1 = static_cast<int>(std::ceil(e.x1 * k)),
+              y1 = static_cast<int>(std::ceil(e.y1 * k));
     boxes.push_back({x0, y0, x1 - x0, y1 - y0});
   }
   pad_boxes(boxes, kSolutionMinW + 2, true);
@@ -191,7 +197,8 @@ void write_puzzle(const fs::path& root, const PuzzleSpec& spec) {
   }
 }
 
-void draw_puzzle_picture(cairo_t* cr, const PuzzleSpec& spec, double x, double y, double w, double h) {
+void draw_puzzle_picture(cairo_t* cr, const PuzzleSpec& spec, double x, double y, double w,
+                         double h) {
   const Subject subject = make_subject(spec.subject);
   const SubjectPlacement at = place_subject(spec, subject);
   const LayoutEntry& sol = at.layout[0];

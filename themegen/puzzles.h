@@ -27,7 +27,8 @@ void draw_parts(cairo_t* cr, const Subject& subject, const SubjectPlacement& at,
 void write_puzzle(const fs::path& root, const PuzzleSpec& spec);
 
 // Draws a puzzle's whole picture fitted into the rectangle, keeping its shape.
-void draw_puzzle_picture(cairo_t* cr, const PuzzleSpec& spec, double x, double y, double w, double h);
+void draw_puzzle_picture(cairo_t* cr, const PuzzleSpec& spec, double x, double y, double w,
+                         double h);
 
 // The thumbnail sheet and its descriptors.
 void write_thumbnails(const fs::path& root);

@@ -7,16 +7,15 @@ namespace themegen {
 
 bool frame_name_less(const std::string& a, const std::string& b) {
   const std::string fa = a + ".png", fb = b + ".png";
-  return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end(),
-                                      [](char x, char y) {
-                                        return static_cast<unsigned char>(x) <
-                                               static_cast<unsigned char>(y);
-                                      });
+  return std::lexicographical_compare(
+      fa.begin(), fa.end(), fb.begin(), fb.end(),
+      [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
 std::vector<FrameSpec> sorted_frames(std::vector<FrameSpec> frames) {
-  std::stable_sort(frames.begin(), frames.end(),
-                   [](const FrameSpec& a, const FrameSpec& b) { return frame_name_less(a.name, b.name); });
+  std::stable_sort(frames.begin(), frames.end(), [](const FrameSpec& a, const FrameSpec& b) {
+    return frame_name_less(a.name, b.name);
+  });
   return frames;
 }
 
@@ -48,16 +47,17 @@ class MaxRects {
         continue;
       }
       if (used.x > f.x) next.push_back({f.x, f.y, used.x - f.x, f.h});
-      if (used.x + used.w < f.x + f.w) next.push_back({used.x + used.w, f.y, f.x + f.w - used.x - used.w, f.h});
+      if (used.x + used.w < f.x + f.w)
+        next.push_back({used.x + used.w, f.y, f.x + f.w - used.x - used.w, f.h});
       if (used.y > f.y) next.push_back({f.x, f.y, f.w, used.y - f.y});
-      if (used.y + used.h < f.y + f.h) next.push_back({f.x, used.y + used.h, f.w, f.y + f.h - used.y - used.h});
+      if (used.y + used.h < f.y + f.h)
+        next.push_back({f.x, used.y + used.h, f.w, f.y + f.h - used.y - used.h});
     }
     free_.clear();
     for (size_t i = 0; i < next.size(); ++i) {
       bool inside = false;
       for (size_t j = 0; j < next.size() && !inside; ++j) {
-        if (i != j && contains(next[j], next[i]) &&
-            !(contains(next[i], next[j]) && j > i)) {
+        if (i != j && contains(next[j], next[i]) && !(contains(next[i], next[j]) && j > i)) {
           inside = true;
         }
       }
@@ -70,9 +70,9 @@ class MaxRects {
     for (const Rect& f : free_) {
       if (f.w < w || f.h < h) continue;
       const long s = std::min(f.w - w, f.h - h), l = std::max(f.w - w, f.h - h);
-      const bool better = best_short < 0 || s < best_short || (s == best_short && l < best_long) ||
-                          (s == best_short && l == best_long &&
-                           (f.y < out->y || (f.y == out->y && f.x < out->x)));
+      const bool better =
+          best_short < 0 || s < best_short || (s == best_short && l < best_long) ||
+          (s == best_short && l == best_long && (f.y < out->y || (f.y == out->y && f.x < out->x)));
       if (better) {
         best_short = s;
         best_long = l;
@@ -125,8 +125,8 @@ std::vector<PlacedFrame> pack_sheet(const SheetSpec& sheet, int padding) {
   return placed;
 }
 
-nlohmann::ordered_json sheet_descriptor(const SheetSpec& sheet, const std::vector<PlacedFrame>& frames,
-                                        int factor) {
+nlohmann::ordered_json sheet_descriptor(const SheetSpec& sheet,
+                                        const std::vector<PlacedFrame>& frames, int factor) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   nlohmann::ordered_json index = nlohmann::ordered_json::object();
   int n = 0;

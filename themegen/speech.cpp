@@ -35,7 +35,8 @@ void write_language_list(const fs::path& root) {
 namespace {
 
 // Speaks a text with espeak-ng: trimmed, evened out and encoded as MP3.
-std::string speak(const Language& language, const std::string& text, bool cheer, ScratchDir& scratch) {
+std::string speak(const Language& language, const std::string& text, bool cheer,
+                  ScratchDir& scratch) {
   const fs::path wav = scratch.file("speech.wav");
   const int rc = run_process({"espeak-ng", "-v", language.voice, "-s", cheer ? "150" : "135", "-p",
                               cheer ? "78" : "62", "-a", "160", "-w", wav.string(),

@@ -33,7 +33,10 @@ PathFn L(std::vector<double> pts) {
   return [pts](cairo_t* cr) {
     cairo_new_sub_path(cr);
     for (size_t i = 0; i + 1 < pts.size(); i += 2) {
-      if (i == 0) cairo_move_to(cr, pts[i], pts[i + 1]); else cairo_line_to(cr, pts[i], pts[i + 1]);
+      if (i == 0)
+        cairo_move_to(cr, pts[i], pts[i + 1]);
+      else
+        cairo_line_to(cr, pts[i], pts[i + 1]);
     }
     cairo_close_path(cr);
   };
@@ -45,7 +48,9 @@ PathFn U(std::vector<PathFn> paths) {
   };
 }
 
-void fill(cairo_t* cr, const PathFn& p, Color c, bool shine) { blob(cr, p, c, kLine, shine); }
+void fill(cairo_t* cr, const PathFn& p, Color c, bool shine) {
+  blob(cr, p, c, kLine, shine);
+}
 
 static void curve_through(cairo_t* cr, const std::vector<double>& pts) {
   const int n = static_cast<int>(pts.size() / 2);
@@ -59,8 +64,8 @@ static void curve_through(cairo_t* cr, const std::vector<double>& pts) {
     auto [bx, by] = P(i);
     auto [cx, cy] = P(i + 1);
     auto [dx, dy] = P(i + 2);
-    cairo_curve_to(cr, bx + (cx - ax) / 6, by + (cy - ay) / 6, cx - (dx - bx) / 6, cy - (dy - by) / 6,
-                   cx, cy);
+    cairo_curve_to(cr, bx + (cx - ax) / 6, by + (cy - ay) / 6, cx - (dx - bx) / 6,
+                   cy - (dy - by) / 6, cx, cy);
   }
 }
 

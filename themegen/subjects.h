@@ -21,7 +21,9 @@ struct Subject {
   // The parts are drawn in the Solution box's own units (a fixed layout)
   // instead of being scaled to fit.
   bool exact_frame = false;
-  void add(int piece, std::function<void(cairo_t*)> draw) { parts.push_back({piece, std::move(draw)}); }
+  void add(int piece, std::function<void(cairo_t*)> draw) {
+    parts.push_back({piece, std::move(draw)});
+  }
 };
 
 // Builds the picture of a subject key of the manifest ("lion", "car", ...).
@@ -29,7 +31,8 @@ Subject make_subject(const std::string& key);
 
 // The painters of each family, registered by key.
 void add_animal_subjects(std::function<void(const std::string&, std::function<Subject()>)> add);
-void add_more_animal_subjects(std::function<void(const std::string&, std::function<Subject()>)> add);
+void add_more_animal_subjects(
+    std::function<void(const std::string&, std::function<Subject()>)> add);
 void add_thing_subjects(std::function<void(const std::string&, std::function<Subject()>)> add);
 
 // Shared shapes of the subject painters.
@@ -37,8 +40,8 @@ namespace kit {
 inline constexpr double kLine = 10.0;  // outline width in picture units
 PathFn E(double cx, double cy, double rx, double ry, double rot_deg = 0);
 PathFn R(double x, double y, double w, double h, double r);
-PathFn S(std::vector<double> pts);  // smooth closed curve through points
-PathFn L(std::vector<double> pts);  // polygon
+PathFn S(std::vector<double> pts);    // smooth closed curve through points
+PathFn L(std::vector<double> pts);    // polygon
 PathFn U(std::vector<PathFn> paths);  // several sub-paths as one
 void fill(cairo_t* cr, const PathFn& p, Color c, bool shine = true);
 // A limb or tail: a thick stroked curve through points, outlined.

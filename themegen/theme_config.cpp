@@ -36,12 +36,9 @@ nlohmann::ordered_json theme_config() {
   for (const auto& [key, items] : shadow_slides()) {
     J slide = J::object();
     for (const auto& it : items) {
-      slide[it.key] = {{"name", it.name},
-                       {"x", std::to_string(it.x)},
-                       {"y", std::to_string(it.y)},
-                       {"w", std::to_string(it.w)},
-                       {"h", std::to_string(it.h)},
-                       {"layer", it.layer}};
+      slide[it.key] = {{"name", it.name},           {"x", std::to_string(it.x)},
+                       {"y", std::to_string(it.y)}, {"w", std::to_string(it.w)},
+                       {"h", std::to_string(it.h)}, {"layer", it.layer}};
     }
     slides[key] = slide;
   }
@@ -52,7 +49,9 @@ nlohmann::ordered_json theme_config() {
   }
   theme["jigsaw"] = jigsaw;
   J balloons = J::array();
-  for (int i = 1; i <= 6; ++i) balloons.push_back("Assets/" + std::string(kTheme) + "/baloons/baloon" + std::to_string(i) + ".png");
+  for (int i = 1; i <= 6; ++i)
+    balloons.push_back("Assets/" + std::string(kTheme) + "/baloons/baloon" + std::to_string(i) +
+                       ".png");
   theme["baloons"] = balloons;
   theme["baloon_width"] = 85;
   theme["baloon_height"] = 112.5;

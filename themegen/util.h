@@ -25,9 +25,9 @@ class Rng {
   explicit Rng(uint64_t seed) : state_(seed ? seed : 0x9e3779b97f4a7c15ull) {}
   explicit Rng(std::string_view name);
   uint64_t next();
-  double uniform();                      // [0, 1)
-  double range(double lo, double hi);    // [lo, hi)
-  int integer(int lo, int hi);           // [lo, hi]
+  double uniform();                    // [0, 1)
+  double range(double lo, double hi);  // [lo, hi)
+  int integer(int lo, int hi);         // [lo, hi]
  private:
   uint64_t state_;
 };

@@ -26,12 +26,15 @@ uint32_t be32(const std::string& b, size_t at) {
 }
 
 bool jpeg_size(const std::string& b, int* w, int* h) {
-  if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8) return false;
+  if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF ||
+      static_cast<unsigned char>(b[1]) != 0xD8)
+    return false;
   size_t at = 2;
   while (at + 9 < b.size()) {
     if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
     const unsigned marker = static_cast<unsigned char>(b[at + 1]);
-    const size_t len = (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]);
+    const size_t len =
+        (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]);
     if (marker >= 0xC0 && marker <= 0xC2) {
       *h = (static_cast<unsigned char>(b[at + 5]) << 8) | static_cast<unsigned char>(b[at + 6]);
       *w = (static_cast<unsigned char>(b[at + 7]) << 8) | static_cast<unsigned char>(b[at + 8]);
@@ -81,12 +84,13 @@ class Checker {
       return;
     }
     if (iw != w || ih != h) {
-      fail(rel + ": " + std::to_string(iw) + "x" + std::to_string(ih) + ", expected " + std::to_string(w) + "x" +
-           std::to_string(h));
+      fail(rel + ": " + std::to_string(iw) + "x" + std::to_string(ih) + ", expected " +
+           std::to_string(w) + "x" + std::to_string(h));
     }
     if (!is_jpeg) {
       for (const auto& c : png_chunks(b)) {
-        if (c == "tIME" || c == "tEXt" || c == "zTXt" || c == "iTXt") fail(rel + ": carries a " + c + " chunk");
+        if (c == "tIME" || c == "tEXt" || c == "zTXt" || c == "iTXt")
+          fail(rel + ": carries a " + c + " chunk");
       }
     }
   }
@@ -94,7 +98,8 @@ class Checker {
   void mp3(const std::string& rel) {
     if (!exists(rel)) return;
     const std::string b = bytes(rel);
-    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || (static_cast<unsigned char>(b[1]) & 0xE0) != 0xE0) {
+    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF ||
+        (static_cast<unsigned char>(b[1]) & 0xE0) != 0xE0) {
       fail(rel + ": does not start with an MP3 frame (a tag or other data first)");
     }
     const std::string head = b.substr(0, std::min<size_t>(b.size(), 1024));
@@ -102,7 +107,8 @@ class Checker {
       if (head.find(tag) != std::string::npos) fail(rel + ": carries a tag block (" + tag + ")");
     }
     if (b.find("LAME") != std::string::npos) fail(rel + ": names its encoder");
-    if (b.size() >= 128 && b.compare(b.size() - 128, 3, "TAG") == 0) fail(rel + ": ends with a tag");
+    if (b.size() >= 128 && b.compare(b.size() - 128, 3, "TAG") == 0)
+      fail(rel + ": ends with a tag");
   }
 
   void sheet(const SheetSpec& spec) {
@@ -119,7 +125,8 @@ class Checker {
     }
   }
 
-  void sheet_descriptor_check(const SheetSpec& spec, const nlohmann::json& d, int k, const std::string& rel) {
+  void sheet_descriptor_check(const SheetSpec& spec, const nlohmann::json& d, int k,
+                              const std::string& rel) {
     const auto& sh = d.at("sheet");
     if (sh.at("sheetContentWidth").get<int>() != spec.content_width * k ||
         sh.at("sheetContentHeight").get<int>() != spec.content_height * k) {
@@ -129,10 +136,14 @@ class Checker {
     const auto expected = sorted_frames(spec.frames);
     const auto& frames = sh.at("frames");
     if (frames.size() != expected.size()) {
-      fail(rel + ": " + std::to_string(frames.size()) + " frames, expected " + std::to_string(expected.size()));
+      fail(rel + ": " + std::to_string(frames.size()) + " frames, expected " +
+           std::to_string(expected.size()));
       return;
     }
-    struct R { int x, y, w, h; std::string n; };
+    struct R {
+      int x, y, w, h;
+      std::string n;
+    };
     std::vector<R> rects;
     for (size_t i = 0; i < frames.size(); ++i) {
       const auto& f = frames[i];
@@ -142,16 +153,22 @@ class Checker {
         fail(rel + ": frame " + std::to_string(i + 1) + " is " + n + ", expected " + e.name);
         continue;
       }
-      if (d.at("frameIndex").value(n, 0) != static_cast<int>(i + 1)) fail(rel + ": frameIndex of " + n + " is wrong");
+      if (d.at("frameIndex").value(n, 0) != static_cast<int>(i + 1))
+        fail(rel + ": frameIndex of " + n + " is wrong");
       const int x = f.at("x"), y = f.at("y"), w = f.at("width"), h = f.at("height");
       if (w != e.width * k || h != e.height * k) fail(rel + ": frame " + n + " has the wrong size");
-      if (e.fixed_at && (x != e.fixed_at->first * k || y != e.fixed_at->second * k)) fail(rel + ": frame " + n + " is not at its fixed place");
-      if (x < 0 || y < 0 || x + w > spec.content_width * k || y + h > spec.content_height * k) fail(rel + ": frame " + n + " leaves the sheet");
-      const bool has_source = f.contains("sourceX") || f.contains("sourceY") || f.contains("sourceWidth") || f.contains("sourceHeight");
-      if (has_source != e.trimmed) fail(rel + ": frame " + n + (e.trimmed ? " lacks" : " has") + " the source fields");
+      if (e.fixed_at && (x != e.fixed_at->first * k || y != e.fixed_at->second * k))
+        fail(rel + ": frame " + n + " is not at its fixed place");
+      if (x < 0 || y < 0 || x + w > spec.content_width * k || y + h > spec.content_height * k)
+        fail(rel + ": frame " + n + " leaves the sheet");
+      const bool has_source = f.contains("sourceX") || f.contains("sourceY") ||
+                              f.contains("sourceWidth") || f.contains("sourceHeight");
+      if (has_source != e.trimmed)
+        fail(rel + ": frame " + n + (e.trimmed ? " lacks" : " has") + " the source fields");
       if (e.trimmed && has_source &&
           (f.value("sourceX", -1) != e.source_x * k || f.value("sourceY", -1) != e.source_y * k ||
-           f.value("sourceWidth", -1) != e.source_width * k || f.value("sourceHeight", -1) != e.source_height * k)) {
+           f.value("sourceWidth", -1) != e.source_width * k ||
+           f.value("sourceHeight", -1) != e.source_height * k)) {
         fail(rel + ": frame " + n + " has the wrong source fields");
       }
       rects.push_back({x, y, w, h, n});
@@ -184,20 +201,25 @@ class Checker {
           fail("mainmenu: frame " + f.name + " carries a trimming offset");
         }
       }
-      if (f.width > 118 && f.name != "16" && f.name != "28") fail("mainmenu: frame " + f.name + " is wider than 118");
+      if (f.width > 118 && f.name != "16" && f.name != "28")
+        fail("mainmenu: frame " + f.name + " is wider than 118");
     }
-    if (min_w != 71 || max_w != 124 || min_h != 61 || max_h != 111) fail("mainmenu: frame sizes do not span 71-124 x 61-111");
-    if (trimmed != 23) fail("mainmenu: " + std::to_string(trimmed) + " frames carry source fields, expected 23");
+    if (min_w != 71 || max_w != 124 || min_h != 61 || max_h != 111)
+      fail("mainmenu: frame sizes do not span 71-124 x 61-111");
+    if (trimmed != 23)
+      fail("mainmenu: " + std::to_string(trimmed) + " frames carry source fields, expected 23");
     if (s.frames.size() != 30) fail("mainmenu: not 30 frames");
     nlohmann::json d;
     if (json(s.folder + "/mainmenu.json", &d)) {
       for (int i = 1; i <= 30; ++i) {
         char id[8];
         std::snprintf(id, sizeof id, "%02d", i);
-        if (d["frameIndex"].value(id, 0) != i) fail(std::string("mainmenu: frame ") + id + " is not number " + std::to_string(i));
+        if (d["frameIndex"].value(id, 0) != i)
+          fail(std::string("mainmenu: frame ") + id + " is not number " + std::to_string(i));
       }
       const auto& f1 = d["sheet"]["frames"][0];
-      if (f1.value("x", 0) != 450 || f1.value("y", 0) != 91 || f1.value("width", 0) != 112 || f1.value("height", 0) != 82) {
+      if (f1.value("x", 0) != 450 || f1.value("y", 0) != 91 || f1.value("width", 0) != 112 ||
+          f1.value("height", 0) != 82) {
         fail("mainmenu: frame 01 is not the rectangle at (450, 91), 112 by 82");
       }
     }
@@ -223,7 +245,8 @@ class Checker {
         for (size_t i = 0; same && i < layout.size(); ++i) {
           const auto& a = layout[i];
           const auto& b = p.fixed_layout[i];
-          same = a.name == b.name && a.sx == b.sx && a.sy == b.sy && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+          same = a.name == b.name && a.sx == b.sx && a.sy == b.sy && a.x == b.x && a.y == b.y &&
+                 a.w == b.w && a.h == b.h;
         }
         if (!same) fail("puzzle " + p.id + ": layout differs from its fixed layout");
       }
@@ -246,7 +269,8 @@ class Checker {
         for (auto it = r.begin(); it != r.end(); ++it) keys.push_back(it.key());
         const std::vector<std::string> piece = {"name", "sx", "sy", "x", "y", "w", "h"};
         const std::vector<std::string> whole = {"name", "x", "y", "w", "h"};
-        if (keys != piece && keys != whole) fail(rel + ": record fields are not in the order name, sx, sy, x, y, w, h");
+        if (keys != piece && keys != whole)
+          fail(rel + ": record fields are not in the order name, sx, sy, x, y, w, h");
         for (const auto& k : keys) {
           if (k != "name" && !r[k].is_string()) fail(rel + ": " + k + " is not decimal text");
         }
@@ -258,25 +282,34 @@ class Checker {
     nlohmann::json c;
     if (!json(kThemeConfigPath, &c)) return;
     try {
-      static const char* locale_names[] = {"English", "Afrikaans", "Arabic", "Chinese", "Danish", "Dutch", "Filipino",
-                                           "Finnish", "French", "German", "Greek", "Hindi", "Indonesian", "Italian",
-                                           "Japanese", "Korean", "Macedonian", "Malay", "Norwegian", "Polish",
-                                           "Portuguese", "Russian", "Serbian", "Spanish", "Thai", "Turkish",
-                                           "Ukrainian", "Vietnamese", "English(UK)", "Bengali", "Swedish"};
+      static const char* locale_names[] = {
+          "English",    "Afrikaans", "Arabic",     "Chinese",    "Danish",      "Dutch",
+          "Filipino",   "Finnish",   "French",     "German",     "Greek",       "Hindi",
+          "Indonesian", "Italian",   "Japanese",   "Korean",     "Macedonian",  "Malay",
+          "Norwegian",  "Polish",    "Portuguese", "Russian",    "Serbian",     "Spanish",
+          "Thai",       "Turkish",   "Ukrainian",  "Vietnamese", "English(UK)", "Bengali",
+          "Swedish"};
       const auto& titles = c.at("titles");
-      if (titles.size() != 31) fail("ThemeConfig: " + std::to_string(titles.size()) + " titles, expected 31");
+      if (titles.size() != 31)
+        fail("ThemeConfig: " + std::to_string(titles.size()) + " titles, expected 31");
       for (const char* n : locale_names) {
-        if (!titles.contains(n) || titles[n].get<std::string>().empty()) fail(std::string("ThemeConfig: no title for ") + n);
+        if (!titles.contains(n) || titles[n].get<std::string>().empty())
+          fail(std::string("ThemeConfig: no title for ") + n);
       }
       const auto& banners = c.at("app_banners");
-      if (banners.size() != 8) fail("ThemeConfig: app_banners holds " + std::to_string(banners.size()) + " entries, expected 8");
+      if (banners.size() != 8)
+        fail("ThemeConfig: app_banners holds " + std::to_string(banners.size()) +
+             " entries, expected 8");
       for (const auto& b : banners) {
         const std::string img = b.at("image");
-        if (img.rfind("common/Images/scene-info/appdata/", 0) != 0 || img.substr(img.size() - 4) != ".jpg") {
-          fail("ThemeConfig: banner image " + img + " is not a .jpg under common/Images/scene-info/appdata/");
+        if (img.rfind("common/Images/scene-info/appdata/", 0) != 0 ||
+            img.substr(img.size() - 4) != ".jpg") {
+          fail("ThemeConfig: banner image " + img +
+               " is not a .jpg under common/Images/scene-info/appdata/");
         }
         exists(img);
-        if (b.at("apk").get<std::string>().empty()) fail("ThemeConfig: banner without a package id");
+        if (b.at("apk").get<std::string>().empty())
+          fail("ThemeConfig: banner without a package id");
       }
       for (const char* k : {"apkID", "appID", "app_more_apps_url", "admob_id", "flurry_id"}) {
         if (!c.contains(k)) fail(std::string("ThemeConfig: no ") + k);
@@ -292,21 +325,26 @@ class Checker {
           })) {
         fail("ThemeConfig: flurry_id is not 20 upper-case letters and digits");
       }
-      if (c.value("app_more_apps_url", "").rfind("market://search?q=pub:", 0) != 0) fail("ThemeConfig: app_more_apps_url is not a store search link");
+      if (c.value("app_more_apps_url", "").rfind("market://search?q=pub:", 0) != 0)
+        fail("ThemeConfig: app_more_apps_url is not a store search link");
       const auto& t = c.at("themeConf");
       const auto& ids = t.at("puzzles");
       if (ids.size() != 30) fail("ThemeConfig: not 30 puzzles");
       for (size_t i = 0; i < ids.size(); ++i) {
         const std::string id = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
-        if (ids[i] != id) fail(std::string("ThemeConfig: puzzle ") + std::to_string(i + 1) + " is not " + id);
+        if (ids[i] != id)
+          fail(std::string("ThemeConfig: puzzle ") + std::to_string(i + 1) + " is not " + id);
       }
-      const std::map<std::string, std::array<double, 3>> anim = {
-          {"05", {1, 0, -10}}, {"10", {1, -6, -6}}, {"15", {1, -4, 0}}, {"23", {1, -4, 0}}, {"25", {0.99, -25, -20}}};
+      const std::map<std::string, std::array<double, 3>> anim = {{"05", {1, 0, -10}},
+                                                                 {"10", {1, -6, -6}},
+                                                                 {"15", {1, -4, 0}},
+                                                                 {"23", {1, -4, 0}},
+                                                                 {"25", {0.99, -25, -20}}};
       const auto& a = t.at("animations");
       if (a.size() != anim.size()) fail("ThemeConfig: animations table has extra entries");
       for (const auto& [id, v] : anim) {
-        if (!a.contains(id) || a[id].at("s").get<double>() != v[0] || a[id].at("x").get<double>() != v[1] ||
-            a[id].at("y").get<double>() != v[2]) {
+        if (!a.contains(id) || a[id].at("s").get<double>() != v[0] ||
+            a[id].at("x").get<double>() != v[1] || a[id].at("y").get<double>() != v[2]) {
           fail("ThemeConfig: animation entry " + id + " is wrong");
         }
       }
@@ -320,32 +358,38 @@ class Checker {
         }
         const auto& sl = slides[key];
         const size_t figures = s == 3 ? 4 : 3;
-        if (sl.size() != figures + 1) fail("ThemeConfig: " + key + " has " + std::to_string(sl.size() - 1) + " figures");
+        if (sl.size() != figures + 1)
+          fail("ThemeConfig: " + key + " has " + std::to_string(sl.size() - 1) + " figures");
         const auto& bg = sl.at("Background");
-        if (bg.at("name") != "Background.jpg" || bg.at("x") != "0" || bg.at("y") != "0" || bg.at("w") != "1104" ||
-            bg.at("h") != "768" || bg.at("layer") != 0) {
+        if (bg.at("name") != "Background.jpg" || bg.at("x") != "0" || bg.at("y") != "0" ||
+            bg.at("w") != "1104" || bg.at("h") != "768" || bg.at("layer") != 0) {
           fail("ThemeConfig: " + key + " Background is wrong");
         }
         for (size_t f = 1; f <= figures; ++f) {
           const std::string fk = "d" + std::to_string(f);
-          if (!sl.contains(fk) || sl[fk].at("name") != fk + ".png" || sl[fk].at("layer") != 1) fail("ThemeConfig: " + key + " figure " + fk + " is wrong");
+          if (!sl.contains(fk) || sl[fk].at("name") != fk + ".png" || sl[fk].at("layer") != 1)
+            fail("ThemeConfig: " + key + " figure " + fk + " is wrong");
         }
       }
       const auto& d1 = slides.at("slide1").at("d1");
-      if (d1.at("x") != "657" || d1.at("y") != "358" || d1.at("w") != "331" || d1.at("h") != "306") fail("ThemeConfig: slide1 d1 is not at 657, 358, 331 x 306");
-      const char* jig[8][3] = {{"j1", "111", "116"}, {"j2", "40", "194"}, {"j6", "577", "150"}, {"j5", "65", "178"},
-                               {"j3", "88", "96"},   {"j4", "420", "120"}, {"j7", "609", "155"}, {"j8", "38", "151"}};
+      if (d1.at("x") != "657" || d1.at("y") != "358" || d1.at("w") != "331" || d1.at("h") != "306")
+        fail("ThemeConfig: slide1 d1 is not at 657, 358, 331 x 306");
+      const char* jig[8][3] = {{"j1", "111", "116"}, {"j2", "40", "194"}, {"j6", "577", "150"},
+                               {"j5", "65", "178"},  {"j3", "88", "96"},  {"j4", "420", "120"},
+                               {"j7", "609", "155"}, {"j8", "38", "151"}};
       const auto& jl = t.at("jigsaw");
       if (jl.size() != 8) fail("ThemeConfig: not 8 jigsaw pictures");
       for (size_t i = 0; i < std::min<size_t>(8, jl.size()); ++i) {
-        if (jl[i].at("name") != jig[i][0] || jl[i].at("x") != jig[i][1] || jl[i].at("y") != jig[i][2]) {
+        if (jl[i].at("name") != jig[i][0] || jl[i].at("x") != jig[i][1] ||
+            jl[i].at("y") != jig[i][2]) {
           fail("ThemeConfig: jigsaw picture " + std::to_string(i + 1) + " is wrong");
         }
       }
       const auto& balloons = t.at("baloons");
       if (balloons.size() != 6) fail("ThemeConfig: not 6 balloons");
       for (const auto& b : balloons) exists(b.get<std::string>());
-      if (t.at("baloon_width").get<double>() != 85 || t.at("baloon_height").get<double>() != 112.5) fail("ThemeConfig: balloon size is not 85 x 112.5");
+      if (t.at("baloon_width").get<double>() != 85 || t.at("baloon_height").get<double>() != 112.5)
+        fail("ThemeConfig: balloon size is not 85 x 112.5");
     } catch (const std::exception& e) {
       fail(std::string("ThemeConfig: malformed (") + e.what() + ")");
     }
@@ -377,7 +421,8 @@ class Checker {
 
   void speech_check() {
     const auto list = plist(std::string(kSpeechRoot) + "/languages.plist");
-    if (list.size() != 31) fail("languages.plist: " + std::to_string(list.size()) + " languages, expected 31");
+    if (list.size() != 31)
+      fail("languages.plist: " + std::to_string(list.size()) + " languages, expected 31");
     const auto keys = word_keys();
     for (const auto& [name, native] : list) {
       if (native.empty()) fail("languages.plist: " + name + " has no native name");
@@ -404,7 +449,8 @@ class Checker {
 
 bool png_size(const std::string& b, int* w, int* h) {
   static const char sig[] = "\x89PNG\r\n\x1a\n";
-  if (b.size() < 24 || b.compare(0, 8, std::string(sig, 8)) != 0 || b.compare(12, 4, "IHDR") != 0) return false;
+  if (b.size() < 24 || b.compare(0, 8, std::string(sig, 8)) != 0 || b.compare(12, 4, "IHDR") != 0)
+    return false;
   *w = static_cast<int>(be32(b, 16));
   *h = static_cast<int>(be32(b, 20));
   return true;

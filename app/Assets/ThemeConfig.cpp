@@ -33,7 +33,9 @@ std::string decimal(const Value& v) {
   return {};
 }
 
-float number(const Value& v, float fallback) { return v.isNumber() ? static_cast<float>(v.asNumber()) : fallback; }
+float number(const Value& v, float fallback) {
+  return v.isNumber() ? static_cast<float>(v.asNumber()) : fallback;
+}
 
 SlideItem slideItem(const Value& v) {
   SlideItem item;
@@ -70,7 +72,9 @@ std::optional<std::string> ThemeConfig::titleFor(const std::string& language) co
   return it->second;
 }
 
-std::string themeConfigPath(const std::string& theme) { return "Assets/" + theme + "/ThemeConfig.json"; }
+std::string themeConfigPath(const std::string& theme) {
+  return "Assets/" + theme + "/ThemeConfig.json";
+}
 
 ThemeConfig parseThemeConfig(const std::string& text, const std::string& source) {
   ThemeConfig conf;
@@ -99,7 +103,8 @@ ThemeConfig parseThemeConfig(const std::string& text, const std::string& source)
   conf.puzzles = strings(t["puzzles"]);
   if (t["animations"].isTable())
     for (const auto& [id, a] : t["animations"].entries())
-      if (a.isTable()) conf.animations[id] = {number(a["s"], 1), number(a["x"], 0), number(a["y"], 0)};
+      if (a.isTable())
+        conf.animations[id] = {number(a["s"], 1), number(a["x"], 0), number(a["y"], 0)};
   if (t["shadow_slides"].isTable())
     for (const auto& [slide, items] : t["shadow_slides"].entries()) {
       if (!items.isTable()) continue;

@@ -39,7 +39,7 @@ struct AppBanner {
 
 struct ThemeConfig {
   // themeConf
-  std::vector<std::string> puzzles;                 // "01" .. "30", in chooser order
+  std::vector<std::string> puzzles;                   // "01" .. "30", in chooser order
   std::map<std::string, PuzzleAnimation> animations;  // by puzzle id
   // by slide key ("slide1" ..), then by item name ("Background", "d1", ..)
   std::map<std::string, std::map<std::string, SlideItem>> shadow_slides;

@@ -5,7 +5,8 @@
 
 namespace app {
 
-std::shared_ptr<Button> BackButton::construct(AppContext& ctx, engine::Group& parent, const std::string& scene,
+std::shared_ptr<Button> BackButton::construct(AppContext& ctx, engine::Group& parent,
+                                              const std::string& scene,
                                               const BackButtonOptions& options) {
   ButtonOptions o;
   o.off = o.on = options.name;

@@ -20,7 +20,8 @@ struct BackButtonOptions : SceneParams {
 class BackButton {
  public:
   static constexpr float kLeft = 10, kBottom = 5;
-  static std::shared_ptr<Button> construct(AppContext& ctx, engine::Group& parent, const std::string& scene,
+  static std::shared_ptr<Button> construct(AppContext& ctx, engine::Group& parent,
+                                           const std::string& scene,
                                            const BackButtonOptions& options = {});
 };
 

@@ -10,9 +10,11 @@ namespace app {
 
 namespace {
 
-std::shared_ptr<engine::Image> look(const SheetModule& sheet, const std::string& frame, const ButtonOptions& o) {
+std::shared_ptr<engine::Image> look(const SheetModule& sheet, const std::string& frame,
+                                    const ButtonOptions& o) {
   auto img = sheet.newImage(frame);
-  if (!img) img = std::make_shared<engine::Image>(nullptr, 1, 1);  // an empty look keeps the button whole
+  if (!img)
+    img = std::make_shared<engine::Image>(nullptr, 1, 1);  // an empty look keeps the button whole
   if (o.ax) {
     img->anchorX = *o.ax;
     img->anchorY = o.ay.value_or(0.5f);
@@ -49,7 +51,8 @@ void Button::listen(bool latch, bool ignoreSound) {
     if (!te) return false;
     engine::TouchEvent& e = *te;
     const bool press = e.phase == engine::TouchPhase::Began;
-    const bool release = e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled;
+    const bool release =
+        e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled;
     if (latch) {
       if (press) pressed_ = true;
       if (release) {
@@ -95,7 +98,9 @@ void Button::enable() {
   enabled_ = true;
 }
 
-void Button::clean() { action_ = nullptr; }
+void Button::clean() {
+  action_ = nullptr;
+}
 
 std::shared_ptr<Button> Button::construct(AppContext& ctx, const ImageButtonOptions& options) {
   if (!options.parent) {
@@ -110,7 +115,8 @@ std::shared_ptr<Button> Button::construct(AppContext& ctx, const ImageButtonOpti
   return b;
 }
 
-std::shared_ptr<Button> Button::constructWithLabel(AppContext& ctx, const ImageButtonOptions& options) {
+std::shared_ptr<Button> Button::constructWithLabel(AppContext& ctx,
+                                                   const ImageButtonOptions& options) {
   auto b = construct(ctx, options);
   if (!b) return nullptr;
   TextStyle style;

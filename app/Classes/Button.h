@@ -17,12 +17,12 @@ namespace app {
 class AppContext;
 
 struct ButtonOptions {
-  std::string off, on;                  // frames of `ui` (required)
-  engine::Group* parent = nullptr;      // inserted there when given
-  std::optional<float> sc;              // exactly 1: the looks scaled by 1.35
-  std::optional<float> ax, ay;          // anchor of the looks (used when ax is given); else top-left
-  bool ignoreSound = false;             // no click on release
-  bool onClickedOver = false;           // latches the pressed look on release, silently
+  std::string off, on;              // frames of `ui` (required)
+  engine::Group* parent = nullptr;  // inserted there when given
+  std::optional<float> sc;          // exactly 1: the looks scaled by 1.35
+  std::optional<float> ax, ay;      // anchor of the looks (used when ax is given); else top-left
+  bool ignoreSound = false;         // no click on release
+  bool onClickedOver = false;       // latches the pressed look on release, silently
   std::optional<std::string> disabled;  // frame of the disabled look
 };
 
@@ -48,7 +48,8 @@ class Button : public engine::Group {
   // An image at w x h, its top-left at the origin, in `parent`; no touch
   // handling. Nothing (with a console line) without a parent.
   static std::shared_ptr<Button> construct(AppContext& ctx, const ImageButtonOptions& options);
-  static std::shared_ptr<Button> constructWithLabel(AppContext& ctx, const ImageButtonOptions& options);
+  static std::shared_ptr<Button> constructWithLabel(AppContext& ctx,
+                                                    const ImageButtonOptions& options);
 
   bool isEnabled() const { return enabled_; }
   void disable();

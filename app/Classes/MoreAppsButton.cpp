@@ -5,7 +5,8 @@
 
 namespace app {
 
-std::shared_ptr<Button> MoreAppsButton::construct(AppContext& ctx, engine::Group& parent, const std::string& scene,
+std::shared_ptr<Button> MoreAppsButton::construct(AppContext& ctx, engine::Group& parent,
+                                                  const std::string& scene,
                                                   const SceneParams& params) {
   ButtonOptions o;
   o.off = o.on = kFrame;

@@ -16,7 +16,8 @@ class MoreAppsButton {
  public:
   static constexpr const char* kFrame = "button-more-apps";
   static constexpr float kBottom = 10;
-  static std::shared_ptr<Button> construct(AppContext& ctx, engine::Group& parent, const std::string& scene,
+  static std::shared_ptr<Button> construct(AppContext& ctx, engine::Group& parent,
+                                           const std::string& scene,
                                            const SceneParams& params = {});
 };
 

@@ -23,7 +23,9 @@ engine::Color Text::hexColor(const std::string& hex) {
     engine::console("Text: not a colour: " + hex);
     return {1, 1, 1, 1};
   }
-  auto part = [&](size_t i) { return static_cast<float>(digit(hex[i]) * 16 + digit(hex[i + 1])) / 255.0f; };
+  auto part = [&](size_t i) {
+    return static_cast<float>(digit(hex[i]) * 16 + digit(hex[i + 1])) / 255.0f;
+  };
   return {part(0), part(2), part(4), 1};
 }
 
@@ -43,7 +45,8 @@ std::shared_ptr<Text> Text::renderWithStyle(AppContext& ctx, const std::string& 
   return renderWithStyle(ctx, text, size, style);
 }
 
-std::shared_ptr<Text> Text::renderWithStyle(AppContext& ctx, double number, float size, TextStyle& style) {
+std::shared_ptr<Text> Text::renderWithStyle(AppContext& ctx, double number, float size,
+                                            TextStyle& style) {
   return renderWithStyle(ctx, textOf(number), size, style);
 }
 
@@ -141,6 +144,8 @@ void Text::setText(const std::string& text) {
   if (shadow_) shadow_->setText(text);
 }
 
-void Text::setText(double number) { setText(textOf(number)); }
+void Text::setText(double number) {
+  setText(textOf(number));
+}
 
 }  // namespace app

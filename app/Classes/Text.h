@@ -18,12 +18,12 @@ class AppContext;
 // The style record; renderWithStyle fills the missing fields with the
 // defaults in the caller's record itself.
 struct TextStyle {
-  std::optional<std::string> font;      // "Roboto-Bold.ttf"
-  std::optional<float> ax, ay;          // 0, 0 (ay is 0 whenever ax is absent)
-  std::optional<bool> shadow;           // true
+  std::optional<std::string> font;        // "Roboto-Bold.ttf"
+  std::optional<float> ax, ay;            // 0, 0 (ay is 0 whenever ax is absent)
+  std::optional<bool> shadow;             // true
   std::optional<float> shadowX, shadowY;  // 1, 1
-  std::optional<bool> gradient;         // off unless true
-  std::optional<std::string> color;     // a random entry of the palette
+  std::optional<bool> gradient;           // off unless true
+  std::optional<std::string> color;       // a random entry of the palette
 };
 
 class Text : public engine::Group {
@@ -34,8 +34,10 @@ class Text : public engine::Group {
 
   static std::shared_ptr<Text> renderWithStyle(AppContext& ctx, const std::string& text, float size,
                                                TextStyle& style);
-  static std::shared_ptr<Text> renderWithStyle(AppContext& ctx, const std::string& text, float size);
-  static std::shared_ptr<Text> renderWithStyle(AppContext& ctx, double number, float size, TextStyle& style);
+  static std::shared_ptr<Text> renderWithStyle(AppContext& ctx, const std::string& text,
+                                               float size);
+  static std::shared_ptr<Text> renderWithStyle(AppContext& ctx, double number, float size,
+                                               TextStyle& style);
   static std::shared_ptr<Text> renderWithStyle(AppContext& ctx, double number, float size);
 
   // The main text takes the colour; the shadow stays black.

@@ -29,7 +29,8 @@ void SceneLanguages::create(const SceneParams&) {
   dark->alpha = 0.7f;
 
   auto list = std::make_shared<engine::Group>();
-  check_ = engine::Image::load(res, "Assets/Interface/checkmark.png", 22 * globalScale, 17 * globalScale);
+  check_ = engine::Image::load(res, "Assets/Interface/checkmark.png", 22 * globalScale,
+                               17 * globalScale);
   list->insert(check_);
 
   const std::vector<Localization::Language> languages =
@@ -48,7 +49,8 @@ void SceneLanguages::create(const SceneParams&) {
     line->anchorX = line->anchorY = 0;
     line->setFillColor({1, 1, 1, 1});
     line->alpha = 0.1f;
-    auto label = std::make_shared<engine::Text>(languageLabel(row.name, row.value), "Helvetica", 30);
+    auto label =
+        std::make_shared<engine::Text>(languageLabel(row.name, row.value), "Helvetica", 30);
     label->anchorX = 0;
     label->x = 30;
     label->y = kRowHeight / 2;
@@ -65,30 +67,32 @@ void SceneLanguages::create(const SceneParams&) {
   // The check mark on the current row; on the list's corner when there is none.
   check_->x = currentRow >= 0 ? 15 : 0;
   check_->y = currentRow >= 0 ? kRowHeight * static_cast<float>(currentRow) + 30 : 0;
-  if (currentRow < 0) engine::console("scene-languages: " + ctx.language + " has no row in the language list");
+  if (currentRow < 0)
+    engine::console("scene-languages: " + ctx.language + " has no row in the language list");
 
   // A touch on a row chooses on its release; once the finger goes more than
   // 10 points from where it went down, the scroll view takes it over (the row
   // gets a cancel and chooses nothing).
   for (size_t i = 0; i < rows_.size(); ++i) {
     auto pressed = std::make_shared<bool>(false);
-    auto id = rows_[i].area->on<engine::TouchEvent>("touch", [this, i, pressed](engine::TouchEvent& e) {
-      switch (e.phase) {
-        case engine::TouchPhase::Began:
-          *pressed = true;
-          break;
-        case engine::TouchPhase::Ended:
-          if (*pressed) choose(rows_[i]);
-          *pressed = false;
-          break;
-        case engine::TouchPhase::Cancelled:
-          *pressed = false;
-          break;
-        default:
-          break;
-      }
-      return true;  // the row takes every phase
-    });
+    auto id =
+        rows_[i].area->on<engine::TouchEvent>("touch", [this, i, pressed](engine::TouchEvent& e) {
+          switch (e.phase) {
+            case engine::TouchPhase::Began:
+              *pressed = true;
+              break;
+            case engine::TouchPhase::Ended:
+              if (*pressed) choose(rows_[i]);
+              *pressed = false;
+              break;
+            case engine::TouchPhase::Cancelled:
+              *pressed = false;
+              break;
+            default:
+              break;
+          }
+          return true;  // the row takes every phase
+        });
     listeners_.push_back({rows_[i].area, id});
   }
 
@@ -102,7 +106,8 @@ void SceneLanguages::create(const SceneParams&) {
   scroll_->content().insert(list);
   view().insert(scroll_);
 
-  close_ = engine::Image::load(res, "Assets/Interface/close.png", 40 * globalScale, 39 * globalScale);
+  close_ =
+      engine::Image::load(res, "Assets/Interface/close.png", 40 * globalScale, 39 * globalScale);
   close_->x = W - 30;
   close_->y = 40;
   view().insert(close_);
@@ -128,7 +133,8 @@ void SceneLanguages::choose(const Row& row) {
                                           {"language_name", engine::Value(row.value)}});
   if (ctx.localization) ctx.localization->construct();
   goBack(ctx);
-  if (ctx.analytics) ctx.analytics->selectContent(usage::kSceneEnter, usage::languageSelected(row.name));
+  if (ctx.analytics)
+    ctx.analytics->selectContent(usage::kSceneEnter, usage::languageSelected(row.name));
 }
 
 void SceneLanguages::enter(const SceneParams&) {

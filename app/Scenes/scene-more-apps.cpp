@@ -24,7 +24,8 @@ std::vector<AppBanner> bannersForVisit(AppContext& ctx) {
   const int count = static_cast<int>(ctx.preference.get("more_apps_count").asNumber(0)) + 1;
   ctx.preference.set("more_apps_count", engine::Value(static_cast<double>(count)));
 
-  const std::vector<AppBanner> configured = ctx.themeConf ? ctx.themeConf->app_banners : std::vector<AppBanner>{};
+  const std::vector<AppBanner> configured =
+      ctx.themeConf ? ctx.themeConf->app_banners : std::vector<AppBanner>{};
   if (count > 3 && !ctx.has_shuffled) {
     std::vector<size_t> order(configured.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -100,8 +101,9 @@ void SceneMoreApps::create(const SceneParams&) {
   holderBack->anchorX = holderBack->anchorY = 0;
   holderBack->setFillColor({1, 1, 1, 1});
   holderBack->alpha = 0.01f;
-  slides_ = SlideViewInfo::make(ctx.runtime, res, std::move(pages), {.shownav = true, .showpage = true}, {}, 0, 70,
-                                [this](const std::string& key) { playEffect(ctx, key); });
+  slides_ =
+      SlideViewInfo::make(ctx.runtime, res, std::move(pages), {.shownav = true, .showpage = true},
+                          {}, 0, 70, [this](const std::string& key) { playEffect(ctx, key); });
   holder->insert(slides_);
 
   back_ = engine::Image::load(res, "common/Images/parents/btnback.png", 45, 45);
@@ -110,11 +112,18 @@ void SceneMoreApps::create(const SceneParams&) {
   back_->y = oy + 10;
   view().insert(back_);
   attachPressMark(ctx.runtime, back_,
-                  {.left = 5, .top = 2, .right = 5, .bottom = 5, .onPress = {}, .onAct = [this] {
-                     playEffect(ctx, "button");
-                     if (ctx.backbutton) ctx.backbutton->pop();
-                     goBack(ctx);
-                   }, .tinted = {}});
+                  {.left = 5,
+                   .top = 2,
+                   .right = 5,
+                   .bottom = 5,
+                   .onPress = {},
+                   .onAct =
+                       [this] {
+                         playEffect(ctx, "button");
+                         if (ctx.backbutton) ctx.backbutton->pop();
+                         goBack(ctx);
+                       },
+                   .tinted = {}});
 }
 
 void SceneMoreApps::enter(const SceneParams&) {
@@ -125,7 +134,9 @@ void SceneMoreApps::enter(const SceneParams&) {
   if (ctx.ads) ctx.ads->hideAd();
 }
 
-void SceneMoreApps::exit() { scope.end(); }
+void SceneMoreApps::exit() {
+  scope.end();
+}
 
 void SceneMoreApps::goBack(AppContext& c) {
   if (!c.director) return;

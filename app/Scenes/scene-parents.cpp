@@ -36,7 +36,13 @@ const std::array<SceneParents::PageSpec, SceneParents::kPages>& SceneParents::pa
   using A = Action;
   static const std::array<PageSpec, kPages> specs{{
       {"common/Images/parents/kids.png", 528, 239, {{140, 30, 45, 190, A::Mail}}, 80, 270, 100},
-      {"common/Images/parents/review.png", 458, 179, {{200, 179, -140, 85, A::Rate}}, 350, 450, 140},
+      {"common/Images/parents/review.png",
+       458,
+       179,
+       {{200, 179, -140, 85, A::Rate}},
+       350,
+       450,
+       140},
       {"common/Images/parents/store.png", 538, 199, {{290, 50, 125, 174, A::Store}}, 140, 310, 120},
       {"common/Images/parents/connect.png",
        488,
@@ -153,8 +159,10 @@ void SceneParents::buildPage(int n) {
   if (!wide && n == 2) scale *= 1.25f;
   content->xScale = content->yScale = scale;
   content->x = W / 2 - scale * (b.xMin + b.xMax) / 2;
-  if (wide) content->y = spec.wideTop - scale * b.yMin;
-  else content->y = H / 2 - scale * (b.yMin + b.yMax) / 2 + 20;
+  if (wide)
+    content->y = spec.wideTop - scale * b.yMin;
+  else
+    content->y = H / 2 - scale * (b.yMin + b.yMax) / 2 + 20;
 
   page->isVisible = n == 1;
   pages_[static_cast<size_t>(n - 1)] = page;
@@ -177,16 +185,24 @@ void SceneParents::buildTabs() {
     t.group->x = 25 + 56.0f * static_cast<float>(i - 1);
     t.group->y = 22;
     t.plain = engine::Image::load(res, kTabs[static_cast<size_t>(i - 1)].plain, kTabSize, kTabSize);
-    t.selected = engine::Image::load(res, kTabs[static_cast<size_t>(i - 1)].selected, kTabSize, kTabSize);
+    t.selected =
+        engine::Image::load(res, kTabs[static_cast<size_t>(i - 1)].selected, kTabSize, kTabSize);
     t.group->insert(t.plain);
     t.group->insert(t.selected);
     t.plain->isVisible = i != 1;
     t.selected->isVisible = i == 1;
     attachPressMark(ctx.runtime, t.group,
-                    {.left = 1, .top = 1, .right = 1, .bottom = 1, .onPress = {}, .onAct = [this, i] {
-                       playEffect(ctx, "swipe");
-                       selectTab(i);
-                     }, .tinted = t.plain});
+                    {.left = 1,
+                     .top = 1,
+                     .right = 1,
+                     .bottom = 1,
+                     .onPress = {},
+                     .onAct =
+                         [this, i] {
+                           playEffect(ctx, "swipe");
+                           selectTab(i);
+                         },
+                     .tinted = t.plain});
   }
 }
 
@@ -226,7 +242,8 @@ void SceneParents::open(Action action) {
     case Action::Social:
       logSceneEnter(ctx, usage::kParentsFacebookPageOpen);
       // The social app's own page first; its web address when that fails.
-      if (!native.openURL("fb://page/" + settings_.social_page_id)) native.openURL(settings_.social_page_url);
+      if (!native.openURL("fb://page/" + settings_.social_page_id))
+        native.openURL(settings_.social_page_url);
       break;
   }
 }
@@ -238,7 +255,9 @@ void SceneParents::enter(const SceneParams&) {
   logSceneEnter(ctx, usage::kParentsShow);
 }
 
-void SceneParents::exit() { scope.end(); }
+void SceneParents::exit() {
+  scope.end();
+}
 
 void SceneParents::goHome(AppContext& c) {
   if (!c.director) return;

@@ -50,10 +50,14 @@ class SceneParents : public AppScene {
   int selectedTab() const { return selected_; }
   const engine::GroupPtr& page(int n) const { return pages_[static_cast<size_t>(n - 1)]; }
   const engine::GroupPtr& content(int n) const { return contents_[static_cast<size_t>(n - 1)]; }
-  const std::vector<engine::ObjectPtr>& hotSpots(int n) const { return spots_[static_cast<size_t>(n - 1)]; }
+  const std::vector<engine::ObjectPtr>& hotSpots(int n) const {
+    return spots_[static_cast<size_t>(n - 1)];
+  }
   const engine::GroupPtr& tab(int n) const { return tabs_[static_cast<size_t>(n - 1)].group; }
   const engine::ObjectPtr& tabPlain(int n) const { return tabs_[static_cast<size_t>(n - 1)].plain; }
-  const engine::ObjectPtr& tabSelected(int n) const { return tabs_[static_cast<size_t>(n - 1)].selected; }
+  const engine::ObjectPtr& tabSelected(int n) const {
+    return tabs_[static_cast<size_t>(n - 1)].selected;
+  }
   const engine::ObjectPtr& backMark() const { return back_; }
   const engine::ObjectPtr& privacyLabel() const { return privacy_; }
 

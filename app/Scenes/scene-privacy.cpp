@@ -12,8 +12,9 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-bool copyFile(const engine::Files& files, const std::string& source, engine::Files::Root sourceFolder,
-              const std::string& destination, engine::Files::Root destinationFolder) {
+bool copyFile(const engine::Files& files, const std::string& source,
+              engine::Files::Root sourceFolder, const std::string& destination,
+              engine::Files::Root destinationFolder) {
   std::error_code ec;
   const auto target = files.path(destinationFolder, destination);
   if (!target || !fs::is_directory(target->parent_path(), ec)) {
@@ -94,8 +95,8 @@ void ScenePrivacy::create(const SceneParams&) {
     note_ = note;
   }
 
-  auto mark = engine::Image::load(ctx.platform.resources, "Assets/Interface/close.png", 40 * globalScale,
-                                  39 * globalScale);
+  auto mark = engine::Image::load(ctx.platform.resources, "Assets/Interface/close.png",
+                                  40 * globalScale, 39 * globalScale);
   mark->x = W - 30;
   mark->y = 40;
   view().insert(mark);
@@ -112,7 +113,9 @@ void ScenePrivacy::create(const SceneParams&) {
   if (ctx.backbutton) ctx.backbutton->push([&c = ctx] { close(c); });
 }
 
-void ScenePrivacy::enter(const SceneParams&) { ctx.scenes.discardAllExceptCurrent(); }
+void ScenePrivacy::enter(const SceneParams&) {
+  ctx.scenes.discardAllExceptCurrent();
+}
 
 void ScenePrivacy::exit() {
   scope.end();

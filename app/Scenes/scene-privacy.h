@@ -20,8 +20,9 @@ inline constexpr const char* kPrivacyCopy = "Privacy.htm";
 // the console lines "writeFileName open error!", "read error!" or
 // "write error!") when the destination cannot be written, the source gives
 // nothing or the writing fails; the destination is then left as it was.
-bool copyFile(const engine::Files& files, const std::string& source, engine::Files::Root sourceFolder,
-              const std::string& destination, engine::Files::Root destinationFolder);
+bool copyFile(const engine::Files& files, const std::string& source,
+              engine::Files::Root sourceFolder, const std::string& destination,
+              engine::Files::Root destinationFolder);
 
 // The file the notice shows: the copy in the temporary folder, made again
 // when it is missing or older than the resource; the resource itself when the

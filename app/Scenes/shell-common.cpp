@@ -15,7 +15,8 @@ namespace {
 constexpr float kMarkSlop = 15;
 }
 
-engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent, std::function<void()> onPass) {
+engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent,
+                                  std::function<void()> onPass) {
   return ParentalGate::ask(ctx, parent, std::move(onPass));
 }
 
@@ -27,8 +28,8 @@ void logSceneEnter(AppContext& ctx, const std::string& itemId) {
   if (ctx.analytics) ctx.analytics->selectContent(usage::kSceneEnter, itemId);
 }
 
-bool overInset(const engine::DisplayObject& obj, float x, float y, float left, float top, float right,
-               float bottom) {
+bool overInset(const engine::DisplayObject& obj, float x, float y, float left, float top,
+               float right, float bottom) {
   const engine::Bounds b = obj.contentBounds();
   return x >= b.xMin + left && x <= b.xMax - right && y >= b.yMin + top && y <= b.yMax - bottom;
 }
@@ -56,9 +57,10 @@ void attachPressMark(engine::Runtime& rt, const engine::ObjectPtr& mark, PressMa
         break;
       case engine::TouchPhase::Moved:
         if (state->down)
-          tinted->setFillColor(overInset(*m, e.x, e.y, state->b.left, state->b.top, state->b.right, state->b.bottom)
-                                   ? kPressedTint
-                                   : kPlainTint);
+          tinted->setFillColor(
+              overInset(*m, e.x, e.y, state->b.left, state->b.top, state->b.right, state->b.bottom)
+                  ? kPressedTint
+                  : kPlainTint);
         break;
       case engine::TouchPhase::Ended:
       case engine::TouchPhase::Cancelled: {

@@ -18,7 +18,8 @@ inline constexpr engine::Color kPlainTint{1, 1, 1, 1};
 
 // Shows the parental gate over `parent`. `onPass` runs only after the grown-up
 // has answered it; a dismissed gate runs nothing. Returns the gate group.
-engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent, std::function<void()> onPass);
+engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent,
+                                  std::function<void()> onPass);
 
 // Plays a sound effect by key ("button", "swipe").
 void playEffect(AppContext& ctx, const std::string& key);
@@ -27,13 +28,17 @@ void playEffect(AppContext& ctx, const std::string& key);
 void logSceneEnter(AppContext& ctx, const std::string& itemId);
 
 // The visible content width and height.
-inline float visibleWidth(AppContext& ctx) { return ctx.runtime.display().actualContentWidth; }
-inline float visibleHeight(AppContext& ctx) { return ctx.runtime.display().actualContentHeight; }
+inline float visibleWidth(AppContext& ctx) {
+  return ctx.runtime.display().actualContentWidth;
+}
+inline float visibleHeight(AppContext& ctx) {
+  return ctx.runtime.display().actualContentHeight;
+}
 
 // Whether a content point lies on the object's screen bounds taken in by the
 // given amounts from each edge.
-bool overInset(const engine::DisplayObject& obj, float x, float y, float left, float top, float right,
-               float bottom);
+bool overInset(const engine::DisplayObject& obj, float x, float y, float left, float top,
+               float right, float bottom);
 
 // A mark that is pressed, tinted while the finger is over it (its bounds taken
 // in by the insets), and acts when the touch ends less than 15 points
@@ -42,7 +47,7 @@ struct PressMark {
   float left = 1, top = 1, right = 1, bottom = 1;  // the insets of "over"
   std::function<void()> onPress;                   // at the press
   std::function<void()> onAct;                     // at the end, when the finger stayed
-  engine::WeakObject tinted;                       // what takes the tint; the mark itself when unset
+  engine::WeakObject tinted;  // what takes the tint; the mark itself when unset
 };
 // Attaches the behaviour; the listener goes with the object.
 void attachPressMark(engine::Runtime& rt, const engine::ObjectPtr& mark, PressMark behaviour);

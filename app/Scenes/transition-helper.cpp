@@ -6,7 +6,9 @@
 
 namespace app {
 
-void TransitionHelper::create(const SceneParams&) { view().insert(Background::construct(ctx)); }
+void TransitionHelper::create(const SceneParams&) {
+  view().insert(Background::construct(ctx));
+}
 
 void TransitionHelper::enter(const SceneParams& params) {
   ctx.scenes.discardAllExceptCurrent();

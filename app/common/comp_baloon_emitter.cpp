@@ -6,20 +6,20 @@
 
 namespace app {
 
-std::shared_ptr<BaloonEmitter> BaloonEmitter::createEmitter(AppContext& ctx, float radiusRange, float thickness,
-                                                            double particleDuration, float initAlpha,
-                                                            float endAlpha, std::optional<std::string> particleImage,
-                                                            float particleImageWidth, float particleImageHeight,
-                                                            engine::PhysicsWorld& physics) {
+std::shared_ptr<BaloonEmitter> BaloonEmitter::createEmitter(
+    AppContext& ctx, float radiusRange, float thickness, double particleDuration, float initAlpha,
+    float endAlpha, std::optional<std::string> particleImage, float particleImageWidth,
+    float particleImageHeight, engine::PhysicsWorld& physics) {
   loadModule(ctx, "comp_baloon_emitter");
-  return std::make_shared<BaloonEmitter>(ctx, radiusRange, thickness, particleDuration, initAlpha, endAlpha,
-                                         std::move(particleImage), particleImageWidth, particleImageHeight,
-                                         physics);
+  return std::make_shared<BaloonEmitter>(ctx, radiusRange, thickness, particleDuration, initAlpha,
+                                         endAlpha, std::move(particleImage), particleImageWidth,
+                                         particleImageHeight, physics);
 }
 
-BaloonEmitter::BaloonEmitter(AppContext& ctx, float radiusRange_, float thickness_, double particleDuration_,
-                             float initAlpha_, float endAlpha_, std::optional<std::string> particleImage_,
-                             float particleImageWidth_, float particleImageHeight_, engine::PhysicsWorld& world)
+BaloonEmitter::BaloonEmitter(AppContext& ctx, float radiusRange_, float thickness_,
+                             double particleDuration_, float initAlpha_, float endAlpha_,
+                             std::optional<std::string> particleImage_, float particleImageWidth_,
+                             float particleImageHeight_, engine::PhysicsWorld& world)
     : LibEmitter(ctx, radiusRange_, thickness_, particleDuration_, initAlpha_, endAlpha_,
                  std::move(particleImage_), particleImageWidth_, particleImageHeight_),
       physics(world) {
@@ -45,7 +45,8 @@ std::shared_ptr<Baloon> BaloonEmitter::release(engine::Group& group, std::option
   auto& rnd = ctx_.runtime.random();
   const float angle = static_cast<float>(rnd.integer(0, 359));
 
-  const auto& picture = baloons_[static_cast<size_t>(rnd.integer(0, static_cast<int64_t>(baloons_.size()) - 1))];
+  const auto& picture =
+      baloons_[static_cast<size_t>(rnd.integer(0, static_cast<int64_t>(baloons_.size()) - 1))];
   particleImage = picture;
   const float w = ctx_.themeConf->baloon_width, h = ctx_.themeConf->baloon_height;
   auto b = std::make_shared<Baloon>(ctx_.platform.resources.texture(picture), w, h);
@@ -106,8 +107,8 @@ void BaloonEmitter::removeBaloon(engine::Tweens& tweens, Baloon& b) {
 std::shared_ptr<BaloonVolley> BaloonVolley::start(AppContext& ctx, engine::Group& group, int count,
                                                   double particleDuration) {
   std::shared_ptr<BaloonVolley> volley(new BaloonVolley(ctx.runtime));
-  volley->emitter = BaloonEmitter::createEmitter(ctx, 100, 1, particleDuration, 1, 1, std::nullopt, 85, 113,
-                                                 ctx.physics);
+  volley->emitter = BaloonEmitter::createEmitter(ctx, 100, 1, particleDuration, 1, 1, std::nullopt,
+                                                 85, 113, ctx.physics);
   volley->emitter->setColor(-1);
   engine::WeakObject weakGroup = group.weak_from_this();
   std::weak_ptr<BaloonVolley> weakVolley = volley;

@@ -30,15 +30,14 @@ class BaloonEmitter : public LibEmitter {
   // themeConf now; the size is read from it at every emit. The first use of
   // the module in an app seeds the shared random generator from the runtime
   // clock, in whole seconds.
-  static std::shared_ptr<BaloonEmitter> createEmitter(AppContext& ctx, float radiusRange, float thickness,
-                                                      double particleDuration, float initAlpha, float endAlpha,
-                                                      std::optional<std::string> particleImage,
-                                                      float particleImageWidth, float particleImageHeight,
-                                                      engine::PhysicsWorld& physics);
+  static std::shared_ptr<BaloonEmitter> createEmitter(
+      AppContext& ctx, float radiusRange, float thickness, double particleDuration, float initAlpha,
+      float endAlpha, std::optional<std::string> particleImage, float particleImageWidth,
+      float particleImageHeight, engine::PhysicsWorld& physics);
 
-  BaloonEmitter(AppContext& ctx, float radiusRange, float thickness, double particleDuration, float initAlpha,
-                float endAlpha, std::optional<std::string> particleImage, float particleImageWidth,
-                float particleImageHeight, engine::PhysicsWorld& physics);
+  BaloonEmitter(AppContext& ctx, float radiusRange, float thickness, double particleDuration,
+                float initAlpha, float endAlpha, std::optional<std::string> particleImage,
+                float particleImageWidth, float particleImageHeight, engine::PhysicsWorld& physics);
 
   engine::PhysicsWorld& physics;
   // How a pop is heard: play_effect of sound_controls unless replaced.
@@ -46,9 +45,11 @@ class BaloonEmitter : public LibEmitter {
 
   // One balloon into the group; x and y do not place it, only an absent x
   // matters (then nothing is added). particleImage then names its picture.
-  void emit(engine::Group& group, std::optional<float> x = {}, std::optional<float> y = {}) override;
+  void emit(engine::Group& group, std::optional<float> x = {},
+            std::optional<float> y = {}) override;
   // The same, answering the balloon (null when none was added).
-  std::shared_ptr<Baloon> release(engine::Group& group, std::optional<float> x, std::optional<float> y);
+  std::shared_ptr<Baloon> release(engine::Group& group, std::optional<float> x,
+                                  std::optional<float> y);
 
   // Takes a balloon out at once: its tween, its body, the balloon itself.
   static void removeBaloon(engine::Tweens& tweens, Baloon& b);

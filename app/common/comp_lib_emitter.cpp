@@ -18,18 +18,22 @@ void LibEmitter::loadModule(AppContext& ctx, const char* module) {
   ctx.runtime.random().seed(static_cast<uint64_t>(std::floor(ctx.runtime.now() / 1000.0)));
 }
 
-std::shared_ptr<LibEmitter> LibEmitter::createEmitter(AppContext& ctx, float radiusRange, float thickness,
-                                                      double particleDuration, float initAlpha, float endAlpha,
+std::shared_ptr<LibEmitter> LibEmitter::createEmitter(AppContext& ctx, float radiusRange,
+                                                      float thickness, double particleDuration,
+                                                      float initAlpha, float endAlpha,
                                                       std::optional<std::string> particleImage,
-                                                      float particleImageWidth, float particleImageHeight) {
+                                                      float particleImageWidth,
+                                                      float particleImageHeight) {
   loadModule(ctx, "comp_lib_emitter");
-  return std::make_shared<LibEmitter>(ctx, radiusRange, thickness, particleDuration, initAlpha, endAlpha,
-                                      std::move(particleImage), particleImageWidth, particleImageHeight);
+  return std::make_shared<LibEmitter>(ctx, radiusRange, thickness, particleDuration, initAlpha,
+                                      endAlpha, std::move(particleImage), particleImageWidth,
+                                      particleImageHeight);
 }
 
-LibEmitter::LibEmitter(AppContext& ctx, float radiusRange_, float thickness_, double particleDuration_,
-                       float initAlpha_, float endAlpha_, std::optional<std::string> particleImage_,
-                       float particleImageWidth_, float particleImageHeight_)
+LibEmitter::LibEmitter(AppContext& ctx, float radiusRange_, float thickness_,
+                       double particleDuration_, float initAlpha_, float endAlpha_,
+                       std::optional<std::string> particleImage_, float particleImageWidth_,
+                       float particleImageHeight_)
     : radiusRange(radiusRange_),
       thickness(thickness_),
       particleDuration(particleDuration_),
@@ -67,13 +71,15 @@ void LibEmitter::emit(engine::Group& group, std::optional<float> x, std::optiona
 
   const auto direction = rnd.integer(0, 359);
   const double r = radiusRange;
-  const auto distance = rnd.integer(static_cast<int64_t>(r - 0.3 * r), static_cast<int64_t>(r + 0.3 * r));
-  const engine::Vec2 end =
-      engine::Vec2{px, py} + VecFromAngleFixed(static_cast<double>(direction), static_cast<double>(distance));
+  const auto distance =
+      rnd.integer(static_cast<int64_t>(r - 0.3 * r), static_cast<int64_t>(r + 0.3 * r));
+  const engine::Vec2 end = engine::Vec2{px, py} + VecFromAngleFixed(static_cast<double>(direction),
+                                                                    static_cast<double>(distance));
 
   engine::ObjectPtr particle;
   if (particleImage) {
-    auto img = engine::Image::load(ctx_.platform.resources, *particleImage, particleImageWidth, particleImageHeight);
+    auto img = engine::Image::load(ctx_.platform.resources, *particleImage, particleImageWidth,
+                                   particleImageHeight);
     img->x = px;
     img->y = py;
     img->blendMode = engine::BlendMode::Add;
@@ -111,9 +117,11 @@ void LibEmitter::emit(engine::Group& group, std::optional<float> x, std::optiona
   ctx_.runtime.tweens().to(particle, std::move(p));
 }
 
-std::shared_ptr<StarBurst> StarBurst::start(AppContext& ctx, engine::Group& parent, float x, float y) {
+std::shared_ptr<StarBurst> StarBurst::start(AppContext& ctx, engine::Group& parent, float x,
+                                            float y) {
   std::shared_ptr<StarBurst> burst(new StarBurst(ctx.runtime));
-  burst->emitter = LibEmitter::createEmitter(ctx, 60, 1, 800, 1, 0.3f, "common/Images/star.png", 8, 8);
+  burst->emitter =
+      LibEmitter::createEmitter(ctx, 60, 1, 800, 1, 0.3f, "common/Images/star.png", 8, 8);
   burst->emitter->setColor(-1);
   auto group = parent.add<engine::Group>();
   group->name = "starBurst";

@@ -21,14 +21,16 @@ class LibEmitter {
   // The module's own operation: a new active emitter with no colour. The
   // first use of the module in an app seeds the shared random generator from
   // the runtime clock, in whole seconds.
-  static std::shared_ptr<LibEmitter> createEmitter(AppContext& ctx, float radiusRange, float thickness,
-                                                   double particleDuration, float initAlpha, float endAlpha,
+  static std::shared_ptr<LibEmitter> createEmitter(AppContext& ctx, float radiusRange,
+                                                   float thickness, double particleDuration,
+                                                   float initAlpha, float endAlpha,
                                                    std::optional<std::string> particleImage,
-                                                   float particleImageWidth, float particleImageHeight);
+                                                   float particleImageWidth,
+                                                   float particleImageHeight);
 
-  LibEmitter(AppContext& ctx, float radiusRange, float thickness, double particleDuration, float initAlpha,
-             float endAlpha, std::optional<std::string> particleImage, float particleImageWidth,
-             float particleImageHeight);
+  LibEmitter(AppContext& ctx, float radiusRange, float thickness, double particleDuration,
+             float initAlpha, float endAlpha, std::optional<std::string> particleImage,
+             float particleImageWidth, float particleImageHeight);
   virtual ~LibEmitter() = default;
   LibEmitter(const LibEmitter&) = delete;
   LibEmitter& operator=(const LibEmitter&) = delete;
@@ -49,7 +51,8 @@ class LibEmitter {
   void Activate() { isactive = true; }
   void Deactivate() { isactive = false; }
   // A component not given becomes -1; setColor(-1) asks for random colours.
-  void setColor(std::optional<float> r = {}, std::optional<float> g = {}, std::optional<float> b = {});
+  void setColor(std::optional<float> r = {}, std::optional<float> g = {},
+                std::optional<float> b = {});
   // One particle at (x, y); nothing while inactive or without x.
   virtual void emit(engine::Group& group, std::optional<float> x = {}, std::optional<float> y = {});
   // Stops further particles; those flying finish their flight.

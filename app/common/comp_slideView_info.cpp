@@ -29,7 +29,8 @@ bool over(const engine::DisplayObject& obj, float x, float y, float inset) {
 }  // namespace
 
 std::shared_ptr<SlideViewInfo> SlideViewInfo::make(engine::Runtime& rt, engine::Resources& res,
-                                                   std::vector<engine::ObjectPtr> pages, Options options,
+                                                   std::vector<engine::ObjectPtr> pages,
+                                                   Options options,
                                                    std::optional<std::string> background, float top,
                                                    float bottom, PlayEffect playEffect) {
   auto view = std::make_shared<SlideViewInfo>(rt, res, options, std::move(playEffect));
@@ -37,7 +38,8 @@ std::shared_ptr<SlideViewInfo> SlideViewInfo::make(engine::Runtime& rt, engine::
   return view;
 }
 
-SlideViewInfo::SlideViewInfo(engine::Runtime& rt, engine::Resources& res, Options options, PlayEffect playEffect)
+SlideViewInfo::SlideViewInfo(engine::Runtime& rt, engine::Resources& res, Options options,
+                             PlayEffect playEffect)
     : rt_(rt), res_(res), options_(options), playEffect_(std::move(playEffect)) {
   W_ = rt.display().actualContentWidth;
   H_ = rt.display().actualContentHeight;
@@ -49,8 +51,8 @@ SlideViewInfo::~SlideViewInfo() {
   rt_.tweens().cancelTag(tag_);
 }
 
-void SlideViewInfo::build(std::vector<engine::ObjectPtr> pages, const std::optional<std::string>& background,
-                          float top, float bottom) {
+void SlideViewInfo::build(std::vector<engine::ObjectPtr> pages,
+                          const std::optional<std::string>& background, float top, float bottom) {
   anchorX = anchorY = 0;
   x = 0;
   y = rt_.display().screenOriginY + top;
@@ -71,7 +73,8 @@ void SlideViewInfo::build(std::vector<engine::ObjectPtr> pages, const std::optio
   for (size_t i = 0; i < pages_.size(); ++i) {
     auto& p = pages_[i];
     if (!p) {
-      engine::console("comp_slideView_info: page " + std::to_string(i + 1) + " is missing, an empty one is used");
+      engine::console("comp_slideView_info: page " + std::to_string(i + 1) +
+                      " is missing, an empty one is used");
       p = std::make_shared<engine::Group>();
     }
     p->anchorX = p->anchorY = 0;
@@ -120,11 +123,12 @@ void SlideViewInfo::buildBar() {
     std::weak_ptr<SlideViewInfo> self = std::static_pointer_cast<SlideViewInfo>(shared_from_this());
     for (auto [arrow, isNext] : {std::pair{prev_, false}, std::pair{next_, true}}) {
       std::weak_ptr<engine::DisplayObject> weakArrow = arrow;
-      auto id = arrow->on<engine::TouchEvent>("touch", [self, weakArrow, isNext](engine::TouchEvent& e) {
-        auto v = self.lock();
-        auto a = weakArrow.lock();
-        return v && a ? v->onArrowTouch(a, isNext, e) : false;
-      });
+      auto id =
+          arrow->on<engine::TouchEvent>("touch", [self, weakArrow, isNext](engine::TouchEvent& e) {
+            auto v = self.lock();
+            auto a = weakArrow.lock();
+            return v && a ? v->onArrowTouch(a, isNext, e) : false;
+          });
       listeners_.push_back({arrow, id});
     }
   }
@@ -159,7 +163,8 @@ void SlideViewInfo::arrangeNeighbours(int i) {
   // one that just left is exactly that page.
   auto sliding = [this](const engine::ObjectPtr& p) {
     for (auto id : slides_)
-      if (rt_.tweens().isRunning(id) && slideTargets_.count(id) && slideTargets_[id] == p.get()) return true;
+      if (rt_.tweens().isRunning(id) && slideTargets_.count(id) && slideTargets_[id] == p.get())
+        return true;
     return false;
   };
   if (i < count() && !sliding(page(i + 1))) page(i + 1)->x = parkedRightX(widthOf(i + 1));
@@ -196,9 +201,12 @@ void SlideViewInfo::jumpPlacement(int n) {
   stopSlides();
   for (int k = 1; k <= count(); ++k) {
     const float w = widthOf(k);
-    if (k < n) page(k)->x = -W_ / 2 - w / 2;
-    else if (k > n) page(k)->x = parkedRightX(w);
-    else page(k)->x = W_ / 2 - kGap - w / 2;
+    if (k < n)
+      page(k)->x = -W_ / 2 - w / 2;
+    else if (k > n)
+      page(k)->x = parkedRightX(w);
+    else
+      page(k)->x = W_ / 2 - kGap - w / 2;
   }
   current_ = n;
 }
@@ -328,7 +336,8 @@ void SlideViewInfo::endDrag(float fingerX) {
   }
 }
 
-bool SlideViewInfo::onArrowTouch(const engine::ObjectPtr& arrow, bool isNext, const engine::TouchEvent& e) {
+bool SlideViewInfo::onArrowTouch(const engine::ObjectPtr& arrow, bool isNext,
+                                 const engine::TouchEvent& e) {
   switch (e.phase) {
     case engine::TouchPhase::Began:
       arrow->setFillColor(kPressedTint);
@@ -347,8 +356,10 @@ bool SlideViewInfo::onArrowTouch(const engine::ObjectPtr& arrow, bool isNext, co
       arrowPressed_ = false;
       if (pressed && std::fabs(e.x - arrowDownX_) < kArrowSlop) {
         play("swipe");
-        if (isNext) nextPage();
-        else prevPage();
+        if (isNext)
+          nextPage();
+        else
+          prevPage();
       }
       break;
     }

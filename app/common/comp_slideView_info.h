@@ -45,10 +45,12 @@ class SlideViewInfo : public engine::Group {
   // image for the touch area, and the top and bottom insets.
   static std::shared_ptr<SlideViewInfo> make(engine::Runtime& rt, engine::Resources& res,
                                              std::vector<engine::ObjectPtr> pages, Options options,
-                                             std::optional<std::string> background = {}, float top = 0,
-                                             float bottom = 0, PlayEffect playEffect = {});
+                                             std::optional<std::string> background = {},
+                                             float top = 0, float bottom = 0,
+                                             PlayEffect playEffect = {});
 
-  SlideViewInfo(engine::Runtime& rt, engine::Resources& res, Options options, PlayEffect playEffect);
+  SlideViewInfo(engine::Runtime& rt, engine::Resources& res, Options options,
+                PlayEffect playEffect);
   ~SlideViewInfo() override;
 
   // Puts every page at once in its place for page n, makes it current,
@@ -77,8 +79,8 @@ class SlideViewInfo : public engine::Group {
   float parkedLeftX(float w) const { return -(W_ / 2 + kGap + w / 2); }
 
  private:
-  void build(std::vector<engine::ObjectPtr> pages, const std::optional<std::string>& background, float top,
-             float bottom);
+  void build(std::vector<engine::ObjectPtr> pages, const std::optional<std::string>& background,
+             float top, float bottom);
   void buildBar();
   engine::ObjectPtr page(int n) const { return pages_[static_cast<size_t>(n - 1)]; }
   float widthOf(int n) const { return page(n)->width(); }

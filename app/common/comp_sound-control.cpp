@@ -4,21 +4,26 @@
 
 namespace app {
 
-SoundControl::SoundControl(engine::Audio& audio, engine::Preferences* preference, std::string* sound,
-                           Resolver resolve)
+SoundControl::SoundControl(engine::Audio& audio, engine::Preferences* preference,
+                           std::string* sound, Resolver resolve)
     : audio_(audio), preference_(preference), soundGlobal_(sound), resolve_(std::move(resolve)) {}
 
 SoundControl::SoundControl(AppContext& ctx)
-    : SoundControl(ctx.platform.audio, &ctx.preference, &ctx.sound, [&files = ctx.platform.files](const std::string& p) {
-        auto full = files.path(engine::Files::Root::Resources, p);
-        return full ? full->string() : p;
-      }) {}
+    : SoundControl(ctx.platform.audio, &ctx.preference, &ctx.sound,
+                   [&files = ctx.platform.files](const std::string& p) {
+                     auto full = files.path(engine::Files::Root::Resources, p);
+                     return full ? full->string() : p;
+                   }) {}
 
 SoundControl::~SoundControl() = default;
 
-void SoundControl::construct() { registry_.emplace(); }
+void SoundControl::construct() {
+  registry_.emplace();
+}
 
-bool SoundControl::hasSound(const std::string& key) const { return sound(key) != nullptr; }
+bool SoundControl::hasSound(const std::string& key) const {
+  return sound(key) != nullptr;
+}
 
 engine::SoundPtr SoundControl::sound(const std::string& key) const {
   if (!registry_) return nullptr;
@@ -38,8 +43,12 @@ engine::Playback SoundControl::loop(const std::string& key, int wrapTo) {
   return pb;
 }
 
-engine::Playback SoundControl::play_loop(const std::string& key) { return loop(key, kFirstLoopChannel); }
-engine::Playback SoundControl::play_loop2(const std::string& key) { return loop(key, kFirstLoopChannel + 1); }
+engine::Playback SoundControl::play_loop(const std::string& key) {
+  return loop(key, kFirstLoopChannel);
+}
+engine::Playback SoundControl::play_loop2(const std::string& key) {
+  return loop(key, kFirstLoopChannel + 1);
+}
 
 void SoundControl::stop_loop(std::optional<int> channel) {
   // Channel 0 would stop every channel; only real channels are stopped.
@@ -50,7 +59,9 @@ void SoundControl::stop_loop(const engine::Playback& playback) {
   if (playback) stop_loop(playback.channel);
 }
 
-void SoundControl::stop_loop2(std::optional<int> channel) { stop_loop(channel); }
+void SoundControl::stop_loop2(std::optional<int> channel) {
+  stop_loop(channel);
+}
 
 engine::Playback SoundControl::play_effect_loop(const std::string& key) {
   if (!enabled_) return {};
@@ -61,10 +72,18 @@ engine::Playback SoundControl::play_effect_loop(const std::string& key) {
   return pb;
 }
 
-void SoundControl::loop_volume(double factor) { audio_.setVolume(kEffectLoopChannel, kEffectLoopVolume * factor); }
-void SoundControl::stop_effect_loop() { audio_.stop(kEffectLoopChannel); }
-void SoundControl::mute_loop() { audio_.setVolume(kEffectLoopChannel, 0); }
-void SoundControl::unmute_loop() { audio_.setVolume(kEffectLoopChannel, kEffectLoopVolume); }
+void SoundControl::loop_volume(double factor) {
+  audio_.setVolume(kEffectLoopChannel, kEffectLoopVolume * factor);
+}
+void SoundControl::stop_effect_loop() {
+  audio_.stop(kEffectLoopChannel);
+}
+void SoundControl::mute_loop() {
+  audio_.setVolume(kEffectLoopChannel, 0);
+}
+void SoundControl::unmute_loop() {
+  audio_.setVolume(kEffectLoopChannel, kEffectLoopVolume);
+}
 
 // ---- registry
 
@@ -104,7 +123,8 @@ void SoundControl::playShort(const std::string& key, bool single) {
   if (++effectCounter_ > kLastEffectChannel) effectCounter_ = kFirstEffectChannel;
   audio_.setVolume(channel, kEffectVolume);
   std::weak_ptr<int> alive = alive_;
-  audio_.play(sound(key), {.channel = channel, .onComplete = [this, alive, single](const engine::SoundCompletion&) {
+  audio_.play(sound(key), {.channel = channel,
+                           .onComplete = [this, alive, single](const engine::SoundCompletion&) {
                              if (alive.expired()) return;
                              if (single) lastSingle_.reset();
                              completed();
@@ -128,13 +148,15 @@ void SoundControl::play_effectseq(const std::vector<std::string>& keys) {
   const std::string second = keys.size() > 1 ? keys[1] : std::string();
   std::weak_ptr<int> alive = alive_;
   audio_.play(sound(keys[0]),
-              {.channel = kSequenceChannel, .onComplete = [this, alive, second](const engine::SoundCompletion& c) {
+              {.channel = kSequenceChannel,
+               .onComplete = [this, alive, second](const engine::SoundCompletion& c) {
                  // A sequence cut off by a newer one does not go on to its second sound.
                  if (alive.expired() || !c.completed || second.empty()) return;
-                 audio_.play(sound(second), {.channel = kSequenceChannel,
-                                             .onComplete = [this, alive](const engine::SoundCompletion&) {
-                                               if (!alive.expired()) completed();
-                                             }});
+                 audio_.play(sound(second),
+                             {.channel = kSequenceChannel,
+                              .onComplete = [this, alive](const engine::SoundCompletion&) {
+                                if (!alive.expired()) completed();
+                              }});
                }});
 }
 
@@ -146,12 +168,14 @@ void SoundControl::play_music(std::optional<std::string> path) {
   audio_.stop(0);
   musicStream_ = audio_.loadStream(resolve_ ? resolve_(*musicPath_) : *musicPath_);
   audio_.setVolume(kMusicChannel, kMusicVolume);
-  const engine::Playback pb =
-      audio_.play(musicStream_, {.channel = kMusicChannel, .loops = -1, .fadeInMs = kMusicFadeInMs});
+  const engine::Playback pb = audio_.play(
+      musicStream_, {.channel = kMusicChannel, .loops = -1, .fadeInMs = kMusicFadeInMs});
   if (pb) musicChannel_ = kMusicChannel;
 }
 
-void SoundControl::set_stream(std::optional<std::string> path) { musicPath_ = std::move(path); }
+void SoundControl::set_stream(std::optional<std::string> path) {
+  musicPath_ = std::move(path);
+}
 
 void SoundControl::stop_music() {
   if (musicChannel_) audio_.pause(*musicChannel_);
@@ -162,7 +186,9 @@ void SoundControl::decrease_music() {
   audio_.fade(kMusicChannel, kMusicFadeMs, kMusicLow);
 }
 
-void SoundControl::increase_music() { audio_.fade(kMusicChannel, kMusicFadeMs, kMusicHigh); }
+void SoundControl::increase_music() {
+  audio_.fade(kMusicChannel, kMusicFadeMs, kMusicHigh);
+}
 
 // ---- the switch
 

@@ -45,8 +45,8 @@ class SoundControl : public engine::EventDispatcher {
   // `preference` and `sound` (the global) hear the stored "sound" setting of
   // enable_sounds and disable_sounds; either may be left out. Without a
   // resolver, paths go to the audio as they are.
-  SoundControl(engine::Audio& audio, engine::Preferences* preference = nullptr, std::string* sound = nullptr,
-               Resolver resolve = {});
+  SoundControl(engine::Audio& audio, engine::Preferences* preference = nullptr,
+               std::string* sound = nullptr, Resolver resolve = {});
   // Over the app's audio, resource folder, preferences and `sound` global.
   explicit SoundControl(AppContext& ctx);
   ~SoundControl();

@@ -27,7 +27,7 @@ struct WebViewRequest {
   float x = 0, y = 0, width = 0, height = 0;
   bool transparent = false;        // no backdrop of its own
   std::function<void()> onClosed;  // when it closes by itself (its close mark, the back key)
-  bool closeMark = true;           // the desktop view's own close mark (off when the caller has one)
+  bool closeMark = true;  // the desktop view's own close mark (off when the caller has one)
 };
 
 class NativeServices {

@@ -9,10 +9,14 @@
 
 namespace engine {
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
-Rgba Rgba::of(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+Rgba Rgba::of(Color c) {
+  return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
 
 Bitmap::Bitmap(int w, int h, Rgba fill)
     : w_(std::max(0, w)), h_(std::max(0, h)), px_(static_cast<size_t>(w_) * h_, fill) {}

@@ -6,7 +6,9 @@
 namespace engine::compose {
 namespace {
 
-uint8_t clampByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
+uint8_t clampByte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+}
 
 Rgba sampleOrClear(const Bitmap& b, int x, int y) {
   if (x < 0 || y < 0 || x >= b.width() || y >= b.height()) return {};
@@ -24,7 +26,9 @@ void over(Bitmap& dst, const Bitmap& src, int ox, int oy) {
       const float sa = s.a / 255.0f, da = d.a / 255.0f;
       const float oa = sa + da * (1 - sa);
       if (oa <= 0) continue;
-      auto mix = [&](uint8_t sc, uint8_t dc) { return clampByte((sc * sa + dc * da * (1 - sa)) / oa); };
+      auto mix = [&](uint8_t sc, uint8_t dc) {
+        return clampByte((sc * sa + dc * da * (1 - sa)) / oa);
+      };
       d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), clampByte(oa * 255)};
     }
   }
@@ -108,8 +112,8 @@ void blur(Bitmap& b, int radius, float sigma, bool horizontal, bool vertical) {
       continue;
     }
     const float inv = 255.0f / a;
-    p = {clampByte(buf[i * 4] * inv), clampByte(buf[i * 4 + 1] * inv), clampByte(buf[i * 4 + 2] * inv),
-         clampByte(a)};
+    p = {clampByte(buf[i * 4] * inv), clampByte(buf[i * 4 + 1] * inv),
+         clampByte(buf[i * 4 + 2] * inv), clampByte(a)};
   }
 }
 

@@ -43,8 +43,8 @@ void Fonts::index() {
   std::vector<fs::path> files;
   std::error_code ec;
   for (const char* dir : kSystemFontDirs) {
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (it->is_regular_file(ec) && isFontFile(it->path())) files.push_back(it->path());
     }
     ec.clear();
@@ -80,7 +80,8 @@ std::string Fonts::resolve(const std::string& name) {
     if (file.empty()) file = find("DejaVuSans-Bold");
   } else if (fs::path(name).has_extension()) {
     // A file name, whatever its ending (a theme may ship a font under any name).
-    for (const fs::path& p : {root_.empty() ? fs::path() : fs::path(root_) / name, fs::path(name)}) {
+    for (const fs::path& p :
+         {root_.empty() ? fs::path() : fs::path(root_) / name, fs::path(name)}) {
       if (!p.empty() && fs::is_regular_file(p, ec)) {
         file = p.string();
         break;
@@ -126,9 +127,10 @@ TTF_Font* Fonts::open(const std::string& file, int pixelSize) {
 const std::vector<std::string>& Fonts::fallbacks() {
   if (fallbacksMade_) return fallbacks_;
   fallbacksMade_ = true;
-  for (const char* stem : {"NotoSansArabic-Regular", "NotoSansHebrew-Regular", "NotoSansDevanagari-Regular",
-                           "NotoSansBengali-Regular", "NotoSansThai-Regular", "wqy-microhei", "NotoSans-Regular",
-                           "DejaVuSans"}) {
+  for (const char* stem :
+       {"NotoSansArabic-Regular", "NotoSansHebrew-Regular", "NotoSansDevanagari-Regular",
+        "NotoSansBengali-Regular", "NotoSansThai-Regular", "wqy-microhei", "NotoSans-Regular",
+        "DejaVuSans"}) {
     const std::string f = find(stem);
     if (!f.empty()) fallbacks_.push_back(f);
   }

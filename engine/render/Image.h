@@ -28,7 +28,8 @@ class Image : public DisplayObject {
   Image(SheetPtr sheet, int frame, float w = 0, float h = 0);
 
   // From a file in the resource folder, with the variant for the content scale.
-  static std::shared_ptr<Image> load(Resources& res, const std::string& path, float w = 0, float h = 0);
+  static std::shared_ptr<Image> load(Resources& res, const std::string& path, float w = 0,
+                                     float h = 0);
 
   float width() const override { return w_; }
   float height() const override { return h_; }

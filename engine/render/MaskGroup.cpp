@@ -22,8 +22,12 @@ float MaskGroup::coverageAt(Vec2 local) const {
   return compose::maskCoverage(mask_->pixels(), localToMaskPixels().apply(local), kind_);
 }
 
-bool MaskGroup::containsLocal(Vec2 p) const { return coverageAt(p) > 0 && Group::containsLocal(p); }
-bool MaskGroup::childrenHitAt(Vec2 local) const { return coverageAt(local) > 0; }
+bool MaskGroup::containsLocal(Vec2 p) const {
+  return coverageAt(p) > 0 && Group::containsLocal(p);
+}
+bool MaskGroup::childrenHitAt(Vec2 local) const {
+  return coverageAt(local) > 0;
+}
 
 void MaskGroup::draw(DrawContext& ctx) {
   if (!mask_) {

@@ -82,7 +82,9 @@ TexturePtr Resources::texture(const std::string& path) {
 }
 
 void Resources::keepRecent(const TexturePtr& tex) {
-  auto bytes = [](const TexturePtr& t) { return static_cast<size_t>(t->width()) * t->height() * 4; };
+  auto bytes = [](const TexturePtr& t) {
+    return static_cast<size_t>(t->width()) * t->height() * 4;
+  };
   if (auto it = std::find(recent_.begin(), recent_.end(), tex); it != recent_.end()) {
     recent_.splice(recent_.begin(), recent_, it);
     return;

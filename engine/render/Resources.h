@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "engine/render/SpriteSheet.h"
 #include "engine/render/SdlTexture.h"
+#include "engine/render/SpriteSheet.h"
 
 namespace engine {
 

@@ -10,14 +10,20 @@
 namespace engine {
 namespace {
 
-uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t byte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_BlendMode sdlMode(BlendMode m, SDL_BlendMode screen) {
   switch (m) {
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-    case BlendMode::Screen: return screen;
-    case BlendMode::Normal: break;
+    case BlendMode::Add:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    case BlendMode::Screen:
+      return screen;
+    case BlendMode::Normal:
+      break;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -35,7 +41,8 @@ Bounds intersect(const Bounds& a, const Bounds& b) {
 SdlRenderer::SdlRenderer(int pixelWidth, int pixelHeight) {
   pixelWidth = std::max(1, pixelWidth);
   pixelHeight = std::max(1, pixelHeight);
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     console(std::string("render: cannot make the software renderer: ") + SDL_GetError());
@@ -70,7 +77,8 @@ void SdlRenderer::setCanvas(float w, float h) {
     w = static_cast<float>(display_.pixelWidth);
     h = static_cast<float>(display_.pixelHeight);
   }
-  const float pw = static_cast<float>(display_.pixelWidth), ph = static_cast<float>(display_.pixelHeight);
+  const float pw = static_cast<float>(display_.pixelWidth),
+              ph = static_cast<float>(display_.pixelHeight);
   const float scale = std::min(pw / w, ph / h);
   display_.contentWidth = w;
   display_.contentHeight = h;
@@ -87,7 +95,9 @@ Bounds SdlRenderer::visibleContent() const {
                     display_.actualContentHeight);
 }
 
-bool SdlRenderer::supports(BlendMode mode) const { return mode != BlendMode::Screen || customBlend_; }
+bool SdlRenderer::supports(BlendMode mode) const {
+  return mode != BlendMode::Screen || customBlend_;
+}
 
 void SdlRenderer::beginFrame() {
   if (!renderer_) return;
@@ -157,7 +167,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     // Whole pixels: SDL's software renderer draws axis-aligned quads as
     // rectangles, and fractional edges would leave one-pixel seams between
     // neighbours (tiles, pieces).
-    o.position = {std::round((v.pos.x - tg.origin.x) * tg.scale), std::round((v.pos.y - tg.origin.y) * tg.scale)};
+    o.position = {std::round((v.pos.x - tg.origin.x) * tg.scale),
+                  std::round((v.pos.y - tg.origin.y) * tg.scale)};
     o.color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
     o.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
   }
@@ -211,7 +222,8 @@ void SdlRenderer::applyClip() {
     return;
   }
   SDL_Rect r = toPixels(tg.clips.back());
-  if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // an empty clip: nothing shows (SDL takes 0 x 0 as none)
+  if (r.w == 0 || r.h == 0)
+    r = {-1, -1, 1, 1};  // an empty clip: nothing shows (SDL takes 0 x 0 as none)
   SDL_RenderSetClipRect(renderer_, &r);
 }
 

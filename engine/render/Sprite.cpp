@@ -76,7 +76,9 @@ void Sprite::play() {
   listen();
 }
 
-void Sprite::pause() { playing_ = false; }
+void Sprite::pause() {
+  playing_ = false;
+}
 
 void Sprite::advance(double nowMs) {
   if (!playing_ || current_.frames.empty()) {

@@ -18,7 +18,8 @@ void warn(std::vector<std::string>* w, std::string s) {
   if (w) w->push_back(std::move(s));
 }
 
-std::optional<SpriteSequence> readSequence(const json& s, int frameCount, std::vector<std::string>* w) {
+std::optional<SpriteSequence> readSequence(const json& s, int frameCount,
+                                           std::vector<std::string>* w) {
   if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
     warn(w, "a sequence without a name is skipped");
     return std::nullopt;
@@ -35,7 +36,8 @@ std::optional<SpriteSequence> readSequence(const json& s, int frameCount, std::v
     }
   } else if (s.contains("start") && s["start"].is_number_integer()) {
     const int start = s["start"].get<int>();
-    const int count = s.contains("count") && s["count"].is_number_integer() ? s["count"].get<int>() : 1;
+    const int count =
+        s.contains("count") && s["count"].is_number_integer() ? s["count"].get<int>() : 1;
     for (int i = 0; i < count; ++i) {
       if (start + i >= 1 && start + i <= frameCount) seq.frames.push_back(start + i);
     }
@@ -52,7 +54,8 @@ std::optional<SpriteSequence> readSequence(const json& s, int frameCount, std::v
 
 }  // namespace
 
-SpriteSequence SpriteSequence::range(std::string name, int start, int count, double time, int loopCount) {
+SpriteSequence SpriteSequence::range(std::string name, int start, int count, double time,
+                                     int loopCount) {
   SpriteSequence s;
   s.name = std::move(name);
   for (int i = 0; i < count; ++i) s.frames.push_back(start + i);

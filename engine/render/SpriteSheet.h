@@ -43,7 +43,8 @@ struct SpriteSequence {
   double time = 0;
   int loopCount = 0;
   // A range start..start+count-1 as a frame list.
-  static SpriteSequence range(std::string name, int start, int count, double time = 0, int loopCount = 0);
+  static SpriteSequence range(std::string name, int start, int count, double time = 0,
+                              int loopCount = 0);
   double frameMs() const;
 };
 

@@ -5,7 +5,6 @@
 
 using namespace app;
 
-
 TEST(BackButton, SitsBottomLeftAndSlidesUpWithItsOptions) {
   comptest::ChooserRig r;
   BackButtonOptions o;

@@ -40,9 +40,11 @@ TEST(Background, CoversTheWholeScreenOnEveryShape) {
       EXPECT_LE(b.yMin, d.screenOriginY) << s.what;
       EXPECT_GE(b.xMax, d.screenOriginX + d.actualContentWidth - 1e-3f) << s.what;
       EXPECT_GE(b.yMax, d.screenOriginY + d.actualContentHeight - 1e-3f) << s.what;
-      EXPECT_NEAR((b.xMax - b.xMin) / (b.yMax - b.yMin), 1024.0f / 576, 1e-3) << s.what << ": keeps its shape";
+      EXPECT_NEAR((b.xMax - b.xMin) / (b.yMax - b.yMin), 1024.0f / 576, 1e-3)
+          << s.what << ": keeps its shape";
       if (d.actualContentWidth <= 1024 && d.actualContentHeight <= 576) {
-        EXPECT_FLOAT_EQ(b.xMax - b.xMin, 1024) << s.what << ": drawn at 1024 x 576 where that covers";
+        EXPECT_FLOAT_EQ(b.xMax - b.xMin, 1024)
+            << s.what << ": drawn at 1024 x 576 where that covers";
       }
       bg->removeSelf();
     }
@@ -75,7 +77,8 @@ TEST(Background, ShellScreenRendersHeadless) {
   stage.insert(Background::construct(*c.ctx));
   BackButton::construct(*c.ctx, stage, kHomeScene);
   MoreAppsButton::construct(*c.ctx, stage, "Scenes.scene-more-apps");
-  const char* frames[] = {"button-back", "button-info", "button-like", "button-music-on", "button-next"};
+  const char* frames[] = {"button-back", "button-info", "button-like", "button-music-on",
+                          "button-next"};
   float x = 20;
   for (const char* f : frames) {
     ButtonOptions o;

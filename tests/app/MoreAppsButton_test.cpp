@@ -8,7 +8,8 @@
 using namespace app;
 
 TEST(MoreAppsButton, CentredAtTheBottomOnEveryShape) {
-  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}, std::pair{900, 900}}) {
+  for (auto [w, h] :
+       {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}, std::pair{900, 900}}) {
     comptest::ChooserRig r(w, h);
     auto b = MoreAppsButton::construct(*r.ctx, r.view(), "Scenes.scene-more-apps");
     const engine::Bounds bb = comptest::ChooserRig::box(*b);

@@ -14,9 +14,13 @@ using namespace app;
 
 namespace {
 
-std::string resources() { return apptest::resourceDir(); }
+std::string resources() {
+  return apptest::resourceDir();
+}
 
-std::string endOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string endOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
 
 }  // namespace
 
@@ -30,10 +34,11 @@ TEST(SpriteSheetData, InterfaceFramesByName) {
     const char* name;
     float w, h, fullW, fullH;
   };
-  const Case cases[] = {{"button-back", 42, 43, 42, 42},        {"button-home", 42, 43, 42, 42},
-                        {"button-language", 120, 41, 120, 41},  {"button-more-apps", 123, 36, 123, 35},
-                        {"button-pagination-on", 14, 14, 14, 14}, {"button-pagination-left", 22, 27, 22, 27},
-                        {"home-3", 120, 191, 120, 191},         {"shadow-panel", 53, 53, 52, 52}};
+  const Case cases[] = {
+      {"button-back", 42, 43, 42, 42},          {"button-home", 42, 43, 42, 42},
+      {"button-language", 120, 41, 120, 41},    {"button-more-apps", 123, 36, 123, 35},
+      {"button-pagination-on", 14, 14, 14, 14}, {"button-pagination-left", 22, 27, 22, 27},
+      {"home-3", 120, 191, 120, 191},           {"shadow-panel", 53, 53, 52, 52}};
   for (const Case& c : cases) {
     const auto n = sheet.getFrameIndex(c.name);
     ASSERT_TRUE(n.has_value()) << c.name;
@@ -42,7 +47,8 @@ TEST(SpriteSheetData, InterfaceFramesByName) {
     EXPECT_EQ(f->name, c.name);
     EXPECT_FLOAT_EQ(f->width, c.w) << c.name;
     EXPECT_FLOAT_EQ(f->height, c.h) << c.name;
-    EXPECT_TRUE(f->trimmed) << c.name << ": every frame of the interface sheets carries its source size";
+    EXPECT_TRUE(f->trimmed) << c.name
+                            << ": every frame of the interface sheets carries its source size";
     EXPECT_FLOAT_EQ(f->fullWidth(), c.fullW) << c.name;
     EXPECT_FLOAT_EQ(f->fullHeight(), c.fullH) << c.name;
     auto img = sheet.newImage(c.name);
@@ -59,8 +65,8 @@ TEST(SpriteSheetData, InterfaceFramesByName) {
   ASSERT_TRUE(star);
   const engine::SheetFrame* f = dialogs.getSheet().frame(*star);
   EXPECT_EQ(std::to_string(int(f->width)) + "x" + std::to_string(int(f->height)) + " in " +
-                std::to_string(int(f->sourceWidth)) + "x" + std::to_string(int(f->sourceHeight)) + " at " +
-                std::to_string(int(f->sourceX)) + "," + std::to_string(int(f->sourceY)),
+                std::to_string(int(f->sourceWidth)) + "x" + std::to_string(int(f->sourceHeight)) +
+                " at " + std::to_string(int(f->sourceX)) + "," + std::to_string(int(f->sourceY)),
             "81x75 in 85x79 at 2,2");
   // Frame numbers follow the byte order of the file names: capitals first.
   EXPECT_LT(*dialogs.getFrameIndex("Paused"), *dialogs.getFrameIndex("btn-next"));
@@ -73,7 +79,8 @@ TEST(SpriteSheetData, InterfaceFramesByName) {
 
 TEST(SpriteSheetData, VariantByContentScale) {
   // A copy of the interface sheet with an "-ipadhd" image beside it.
-  const auto dir = std::filesystem::temp_directory_path() / ("pelmo-sheets-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("pelmo-sheets-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "Assets/Interface");
   const auto from = std::filesystem::path(resources()) / "Assets/Interface";
   for (const char* f : {"ui.png", "ui.json", "ui-hd.png"})
@@ -87,9 +94,10 @@ TEST(SpriteSheetData, VariantByContentScale) {
     const char* withIpad;
     int texWidth;
   };
-  for (const Case& c : {Case{1.0f, "ui.png", "ui.png", 293}, Case{1.29f, "ui.png", "ui.png", 293},
-                        Case{1.3f, "ui-hd.png", "ui-hd.png", 586}, Case{1.5f, "ui-hd.png", "ui-hd.png", 586},
-                        Case{1.8f, "ui-hd.png", "ui-ipadhd.png", 586}}) {
+  for (const Case& c :
+       {Case{1.0f, "ui.png", "ui.png", 293}, Case{1.29f, "ui.png", "ui.png", 293},
+        Case{1.3f, "ui-hd.png", "ui-hd.png", 586}, Case{1.5f, "ui-hd.png", "ui-hd.png", 586},
+        Case{1.8f, "ui-hd.png", "ui-ipadhd.png", 586}}) {
     engine::Resources theme(resources(), c.scale), copy(dir.string(), c.scale);
     EXPECT_EQ(endOf(variantFile(theme, kUiImage)), c.file) << c.scale;
     EXPECT_EQ(endOf(variantFile(copy, kUiImage)), c.withIpad) << c.scale;
@@ -115,7 +123,8 @@ TEST(SpriteSheetData, SequencesWrittenAtRunTimeServeWhoeverWritesLast) {
   b.setSequenceData({engine::SpriteSequence{"buttons", {3, 4}, 200, 0}});
   auto second = std::make_shared<engine::Sprite>(b.imageSheet());
   ASSERT_EQ(a.getSequenceData().size(), 1u);
-  EXPECT_EQ(a.getSequenceData()[0].name, "buttons") << "the module is shared: the last write is in force";
+  EXPECT_EQ(a.getSequenceData()[0].name, "buttons")
+      << "the module is shared: the last write is in force";
   EXPECT_TRUE(first->setSequence("stars"));
   EXPECT_FALSE(first->setSequence("buttons"));
   EXPECT_TRUE(second->setSequence("buttons"));

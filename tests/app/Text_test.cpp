@@ -10,7 +10,9 @@ using namespace app;
 
 namespace {
 
-bool isBlack(engine::Color c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+bool isBlack(engine::Color c) {
+  return c.r == 0 && c.g == 0 && c.b == 0;
+}
 
 }  // namespace
 
@@ -77,8 +79,10 @@ TEST(Text, NumbersAndSetText) {
     EXPECT_EQ(t->children().size(), shadow ? 2u : 1u);
     t->setText(13);
     EXPECT_EQ(t->mainText()->text(), "13");
-    if (shadow) EXPECT_EQ(t->shadowText()->text(), "13");
-    else EXPECT_EQ(t->shadowText(), nullptr);
+    if (shadow)
+      EXPECT_EQ(t->shadowText()->text(), "13");
+    else
+      EXPECT_EQ(t->shadowText(), nullptr);
   }
   EXPECT_EQ(Text::textOf(1.5), "1.5");
   EXPECT_EQ(Text::textOf(-3), "-3");
@@ -119,9 +123,10 @@ TEST(Text, HexColours) {
     const char* hex;
     engine::Color want;
   };
-  for (const Case& c : {Case{"ffffff", {1, 1, 1, 1}}, Case{"000000", {0, 0, 0, 1}}, Case{"FF0000", {1, 0, 0, 1}},
-                        Case{"00d000", {0, 208 / 255.f, 0, 1}}, Case{"12345", {1, 1, 1, 1}},
-                        Case{"zzzzzz", {1, 1, 1, 1}}, Case{"", {1, 1, 1, 1}}}) {
+  for (const Case& c :
+       {Case{"ffffff", {1, 1, 1, 1}}, Case{"000000", {0, 0, 0, 1}}, Case{"FF0000", {1, 0, 0, 1}},
+        Case{"00d000", {0, 208 / 255.f, 0, 1}}, Case{"12345", {1, 1, 1, 1}},
+        Case{"zzzzzz", {1, 1, 1, 1}}, Case{"", {1, 1, 1, 1}}}) {
     const engine::Color got = Text::hexColor(c.hex);
     EXPECT_NEAR(got.r, c.want.r, 1e-6) << c.hex;
     EXPECT_NEAR(got.g, c.want.g, 1e-6) << c.hex;

@@ -16,7 +16,9 @@ using namespace app;
 
 namespace {
 
-std::filesystem::path resources() { return apptest::resourceDir(); }
+std::filesystem::path resources() {
+  return apptest::resourceDir();
+}
 
 struct Console {
   std::vector<std::string> lines;
@@ -79,7 +81,8 @@ TEST(ThemeConfig, ReadsTheGeneratedTheme) {
 }
 
 TEST(ThemeConfig, BadFilesGiveAConsoleLineAndAnEmptyTheme) {
-  const auto dir = std::filesystem::temp_directory_path() / ("pelmo-theme-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("pelmo-theme-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "Assets/Pelmo");
   engine::Files files(dir, {});
   struct Case {

@@ -19,7 +19,9 @@ namespace {
 constexpr double kFrame = engine::Runtime::kFrameMs;
 constexpr float W = 827, H = 486.4f;
 
-std::string picture(int n) { return "Assets/Pelmo/baloons/baloon" + std::to_string(n) + ".png"; }
+std::string picture(int n) {
+  return "Assets/Pelmo/baloons/baloon" + std::to_string(n) + ".png";
+}
 
 // The app with the theme's balloons, a zero-gravity world and the sound
 // control on the recording audio.
@@ -38,7 +40,8 @@ struct App : emitter_test::App {
     group = rt.stage().add<engine::Group>();
   }
   std::shared_ptr<BaloonEmitter> emitter(double duration = 5000) {
-    auto e = BaloonEmitter::createEmitter(ctx, 100, 1, duration, 1, 1, std::nullopt, 85, 113, ctx.physics);
+    auto e = BaloonEmitter::createEmitter(ctx, 100, 1, duration, 1, 1, std::nullopt, 85, 113,
+                                          ctx.physics);
     rt.random().seed(5);
     return e;
   }
@@ -52,13 +55,16 @@ struct App : emitter_test::App {
   int pops() const {
     int n = 0;
     for (int c = SoundControl::kFirstEffectChannel; c <= SoundControl::kLastEffectChannel; ++c)
-      if (backend->channel(c).file.find("baloon_pop") != std::string::npos) n += backend->channel(c).plays;
+      if (backend->channel(c).file.find("baloon_pop") != std::string::npos)
+        n += backend->channel(c).plays;
     return n;
   }
   std::shared_ptr<engine::Group> group;
 };
 
-bool whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+bool whole(float v) {
+  return std::fabs(v - std::round(v)) < 1e-3f;
+}
 
 }  // namespace
 
@@ -235,7 +241,8 @@ TEST(BaloonVolley, EndedByItsOwnerLeavesNoBalloonBodyTimerOrTween) {
     const char* what;
     bool exitCancelsTweens;  // the screen's exit cancels every platform tween first
     bool groupGoes;          // the group is removed and freed instead of clean()
-  } cases[] = {{"clean", false, false}, {"exit, then clean", true, false}, {"group freed", false, true}};
+  } cases[] = {
+      {"clean", false, false}, {"exit, then clean", true, false}, {"group freed", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     App a;
@@ -281,7 +288,8 @@ TEST(BaloonVolley, CelebrationOverTheHomeBackground) {
   auto volley = BaloonVolley::start(a.ctx, *a.group, 20);
   a.rt.step(1700);
   auto stars = a.rt.stage().add<engine::Group>();
-  for (const auto& [x, y] : {std::pair{220.f, 300.f}, std::pair{420.f, 200.f}, std::pair{620.f, 330.f}})
+  for (const auto& [x, y] :
+       {std::pair{220.f, 300.f}, std::pair{420.f, 200.f}, std::pair{620.f, 330.f}})
     StarBurst::start(a.ctx, *stars, x, y);
   a.rt.step(350);
   const engine::Bitmap shot = a.renderer->readScreen();
@@ -297,7 +305,8 @@ TEST(BaloonVolley, CelebrationOverTheHomeBackground) {
     if (py < 0 || py >= 720 || px < 0 || px >= 1280) continue;
     ++shown;
     const auto p = shot.at(px, py), q = plain.at(px, py);
-    EXPECT_GT(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 30) << px << "," << py;
+    EXPECT_GT(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 30)
+        << px << "," << py;
   }
   EXPECT_GT(shown, 10);
   size_t stars_out = 0;

@@ -33,7 +33,8 @@ TEST(LibEmitter, VecFromAngleFixedPointsDownAtZeroAndLeftAtNinety) {
   App a;
   auto e = LibEmitter::createEmitter(a.ctx, 60, 1, 800, 1, 0.3f, std::nullopt, 8, 8);
   const std::tuple<double, std::optional<double>, float, float> cases[] = {
-      {0, {}, 0, 1}, {90, {}, -1, 0}, {180, {}, 0, -1}, {270, {}, 1, 0}, {0, 10, 0, 10}, {90, 2.5, -2.5, 0}};
+      {0, {}, 0, 1},   {90, {}, -1, 0}, {180, {}, 0, -1},
+      {270, {}, 1, 0}, {0, 10, 0, 10},  {90, 2.5, -2.5, 0}};
   for (const auto& [angle, length, x, y] : cases) {
     const auto v = e->VecFromAngleFixed(angle, length);
     EXPECT_NEAR(v.x, x, 1e-5) << angle;
@@ -51,7 +52,8 @@ TEST(LibEmitter, FirstUseSeedsTheSharedGeneratorFromTheClockOnce) {
   a.rt.random().seed(99);
   LibEmitter::createEmitter(a.ctx, 60, 1, 800, 1, 0.3f, std::nullopt, 8, 8);
   engine::Random ninetyNine(99);
-  EXPECT_EQ(a.rt.random().integer(0, 1 << 30), ninetyNine.integer(0, 1 << 30)) << "only the first use seeds";
+  EXPECT_EQ(a.rt.random().integer(0, 1 << 30), ninetyNine.integer(0, 1 << 30))
+      << "only the first use seeds";
 }
 
 // Distance, direction, the end of the flight and the particle's removal, for
@@ -60,8 +62,9 @@ TEST(LibEmitter, ParticlesFlyFortyTwoToSeventyEightPointsInWholeDegreeDirections
   for (const bool picture : {true, false}) {
     SCOPED_TRACE(picture ? "picture" : "square");
     App a;
-    auto e = LibEmitter::createEmitter(a.ctx, 60, 1, 800, 1, 0.3f,
-                                       picture ? std::optional<std::string>(kStar) : std::nullopt, 8, 8);
+    auto e =
+        LibEmitter::createEmitter(a.ctx, 60, 1, 800, 1, 0.3f,
+                                  picture ? std::optional<std::string>(kStar) : std::nullopt, 8, 8);
     a.rt.random().seed(7);
     auto group = a.rt.stage().add<engine::Group>();
     for (int i = 0; i < 600; ++i) e->emit(*group, 100, 200);
@@ -85,7 +88,8 @@ TEST(LibEmitter, ParticlesFlyFortyTwoToSeventyEightPointsInWholeDegreeDirections
       deg = std::fmod(deg + 720, 360);
       ASSERT_NEAR(deg, std::round(deg), 1e-3) << "a whole number of degrees";
       if (picture) {
-        EXPECT_NEAR(std::fmod(std::round(deg), 360), startRotation[i], 1e-3) << "turned to its direction";
+        EXPECT_NEAR(std::fmod(std::round(deg), 360), startRotation[i], 1e-3)
+            << "turned to its direction";
       }
       EXPECT_FLOAT_EQ(p.alpha, 0.8f) << "whatever endAlpha says";
       EXPECT_TRUE(wholeStep(p.rotation, 1) && p.rotation >= 0 && p.rotation <= 255) << p.rotation;
@@ -100,7 +104,7 @@ TEST(LibEmitter, TintsAndLooksOfPictureAndSquareParticles) {
     const char* what;
     bool picture;
     std::optional<std::tuple<float, float, float>> color;  // setColor, when called
-    bool random;                                            // a colour of its own per particle
+    bool random;                                           // a colour of its own per particle
     std::optional<engine::Color> fixed;
   };
   const Case cases[] = {
@@ -108,13 +112,15 @@ TEST(LibEmitter, TintsAndLooksOfPictureAndSquareParticles) {
       {"picture, no colour", true, {}, true, {}},
       {"square, no colour", false, {}, false, engine::Color{1, 1, 1, 1}},
       {"square, random", false, std::tuple{-1.f, -1.f, -1.f}, true, {}},
-      {"square, fixed", false, std::tuple{0.2f, 0.4f, 0.6f}, false, engine::Color{0.2f, 0.4f, 0.6f, 1}},
+      {"square, fixed", false, std::tuple{0.2f, 0.4f, 0.6f}, false,
+       engine::Color{0.2f, 0.4f, 0.6f, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     App a;
     auto e = LibEmitter::createEmitter(a.ctx, 60, 3, 800, 0.6f, 0.3f,
-                                       c.picture ? std::optional<std::string>(kStar) : std::nullopt, 8, 9);
+                                       c.picture ? std::optional<std::string>(kStar) : std::nullopt,
+                                       8, 9);
     a.rt.random().seed(11);
     if (c.color) {
       const auto [r, g, b] = *c.color;
@@ -131,7 +137,8 @@ TEST(LibEmitter, TintsAndLooksOfPictureAndSquareParticles) {
       EXPECT_FLOAT_EQ(p->y, 60);
       const auto col = p->fillColor();
       colours.insert({col.r, col.g, col.b});
-      EXPECT_TRUE(wholeStep(col.r, 1 / 255.f) && wholeStep(col.g, 1 / 255.f) && wholeStep(col.b, 1 / 255.f));
+      EXPECT_TRUE(wholeStep(col.r, 1 / 255.f) && wholeStep(col.g, 1 / 255.f) &&
+                  wholeStep(col.b, 1 / 255.f));
       if (c.fixed) {
         EXPECT_EQ(col, *c.fixed);
       }
@@ -144,7 +151,8 @@ TEST(LibEmitter, TintsAndLooksOfPictureAndSquareParticles) {
         EXPECT_FLOAT_EQ(p->width(), 8);
         EXPECT_FLOAT_EQ(p->height(), 9);
         EXPECT_FLOAT_EQ(p->xScale, p->yScale);
-        EXPECT_TRUE(wholeStep(p->xScale, 0.1f) && p->xScale >= 0.5f - 1e-4f && p->xScale <= 1.5f + 1e-4f);
+        EXPECT_TRUE(wholeStep(p->xScale, 0.1f) && p->xScale >= 0.5f - 1e-4f &&
+                    p->xScale <= 1.5f + 1e-4f);
       } else {
         ASSERT_NE(dynamic_cast<engine::Rect*>(p.get()), nullptr);
         EXPECT_FLOAT_EQ(p->alpha, 0.6f);

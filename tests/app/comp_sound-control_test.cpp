@@ -17,8 +17,8 @@ using engine::RecordingAudioBackend;
 namespace {
 
 struct Rig {
-  std::filesystem::path prefsFile =
-      std::filesystem::temp_directory_path() / ("pelmo-sound-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::path prefsFile = std::filesystem::temp_directory_path() /
+                                    ("pelmo-sound-" + std::to_string(::getpid()) + ".json");
   engine::Runtime rt;
   RecordingAudioBackend* backend = new RecordingAudioBackend;
   engine::Audio audio{rt, std::unique_ptr<engine::AudioBackend>(backend)};
@@ -46,7 +46,9 @@ struct Rig {
     frame();
   }
   const RecordingAudioBackend::ChannelState& ch(int c) const { return backend->channel(c); }
-  const RecordingAudioBackend::ChannelState& music() const { return backend->channel(RecordingAudioBackend::kMusic); }
+  const RecordingAudioBackend::ChannelState& music() const {
+    return backend->channel(RecordingAudioBackend::kMusic);
+  }
 };
 
 }  // namespace

@@ -78,5 +78,4 @@ struct ChooserRig : Components {
   }
 };
 
-
 }  // namespace comptest

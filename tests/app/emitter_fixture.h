@@ -16,7 +16,9 @@
 
 namespace emitter_test {
 
-inline std::string resourcesRoot() { return apptest::resourceDir(); }
+inline std::string resourcesRoot() {
+  return apptest::resourceDir();
+}
 
 struct App {
   explicit App(float canvasWidth = 827, float canvasHeight = 486.4f)
@@ -44,9 +46,18 @@ struct App {
   engine::Audio audio;
   engine::RecordingNative native;
   engine::RecordingAds ads;
-  app::Platform platform{.runtime = rt, .resources = res, .files = files, .preferences = prefs,
-                         .audio = audio, .native = native, .plugin = ads, .pixelWidth = 1280,
-                         .pixelHeight = 720, .setCanvas = {}, .setSceneName = {}, .now = {}};
+  app::Platform platform{.runtime = rt,
+                         .resources = res,
+                         .files = files,
+                         .preferences = prefs,
+                         .audio = audio,
+                         .native = native,
+                         .plugin = ads,
+                         .pixelWidth = 1280,
+                         .pixelHeight = 720,
+                         .setCanvas = {},
+                         .setSceneName = {},
+                         .now = {}};
   app::AppContext ctx{platform};
   std::unique_ptr<engine::SdlRenderer> renderer;
 

@@ -122,7 +122,9 @@ struct StartedApp {
     ctx = app::start(tp.platform);
     tp.runtime.step(100);
   }
-  app::Landing* landing() { return dynamic_cast<app::Landing*>(ctx->scenes.scene("Scenes.landing")); }
+  app::Landing* landing() {
+    return dynamic_cast<app::Landing*>(ctx->scenes.scene("Scenes.landing"));
+  }
 };
 
 }  // namespace apptest

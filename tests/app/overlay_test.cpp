@@ -123,7 +123,8 @@ TEST(PhysicsWalls, WallsLieAroundTheScreenWithTheirInsets) {
     float top, bottom, left, right;
   } cases[] = {{0, 0, 0, 0}, {0, 80, 0, 0}, {20, 10, 30, 40}};
   for (const auto& c : cases) {
-    auto walls = PhysicsWalls::construct(world, rt.display(), c.top, c.bottom, {3, 0.5f, 0.3f}, c.left, c.right);
+    auto walls = PhysicsWalls::construct(world, rt.display(), c.top, c.bottom, {3, 0.5f, 0.3f},
+                                         c.left, c.right);
     rt.stage().insert(walls);
     const auto l = walls->l->contentBounds(), r = walls->r->contentBounds();
     const auto b = walls->b->contentBounds(), t = walls->t->contentBounds();

@@ -51,7 +51,8 @@ TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
   auto ctx = app::start(p.platform);
   ASSERT_TRUE(ctx);
   engine::Random r(2024);
-  const float w = p.runtime.display().actualContentWidth, h = p.runtime.display().actualContentHeight;
+  const float w = p.runtime.display().actualContentWidth,
+              h = p.runtime.display().actualContentHeight;
   const auto scenes = ctx->scenes.registeredScenes();
   ASSERT_FALSE(scenes.empty());
   for (int round = 0; round < 2; ++round) {

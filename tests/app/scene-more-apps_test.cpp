@@ -29,7 +29,8 @@ TEST(MoreApps, KeepsTheOrderForThreeVisitsThenShufflesOnceARun) {
   }
   const auto fourth = apks(bannersForVisit(*s.ctx));
   EXPECT_NE(fourth, configured) << "the seeded shuffle moves the banners";
-  EXPECT_TRUE(std::is_permutation(fourth.begin(), fourth.end(), configured.begin(), configured.end()));
+  EXPECT_TRUE(
+      std::is_permutation(fourth.begin(), fourth.end(), configured.begin(), configured.end()));
   EXPECT_EQ(apks(bannersForVisit(*s.ctx)), fourth) << "the order holds for the run";
 
   // The next run starts from the configured order and shuffles at its first visit.

@@ -20,7 +20,8 @@ struct ParentsScreen : ::testing::Test {
   std::unique_ptr<Shell> shell;
   SceneParents* screen = nullptr;
 
-  void open(const std::string& aspect = "wi", double ratio = 1.7, float w = Shell::W, float h = Shell::H) {
+  void open(const std::string& aspect = "wi", double ratio = 1.7, float w = Shell::W,
+            float h = Shell::H) {
     shell.reset();  // one runtime at a time
     shell = std::make_unique<Shell>();
     auto& d = shell->rt.display();
@@ -74,8 +75,8 @@ TEST_F(ParentsScreen, TheSocialPageFallsBackToItsWebAddress) {
   s().tapOn(screen->tab(4));
   s().tapOn(screen->hotSpots(4)[1]);
   s().passGate();
-  EXPECT_EQ(s().native.links,
-            (std::vector<std::string>{"fb://page/100000000000001", "https://social.example.org/pelmo"}));
+  EXPECT_EQ(s().native.links, (std::vector<std::string>{"fb://page/100000000000001",
+                                                        "https://social.example.org/pelmo"}));
 }
 
 TEST_F(ParentsScreen, TabsSwitchPagesOnlyWhenTheFingerStays) {
@@ -151,8 +152,10 @@ TEST_F(ParentsScreen, TheNoticesCloseMarkOrItsViewBringTheAreaBackAsItWas) {
     auto* notice = s().scene<ScenePrivacy>(ScenePrivacy::kName);
     ASSERT_TRUE(notice);
     EXPECT_EQ(s().ctx->backbutton->size(), 2u);
-    if (byTheView) s().native.closeByUser();
-    else s().tapOn(notice->closeMark());
+    if (byTheView)
+      s().native.closeByUser();
+    else
+      s().tapOn(notice->closeMark());
     s().rt.step(100);
     EXPECT_EQ(s().ctx->scenes.overlayName(), "");
     EXPECT_FALSE(s().native.webViewShown());
@@ -183,10 +186,15 @@ struct PrivacyCopy : ::testing::Test {
   void resource(const std::string& text) {
     std::ofstream(resources / kPrivacySource, std::ios::binary) << text;
   }
-  std::filesystem::path copy() const { return files->root(engine::Files::Root::Temporary) / kPrivacyCopy; }
-  std::string copied() const { return files->read(engine::Files::Root::Temporary, kPrivacyCopy).value_or("<none>"); }
+  std::filesystem::path copy() const {
+    return files->root(engine::Files::Root::Temporary) / kPrivacyCopy;
+  }
+  std::string copied() const {
+    return files->read(engine::Files::Root::Temporary, kPrivacyCopy).value_or("<none>");
+  }
   bool leftovers() const {
-    for (const auto& e : std::filesystem::directory_iterator(files->root(engine::Files::Root::Temporary)))
+    for (const auto& e :
+         std::filesystem::directory_iterator(files->root(engine::Files::Root::Temporary)))
       if (e.path().filename().string().rfind(".Privacy.htm.tmp-", 0) == 0) return true;
     return false;
   }
@@ -203,8 +211,8 @@ TEST_F(PrivacyCopy, CopiesWhenMissingOrOlderAndKeepsAFreshCopy) {
   EXPECT_EQ(copied(), "kept");
 
   // An older copy is made again.
-  std::filesystem::last_write_time(copy(), std::filesystem::last_write_time(resources / kPrivacySource) -
-                                               std::chrono::hours(1));
+  std::filesystem::last_write_time(
+      copy(), std::filesystem::last_write_time(resources / kPrivacySource) - std::chrono::hours(1));
   EXPECT_EQ(privacyFile(*files), copy());
   EXPECT_EQ(copied(), "the notice");
 }

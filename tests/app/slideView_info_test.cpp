@@ -13,7 +13,6 @@ using engine::TouchPhase;
 
 namespace {
 
-
 struct SlideView : ::testing::Test {
   static constexpr float W = 827, H = 486.4f;
   engine::Runtime rt{1};
@@ -88,8 +87,8 @@ TEST_F(SlideView, ADragTurnsOnlyBeyondFortyPoints) {
     int page;
     bool swipe;
   } cases[] = {
-      {1, -41, 2, true},  {1, -40, 1, false}, {1, 120, 1, false},  // nothing before page 1
-      {2, 41, 1, true},   {2, 40, 2, false},  {3, -200, 3, false},  // nothing after the last
+      {1, -41, 2, true}, {1, -40, 1, false}, {1, 120, 1, false},   // nothing before page 1
+      {2, 41, 1, true},  {2, 40, 2, false},  {3, -200, 3, false},  // nothing after the last
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("from page " + std::to_string(c.startPage) + " by " + std::to_string(c.dx));

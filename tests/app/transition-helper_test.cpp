@@ -19,8 +19,12 @@ std::string describe(const SceneParams& p) {
 
 class Probe : public engine::TypedScene<SceneParams> {
  protected:
-  void create(const SceneParams& p) override { lifecycle.push_back(name() + " create " + describe(p)); }
-  void enter(const SceneParams& p) override { lifecycle.push_back(name() + " enter " + describe(p)); }
+  void create(const SceneParams& p) override {
+    lifecycle.push_back(name() + " create " + describe(p));
+  }
+  void enter(const SceneParams& p) override {
+    lifecycle.push_back(name() + " enter " + describe(p));
+  }
   void exit() override { lifecycle.push_back(name() + " exit"); }
   void destroy() override { lifecycle.push_back(name() + " destroy"); }
 };
@@ -28,8 +32,10 @@ class Probe : public engine::TypedScene<SceneParams> {
 struct Rig : comptest::Components {
   Rig() {
     lifecycle.clear();
-    for (const char* n : {kHomeScene, "Scenes.Games.scene-cards"}) ctx->scenes.registerScene<Probe>(n);
-    ctx->scenes.registerScene(kTransitionHelperScene, [this] { return std::make_unique<TransitionHelper>(*ctx); });
+    for (const char* n : {kHomeScene, "Scenes.Games.scene-cards"})
+      ctx->scenes.registerScene<Probe>(n);
+    ctx->scenes.registerScene(kTransitionHelperScene,
+                              [this] { return std::make_unique<TransitionHelper>(*ctx); });
     ctx->scenes.gotoScene("Scenes.Games.scene-cards");
     p.runtime.step(engine::Runtime::kFrameMs);
     lifecycle.clear();
@@ -50,9 +56,10 @@ TEST(TransitionHelper, GoesOnToNextSceneOrHomeWithTheSameParameters) {
     std::optional<int> level;
     const char* lands;
   };
-  for (const Case& c : {Case{"no parameters", std::nullopt, std::nullopt, kHomeScene},
-                        Case{"no next_scene", std::nullopt, 3, kHomeScene},
-                        Case{"next_scene", "Scenes.Games.scene-cards", 2, "Scenes.Games.scene-cards"}}) {
+  for (const Case& c :
+       {Case{"no parameters", std::nullopt, std::nullopt, kHomeScene},
+        Case{"no next_scene", std::nullopt, 3, kHomeScene},
+        Case{"next_scene", "Scenes.Games.scene-cards", 2, "Scenes.Games.scene-cards"}}) {
     Rig r;
     SceneParams params;
     params.next_scene = c.next;
@@ -63,7 +70,8 @@ TEST(TransitionHelper, GoesOnToNextSceneOrHomeWithTheSameParameters) {
     ASSERT_FALSE(lifecycle.empty());
     EXPECT_EQ(lifecycle.back(), std::string(c.lands) + " enter " + describe(params)) << c.what;
     if (c.lands == std::string(kHomeScene)) {
-      EXPECT_FALSE(r.ctx->scenes.isLoaded("Scenes.Games.scene-cards")) << c.what << ": the screen left was discarded";
+      EXPECT_FALSE(r.ctx->scenes.isLoaded("Scenes.Games.scene-cards"))
+          << c.what << ": the screen left was discarded";
     }
   }
 }

@@ -26,8 +26,8 @@ namespace {
 
 class CountingRenderer : public engine::Renderer {
  public:
-  void drawTriangles(const engine::Texture*, std::span<const engine::Vertex>, std::span<const int> idx,
-                     engine::BlendMode) override {
+  void drawTriangles(const engine::Texture*, std::span<const engine::Vertex>,
+                     std::span<const int> idx, engine::BlendMode) override {
     indices += idx.size();
   }
   void pushClip(const engine::Bounds&) override {}
@@ -40,7 +40,8 @@ double residentMb() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
 }
 
 // As the launcher does: large image buffers in their own mappings.
@@ -49,19 +50,29 @@ const int mmapThreshold = mallopt(M_MMAP_THRESHOLD, 1 << 20);
 // Everything the app needs, from recording fakes, with a fresh data folder.
 struct Machine {
   Machine()
-      : data(std::filesystem::temp_directory_path() / ("pelmo-bench-" + std::to_string(::getpid()))),
+      : data(std::filesystem::temp_directory_path() /
+             ("pelmo-bench-" + std::to_string(::getpid()))),
         renderer(1280, 720),
         resources(PELMO_BENCH_RESOURCES),
         files(PELMO_BENCH_RESOURCES, data),
         preferences(data / "preferences.json"),
         audio(runtime, std::make_unique<engine::RecordingAudioBackend>()),
-        platform{runtime, resources, files, preferences, audio, native, ads, 1280, 720,
+        platform{runtime,
+                 resources,
+                 files,
+                 preferences,
+                 audio,
+                 native,
+                 ads,
+                 1280,
+                 720,
                  [this](float w, float h) {
                    renderer.setCanvas(w, h);
                    runtime.display() = renderer.display();
                    resources.setContentScale(renderer.contentScale());
                  },
-                 [](std::function<std::string()>) {}, [] { return int64_t{1'800'000'000}; }} {
+                 [](std::function<std::string()>) {},
+                 [] { return int64_t{1'800'000'000}; }} {
     engine::Fonts::shared().setResourceRoot(PELMO_BENCH_RESOURCES);
     runtime.display() = renderer.display();
   }
@@ -104,7 +115,8 @@ void HomeFrameSubmission(benchmark::State& state) {
   CountingRenderer counting;
   m.runtime.setRenderer(&counting);
   for (auto _ : state) m.runtime.step(engine::Runtime::kFrameMs);
-  state.counters["triangles/frame"] = static_cast<double>(counting.indices) / 3 / static_cast<double>(state.iterations());
+  state.counters["triangles/frame"] =
+      static_cast<double>(counting.indices) / 3 / static_cast<double>(state.iterations());
   m.runtime.setRenderer(nullptr);
 }
 BENCHMARK(HomeFrameSubmission)->Unit(benchmark::kMicrosecond);

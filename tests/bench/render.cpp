@@ -16,7 +16,8 @@ using namespace engine;
 
 class CountingRenderer : public Renderer {
  public:
-  void drawTriangles(const Texture*, std::span<const Vertex> v, std::span<const int> idx, BlendMode) override {
+  void drawTriangles(const Texture*, std::span<const Vertex> v, std::span<const int> idx,
+                     BlendMode) override {
     vertices += v.size();
     indices += idx.size();
   }
@@ -44,7 +45,8 @@ void buildScene(Runtime& rt) {
     const float x = any(0, 960), y = any(0, 540);
     ObjectPtr o;
     switch (i % 10) {
-      case 0: case 1: {
+      case 0:
+      case 1: {
         auto r = stage.add<Rect>(x, y, any(10, 80), any(10, 80));
         r->setFillColor({any(0, 1), any(0, 1), any(0, 1), 1});
         o = r;
@@ -56,9 +58,16 @@ void buildScene(Runtime& rt) {
         o = r;
         break;
       }
-      case 3: o = stage.add<Circle>(x, y, any(5, 40)); break;
-      case 4: case 5: o = stage.add<Image>(tex, any(20, 90), any(20, 90)); break;
-      case 6: o = stage.add<Image>(sheet, 1 + i % 4, 40, 40); break;
+      case 3:
+        o = stage.add<Circle>(x, y, any(5, 40));
+        break;
+      case 4:
+      case 5:
+        o = stage.add<Image>(tex, any(20, 90), any(20, 90));
+        break;
+      case 6:
+        o = stage.add<Image>(sheet, 1 + i % 4, 40, 40);
+        break;
       case 7: {
         auto l = stage.add<Line>(x, y, x + any(-50, 50), y + any(-50, 50));
         l->append(x + any(-50, 50), y + any(-50, 50));
@@ -66,8 +75,12 @@ void buildScene(Runtime& rt) {
         o = l;
         break;
       }
-      case 8: o = stage.add<Polygon>(x, y, std::vector<Vec2>{{0, -20}, {18, 10}, {-18, 10}}); break;
-      case 9: o = stage.add<Text>(i % 20 == 9 ? "Pelmo" : "42", "Roboto-Regular", 18); break;
+      case 8:
+        o = stage.add<Polygon>(x, y, std::vector<Vec2>{{0, -20}, {18, 10}, {-18, 10}});
+        break;
+      case 9:
+        o = stage.add<Text>(i % 20 == 9 ? "Pelmo" : "42", "Roboto-Regular", 18);
+        break;
     }
     o->x = x;
     o->y = y;
@@ -85,7 +98,8 @@ void DrawSubmission500(benchmark::State& state) {
     rt.render();
     benchmark::DoNotOptimize(r.vertices);
   }
-  state.counters["triangles/frame"] = static_cast<double>(r.indices) / 3 / static_cast<double>(state.iterations() + 1);
+  state.counters["triangles/frame"] =
+      static_cast<double>(r.indices) / 3 / static_cast<double>(state.iterations() + 1);
 }
 BENCHMARK(DrawSubmission500)->Unit(benchmark::kMicrosecond);
 

@@ -21,15 +21,20 @@ TEST(ThemeFrameOrder, FollowsTheByteOrderOfTheFileNames) {
   // Names sort as text with ".png" on: digits are not numbers, "-" sorts
   // below ".", and capitals come before small letters.
   const Case cases[] = {
-      {"splash_seq10", "splash_seq2"}, {"leaf-001", "leaf"}, {"Completed", "btn-next"},
-      {"Paused", "completedBg"},       {"home-1", "home-2"}, {"button-music-off", "button-music-on"},
+      {"splash_seq10", "splash_seq2"},
+      {"leaf-001", "leaf"},
+      {"Completed", "btn-next"},
+      {"Paused", "completedBg"},
+      {"home-1", "home-2"},
+      {"button-music-off", "button-music-on"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(frame_name_less(c.first, c.second)) << c.first << " before " << c.second;
     EXPECT_FALSE(frame_name_less(c.second, c.first)) << c.second << " after " << c.first;
   }
   std::vector<FrameSpec> frames;
-  for (const char* n : {"leaf", "splash_seq2", "leaf-001", "splash_seq10"}) frames.push_back(named(n, 1, 1));
+  for (const char* n : {"leaf", "splash_seq2", "leaf-001", "splash_seq10"})
+    frames.push_back(named(n, 1, 1));
   const auto sorted = sorted_frames(frames);
   std::vector<std::string> names;
   for (const auto& f : sorted) names.push_back(f.name);
@@ -55,8 +60,8 @@ TEST(ThemeSheetPacker, EverySheetOfTheThemeFitsWithoutOverlapAndKeepsFixedPlaces
       }
       for (size_t j = i + 1; j < placed.size(); ++j) {
         const auto& b = placed[j];
-        const bool overlap = a.x < b.x + b.spec.width && b.x < a.x + a.spec.width && a.y < b.y + b.spec.height &&
-                             b.y < a.y + a.spec.height;
+        const bool overlap = a.x < b.x + b.spec.width && b.x < a.x + a.spec.width &&
+                             a.y < b.y + b.spec.height && b.y < a.y + a.spec.height;
         EXPECT_FALSE(overlap) << sheet->name << ": " << a.spec.name << " and " << b.spec.name;
       }
     }
@@ -88,7 +93,9 @@ TEST(ThemeDescriptor, TwinDoublesEveryValueAndOnlyTrimmedFramesCarrySourceFields
   EXPECT_EQ(two["sheet"]["sheetContentWidth"], 200);
   for (const char* k : {"x", "y", "width", "height"}) {
     for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(two["sheet"]["frames"][i][k].get<int>(), 2 * one["sheet"]["frames"][i][k].get<int>()) << k;
+      EXPECT_EQ(two["sheet"]["frames"][i][k].get<int>(),
+                2 * one["sheet"]["frames"][i][k].get<int>())
+          << k;
     }
   }
   EXPECT_EQ(two["sheet"]["frames"][1]["sourceY"], 6);

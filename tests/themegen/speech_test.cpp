@@ -29,7 +29,8 @@ TEST(ThemePropertyList, ReadsBackInOrderWithTextEscaped) {
 
 TEST(ThemeWords, EveryLanguageHasEveryWordAndCheers) {
   for (const auto& l : languages()) {
-    for (const auto& key : word_keys()) EXPECT_FALSE(word(l.name, key).empty()) << l.name << " " << key;
+    for (const auto& key : word_keys())
+      EXPECT_FALSE(word(l.name, key).empty()) << l.name << " " << key;
     EXPECT_FALSE(cheers(l.name).empty()) << l.name;
     EXPECT_NO_THROW(speech_text(l.name, word(l.name, "01"))) << l.name;
   }

@@ -54,13 +54,16 @@ TEST(ThemeTree, ValidatorNoticesAMissingPieceAWrongFrameAndABrokenLayout) {
 // lock panel (around x 99 to 503, y 200 to 333): nothing may be drawn there.
 TEST(ThemeTree, GatePanelLeavesTheAnswerAreaPlain) {
   if (!PELMO_GENERATE_THEME) GTEST_SKIP() << "the build does not generate the theme";
-  for (const auto& [file, k] : {std::pair{"parent_lock.png", 1}, std::pair{"parent_lock-hd.png", 2}}) {
+  for (const auto& [file, k] :
+       {std::pair{"parent_lock.png", 1}, std::pair{"parent_lock-hd.png", 2}}) {
     const std::string path = std::string(PELMO_RESOURCES) + "/common/Images/parent-gate/" + file;
     cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << path;
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    auto pixel = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4); };
+    auto pixel = [&](int x, int y) {
+      return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+    };
     const uint32_t plain = pixel(30 * k, 190 * k);
     int drawn = 0;
     for (int y = 190 * k; y < 340 * k; ++y) {

@@ -11,7 +11,8 @@ std::optional<int> SheetModule::getFrameIndex(const std::string& name) const {
   return n;
 }
 
-std::shared_ptr<engine::Image> SheetModule::newImage(const std::string& name, float w, float h) const {
+std::shared_ptr<engine::Image> SheetModule::newImage(const std::string& name, float w,
+                                                     float h) const {
   auto n = getFrameIndex(name);
   if (!n) {
     engine::console("sheet " + imagePath_ + " has no frame " + name);
@@ -24,8 +25,12 @@ SheetModule sheetModule(engine::Resources& resources, const std::string& imagePa
   return SheetModule(resources.sheet(imagePath), imagePath);
 }
 
-SheetModule ui(engine::Resources& resources) { return sheetModule(resources, kUiImage); }
-SheetModule GameDialogs(engine::Resources& resources) { return sheetModule(resources, kGameDialogsImage); }
+SheetModule ui(engine::Resources& resources) {
+  return sheetModule(resources, kUiImage);
+}
+SheetModule GameDialogs(engine::Resources& resources) {
+  return sheetModule(resources, kGameDialogsImage);
+}
 
 std::string variantFile(const engine::Resources& resources, const std::string& imagePath) {
   return resources.choose(imagePath).file;

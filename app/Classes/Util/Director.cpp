@@ -2,10 +2,10 @@
 
 namespace app {
 
-void Director::go(std::string scene, const SceneParams& params, engine::Transition t,
-                  bool record) {
+void Director::go(std::string scene, const SceneParams& params, engine::Transition t, bool record) {
   if (hideSystemBars_) hideSystemBars_();
-  if (record) previousScene = scenes_.currentSceneName().empty() ? home : scenes_.currentSceneName();
+  if (record)
+    previousScene = scenes_.currentSceneName().empty() ? home : scenes_.currentSceneName();
   currentScene = scene;
   scenes_.gotoScene(scene, params, t);
 }

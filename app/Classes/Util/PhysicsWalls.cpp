@@ -5,8 +5,10 @@ namespace app::PhysicsWalls {
 std::shared_ptr<WallSet> construct(engine::PhysicsWorld& world, const engine::Display& display,
                                    float top, float bottomInset, WallOptions options,
                                    float leftInset, float rightInset) {
-  const float W = display.actualContentWidth > 0 ? display.actualContentWidth : display.contentWidth;
-  const float H = display.actualContentHeight > 0 ? display.actualContentHeight : display.contentHeight;
+  const float W =
+      display.actualContentWidth > 0 ? display.actualContentWidth : display.contentWidth;
+  const float H =
+      display.actualContentHeight > 0 ? display.actualContentHeight : display.contentHeight;
   auto set = std::make_shared<WallSet>();
   // Each wall by its top-left corner and size.
   auto wall = [&](const char* name, float left, float topEdge, float w, float h) {

@@ -10,7 +10,7 @@ namespace app {
 // One picture of the theme's jigsaw list.
 struct JigsawEntry {
   std::string name;
-  std::string x, y;                   // the figure layer's top-left, decimal text
+  std::string x, y;  // the figure layer's top-left, decimal text
   std::optional<std::string> topx, topy;
 };
 

@@ -96,7 +96,8 @@ TEST(Compose, LinearWipeRunsFromNothingToEverything) {
 }
 
 TEST(Compose, RadialGradientFromInnerToOuter) {
-  const Bitmap g = compose::radialGradient(21, 21, {1, 1, 1, 1}, {1, 0, 0, 1}, {0.5f, 0.5f}, 0, 0.5f);
+  const Bitmap g =
+      compose::radialGradient(21, 21, {1, 1, 1, 1}, {1, 0, 0, 1}, {0.5f, 0.5f}, 0, 0.5f);
   EXPECT_TRUE(near(g.at(10, 10), px(255, 255, 255)));
   EXPECT_TRUE(near(g.at(0, 10), px(255, 12, 12), 14));
   EXPECT_EQ(g.at(0, 0), px(255, 0, 0)) << "beyond the outer radius: the outer colour";

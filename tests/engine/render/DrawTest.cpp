@@ -52,10 +52,26 @@ TEST(SdlRenderer, TintAlphaAndBlendModesOnKnownColours) {
   };
   const Case cases[] = {
       {"normal alpha", {0, 0, 0, 1}, BlendMode::Normal, {1, 0, 0, 0.5f}, px(128, 0, 0)},
-      {"multiply", {200 / 255.0f, 100 / 255.0f, 50 / 255.0f, 1}, BlendMode::Multiply, {0.5f, 1, 0.25f, 1}, px(100, 100, 13)},
-      {"add", {100 / 255.0f, 50 / 255.0f, 0, 1}, BlendMode::Add, {100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1}, px(200, 150, 100)},
-      {"screen", {100 / 255.0f, 50 / 255.0f, 0, 1}, BlendMode::Screen, {0.5f, 0.5f, 0.5f, 1}, px(178, 153, 128)},
-      {"screen at half alpha", {100 / 255.0f, 50 / 255.0f, 0, 1}, BlendMode::Screen, {1, 1, 1, 0.5f}, px(178, 153, 128)},
+      {"multiply",
+       {200 / 255.0f, 100 / 255.0f, 50 / 255.0f, 1},
+       BlendMode::Multiply,
+       {0.5f, 1, 0.25f, 1},
+       px(100, 100, 13)},
+      {"add",
+       {100 / 255.0f, 50 / 255.0f, 0, 1},
+       BlendMode::Add,
+       {100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1},
+       px(200, 150, 100)},
+      {"screen",
+       {100 / 255.0f, 50 / 255.0f, 0, 1},
+       BlendMode::Screen,
+       {0.5f, 0.5f, 0.5f, 1},
+       px(178, 153, 128)},
+      {"screen at half alpha",
+       {100 / 255.0f, 50 / 255.0f, 0, 1},
+       BlendMode::Screen,
+       {1, 1, 1, 0.5f},
+       px(178, 153, 128)},
   };
   for (const Case& c : cases) {
     Headless h(8, 8);
@@ -86,20 +102,23 @@ TEST(SdlRenderer, TintAlphaAndBlendModesOnKnownColours) {
 SheetPtr trimmedSheet(int pixelsPerUnit = 1) {
   Bitmap b(4 * pixelsPerUnit, 2 * pixelsPerUnit);
   for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x) b.at(x, y) = x < 2 * pixelsPerUnit ? px(255, 0, 0) : px(0, 255, 0);
+    for (int x = 0; x < b.width(); ++x)
+      b.at(x, y) = x < 2 * pixelsPerUnit ? px(255, 0, 0) : px(0, 255, 0);
   SpriteSheetData d;
   d.contentWidth = 4;
   d.contentHeight = 2;
   d.frames.push_back({"red", 0, 0, 2, 2});
   d.frames.push_back({"green", 2, 0, 2, 2, true, 1, 2, 4, 4});
   d.frameIndex = {{"red", 1}, {"green", 2}};
-  return std::make_shared<SpriteSheet>(std::move(d), SdlTexture::make(std::move(b), static_cast<float>(pixelsPerUnit)));
+  return std::make_shared<SpriteSheet>(
+      std::move(d), SdlTexture::make(std::move(b), static_cast<float>(pixelsPerUnit)));
 }
 
 TEST(SdlRenderer, TrimmedFrameDrawsAtItsOffsetForEveryVariant) {
   for (int ppu : {1, 2, 4}) {
     Headless h(16, 16);
-    auto img = h.runtime.stage().add<Image>(trimmedSheet(ppu), 2, 8, 8);  // untrimmed 4x4 at scale 2
+    auto img =
+        h.runtime.stage().add<Image>(trimmedSheet(ppu), 2, 8, 8);  // untrimmed 4x4 at scale 2
     EXPECT_FLOAT_EQ(img->width(), 8);
     img->anchorX = img->anchorY = 0;
     img->x = img->y = 4;
@@ -245,7 +264,7 @@ TEST(Snapshot, SourceInChildAndPngFile) {
   TempDir dir;
   Headless h(20, 20);
   auto snap = h.runtime.stage().add<Snapshot>(10, 10);
-  snap->x = snap->y = 10;  // its box (5, 5)-(15, 15)
+  snap->x = snap->y = 10;                           // its box (5, 5)-(15, 15)
   auto shape = snap->group().add<Circle>(0, 0, 3);  // covers the centre only
   shape->setFillColor({1, 0, 0, 1});
   auto paint = snap->group().add<Rect>(0, 0, 10, 10);

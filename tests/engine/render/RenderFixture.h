@@ -16,7 +16,8 @@
 namespace engine::testing {
 
 inline Rgba px(int r, int g, int b, int a = 255) {
-  return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
+  return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
+          static_cast<uint8_t>(a)};
 }
 
 // Channels within one step of each other (rounding in blending).
@@ -24,12 +25,15 @@ inline ::testing::AssertionResult near(Rgba got, Rgba want, int tol = 2) {
   auto close = [&](int a, int b) { return std::abs(a - b) <= tol; };
   if (close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b) && close(got.a, want.a))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
-                                       << int(got.a) << ") want (" << int(want.r) << "," << int(want.g) << ","
-                                       << int(want.b) << "," << int(want.a) << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << "," << int(got.a)
+         << ") want (" << int(want.r) << "," << int(want.g) << "," << int(want.b) << ","
+         << int(want.a) << ")";
 }
 
-inline Bitmap solid(int w, int h, Rgba c) { return Bitmap(w, h, c); }
+inline Bitmap solid(int w, int h, Rgba c) {
+  return Bitmap(w, h, c);
+}
 
 class TempDir {
  public:

@@ -25,7 +25,8 @@ TEST(Resources, VariantByContentScaleWithFallback) {
   TempDir dir;
   // "all" has every variant, "nohd" lacks -ipadhd, "plain" has only itself.
   std::filesystem::create_directories(dir / "img");
-  for (const char* name : {"all", "nohd", "plain"}) solid(4, 4, px(1, 1, 1)).savePng(dir / (std::string("img/") + name + ".png"));
+  for (const char* name : {"all", "nohd", "plain"})
+    solid(4, 4, px(1, 1, 1)).savePng(dir / (std::string("img/") + name + ".png"));
   solid(8, 8, px(2, 2, 2)).savePng(dir / "img/all-hd.png");
   solid(16, 16, px(3, 3, 3)).savePng(dir / "img/all-ipadhd.png");
   solid(8, 8, px(2, 2, 2)).savePng(dir / "img/nohd-hd.png");
@@ -161,7 +162,8 @@ TEST(Resources, SheetsBesideTheirImage) {
 TEST(Resources, ReleasedImagesStayWithinTheRecentBudgetAndMissingOnesAreReportedOnce) {
   TempDir dir;
   // Five images of 8 MB each: more than the recent budget holds once released.
-  for (int i = 0; i < 5; ++i) solid(1448, 1448, px(i, 0, 0)).savePng(dir / ("big" + std::to_string(i) + ".png"));
+  for (int i = 0; i < 5; ++i)
+    solid(1448, 1448, px(i, 0, 0)).savePng(dir / ("big" + std::to_string(i) + ".png"));
   Resources res(dir.str());
   std::weak_ptr<SdlTexture> first = res.texture("big0.png");
   ASSERT_FALSE(first.expired()) << "kept as recently used though nobody holds it";

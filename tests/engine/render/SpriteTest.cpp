@@ -9,14 +9,16 @@ SheetPtr strip(int frames) {
   SpriteSheetData d;
   d.contentWidth = static_cast<float>(frames * 4);
   d.contentHeight = 4;
-  for (int i = 0; i < frames; ++i) d.frames.push_back({"f" + std::to_string(i + 1), 4.0f * i, 0, 4, 4});
+  for (int i = 0; i < frames; ++i)
+    d.frames.push_back({"f" + std::to_string(i + 1), 4.0f * i, 0, 4, 4});
   return std::make_shared<SpriteSheet>(std::move(d), SdlTexture::make(Bitmap(frames * 4, 4)));
 }
 
 struct Recorder {
   std::vector<std::string> phases;
   void attach(Sprite& s) {
-    s.on<SpriteEvent>("sprite", [this](SpriteEvent& e) { phases.push_back(e.phase + ":" + e.sequence); });
+    s.on<SpriteEvent>("sprite",
+                      [this](SpriteEvent& e) { phases.push_back(e.phase + ":" + e.sequence); });
   }
 };
 
@@ -24,8 +26,9 @@ TEST(Sprite, PlaysSequencesByTimeAndReportsItsPhases) {
   Runtime rt;
   auto sheet = strip(6);
   // 4 frames over 400 ms, twice.
-  auto s = rt.stage().add<Sprite>(sheet, std::vector<SpriteSequence>{{"walk", {2, 3, 4, 5}, 400, 2},
-                                                                     SpriteSequence::range("all", 1, 6)});
+  auto s = rt.stage().add<Sprite>(sheet,
+                                  std::vector<SpriteSequence>{{"walk", {2, 3, 4, 5}, 400, 2},
+                                                              SpriteSequence::range("all", 1, 6)});
   Recorder rec;
   rec.attach(*s);
   EXPECT_EQ(s->sheetFrame(), 2) << "the first sequence's first frame";

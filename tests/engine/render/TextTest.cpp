@@ -58,9 +58,10 @@ TEST(Text, ScriptsTheFontLacksComeFromTheFallbacks) {
     const char* text;
     const char* font;
   };
-  const Case cases[] = {{"مرحبا", "NotoSansArabic-Regular"},   {"שלום", "NotoSansHebrew-Regular"},
-                        {"नमस्ते", "NotoSansDevanagari-Regular"}, {"নমস্কার", "NotoSansBengali-Regular"},
-                        {"สวัสดี", "NotoSansThai-Regular"},      {"你好", "wqy-microhei"}};
+  const Case cases[] = {
+      {"مرحبا", "NotoSansArabic-Regular"},    {"שלום", "NotoSansHebrew-Regular"},
+      {"नमस्ते", "NotoSansDevanagari-Regular"}, {"নমস্কার", "NotoSansBengali-Regular"},
+      {"สวัสดี", "NotoSansThai-Regular"},       {"你好", "wqy-microhei"}};
   for (const Case& c : cases) {
     ASSERT_FALSE(Fonts::shared().resolve(c.font).empty()) << c.font;
     Text viaFallback(c.text, "Roboto-Regular", 24);
@@ -87,7 +88,9 @@ TEST(Text, UnknownFontsAndBadTextFallBack) {
   setConsoleSink([&](const std::string& l) { lines.push_back(l); });
   Text t("abc", "No Such Font 12345", 20);
   EXPECT_GT(t.width(), 0);
-  Text broken(std::string("a\xff\xfe" "b"), "", 20);
+  Text broken(std::string("a\xff\xfe"
+                          "b"),
+              "", 20);
   EXPECT_GT(broken.width(), 0);
   Text empty("", "", 20);
   EXPECT_EQ(empty.width(), 0);

@@ -15,8 +15,8 @@ namespace {
 
 TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   std::string error;
-  auto o = Options::parse({"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale", "fr", "--seed",
-                           "42", "--headless", "--script", "s.txt", "--trace"},
+  auto o = Options::parse({"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale",
+                           "fr", "--seed", "42", "--headless", "--script", "s.txt", "--trace"},
                           &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->width, 1024);
@@ -33,8 +33,9 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(defaults->height, 720);
   EXPECT_FALSE(defaults->seed);
   const std::vector<std::vector<std::string>> bad = {
-      {"--size"}, {"--size", "100"}, {"--size", "0x10"}, {"--size", "10x-3"}, {"--size", "axb"},
-      {"--seed", "-1"}, {"--seed", "x"}, {"--script"}, {"--bogus"}};
+      {"--size"},          {"--size", "100"}, {"--size", "0x10"},
+      {"--size", "10x-3"}, {"--size", "axb"}, {"--seed", "-1"},
+      {"--seed", "x"},     {"--script"},      {"--bogus"}};
   for (const auto& args : bad) {
     error.clear();
     EXPECT_FALSE(Options::parse(args, &error)) << args[0];
@@ -45,7 +46,8 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
 TEST(Script, ReadsCommandsAndPointsAtTheBadLine) {
   std::string error;
   auto s = parseScript(
-      "# a comment\n\nwait 500\ntap 10 20.5\ndrag 1 2 3 4 250\nkey back\nscreenshot out/a b.png\nexpect scene "
+      "# a comment\n\nwait 500\ntap 10 20.5\ndrag 1 2 3 4 250\nkey back\nscreenshot out/a "
+      "b.png\nexpect scene "
       "Scenes.landing\n",
       &error);
   ASSERT_TRUE(s) << error;
@@ -60,8 +62,9 @@ TEST(Script, ReadsCommandsAndPointsAtTheBadLine) {
   EXPECT_EQ((*s)[3].text, "back");
   EXPECT_EQ((*s)[4].text, "out/a b.png");
   EXPECT_EQ((*s)[5].text, "Scenes.landing");
-  for (const char* bad : {"wait", "wait -5", "wait x", "tap 1", "tap 1 2 3", "drag 1 2 3 4", "jump 3", "key",
-                          "screenshot", "expect scene", "expect sound x", "wait 1e400"}) {
+  for (const char* bad :
+       {"wait", "wait -5", "wait x", "tap 1", "tap 1 2 3", "drag 1 2 3 4", "jump 3", "key",
+        "screenshot", "expect scene", "expect sound x", "wait 1e400"}) {
     error.clear();
     EXPECT_FALSE(parseScript(std::string("wait 1\n") + bad + "\n", &error)) << bad;
     EXPECT_NE(error.find("line 2"), std::string::npos) << bad << ": " << error;
@@ -101,14 +104,17 @@ class Launcher : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("pelmo-launcher-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           ("pelmo-launcher-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
             std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name)) << text;
+  }
   std::filesystem::path dir_;
 };
 
@@ -127,19 +133,23 @@ TEST_F(Launcher, AScriptRunsTheSameWayTwiceForTheSameSeed) {
   EXPECT_FALSE(png1.empty());
   EXPECT_EQ(png1, slurpFile(path("shot.png")));
   // The first line tells the screen and the canvas; the taps made dots.
-  EXPECT_EQ(first.out.rfind("0 display pixels 1280x720 canvas 960x540 actual 960x540 scale 1.3333\n", 0), 0u)
+  EXPECT_EQ(
+      first.out.rfind("0 display pixels 1280x720 canvas 960x540 actual 960x540 scale 1.3333\n", 0),
+      0u)
       << first.out;
   EXPECT_NE(first.out.find("event dot 2"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("script screenshot shot.png"), std::string::npos);
   // Another seed gives other dots.
-  const RunResult other = runPelmo(dir_.string(), "--showcase --headless --seed 8 --script play.txt");
+  const RunResult other =
+      runPelmo(dir_.string(), "--showcase --headless --seed 8 --script play.txt");
   ASSERT_EQ(other.status, 0) << other.err;
   EXPECT_NE(png1, slurpFile(path("shot.png")));
 }
 
 TEST_F(Launcher, ExpectSceneFailsTheRunWithAClearMessage) {
   write("expect.txt", "wait 100\nexpect scene Scenes.landing\nscreenshot never.png\n");
-  const RunResult r = runPelmo(dir_.string(), "--showcase --headless --seed 1 --script expect.txt --size 320x240");
+  const RunResult r =
+      runPelmo(dir_.string(), "--showcase --headless --seed 1 --script expect.txt --size 320x240");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("line 2: expected scene Scenes.landing, but the current scene is showcase"),
             std::string::npos)
@@ -153,7 +163,8 @@ TEST_F(Launcher, BadCommandLinesAndScriptsExitNonZero) {
     const char* args;
     const char* says;
   };
-  for (const Case c : {Case{"--headless --script bad.txt", "line 2"}, Case{"--headless --script nope.txt", "nope.txt"},
+  for (const Case c : {Case{"--headless --script bad.txt", "line 2"},
+                       Case{"--headless --script nope.txt", "nope.txt"},
                        Case{"--size 12", "--size"}, Case{"--frobnicate", "unknown option"}}) {
     const RunResult r = runPelmo(dir_.string(), c.args);
     EXPECT_EQ(r.status, 2) << c.args;
