@@ -143,8 +143,7 @@ void SceneLanguages::enter(const SceneParams&) {
     ctx.backbutton->reset();
     ctx.backbutton->push([&c = ctx] {
       if (!c.director) return;
-      const std::string home = c.director->home;
-      c.director->animateTopTo(home);
+      c.director->animateTopTo(c.director->home);
     });
   }
 }
@@ -158,8 +157,7 @@ void SceneLanguages::exit() {
 
 void SceneLanguages::goBack(AppContext& c) {
   if (!c.director) return;
-  const std::string target = c.director->previousScene;
-  c.director->animateBottomTo(target);
+  c.director->animateBottomTo(c.director->previousScene);
 }
 
 }  // namespace app

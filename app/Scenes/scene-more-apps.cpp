@@ -140,9 +140,7 @@ void SceneMoreApps::exit() {
 
 void SceneMoreApps::goBack(AppContext& c) {
   if (!c.director) return;
-  // A copy: the Director rewrites previousScene as it starts the change.
-  const std::string target = c.director->previousScene;
-  c.director->animateBottomTo(target);
+  c.director->animateBottomTo(c.director->previousScene);
 }
 
 void SceneMoreApps::openStore(const std::string& apk) {

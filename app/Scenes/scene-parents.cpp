@@ -261,8 +261,7 @@ void SceneParents::exit() {
 
 void SceneParents::goHome(AppContext& c) {
   if (!c.director) return;
-  const std::string home = c.director->home;
-  c.director->animateBottomTo(home);
+  c.director->animateBottomTo(c.director->home);
 }
 
 }  // namespace app
