@@ -68,7 +68,7 @@ void Button::listen(bool latch, bool ignoreSound) {
     } else if (release) {
       on->isVisible = false;
       off->isVisible = true;
-      if (!ignoreSound && ctx_.sound_controls) ctx_.sound_controls->play_effect(kClick);
+      if (!ignoreSound) ctx_.sound_controls->play_effect(kClick);
     }
     // The owner's action comes after the looks; the looks never claim the touch.
     if (action_) {

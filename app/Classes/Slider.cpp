@@ -151,7 +151,7 @@ void Slider::buildPagination() {
 }
 
 void Slider::swipe() {
-  if (ctx_.sound_controls) ctx_.sound_controls->play_effect("swipe");
+  ctx_.sound_controls->play_effect("swipe");
 }
 
 void Slider::showPage(int index, double time, bool playSwipe) {

@@ -57,7 +57,7 @@ const std::array<SceneParents::PageSpec, SceneParents::kPages>& SceneParents::pa
 
 ParentsSettings parentsSettings(AppContext& ctx) {
   ParentsSettings s;
-  if (ctx.themeConf) s.apkID = ctx.themeConf->apkID;
+  s.apkID = ctx.themeConf->apkID;
   const std::string path = themeConfigPath(std::string(current_teheme));
   if (auto text = ctx.platform.files.read(engine::Files::Root::Resources, path)) {
     if (auto v = engine::parseJson(*text, path)) {
@@ -100,7 +100,7 @@ void SceneParents::create(const SceneParams&) {
                    .onPress = [this] { playEffect(ctx, "button"); },
                    .onAct =
                        [this] {
-                         if (ctx.backbutton) ctx.backbutton->pop();
+                         ctx.backbutton->pop();
                          goHome(ctx);
                        },
                    .tinted = {}});
@@ -251,16 +251,11 @@ void SceneParents::open(Action action) {
 void SceneParents::enter(const SceneParams&) {
   ctx.scenes.discardAllExceptCurrent();
   // The handler may outlive the screen on the stack: it holds only the context.
-  if (ctx.backbutton) ctx.backbutton->push([&c = ctx] { goHome(c); });
+  ctx.backbutton->push([&c = ctx] { goHome(c); });
   logSceneEnter(ctx, usage::kParentsShow);
 }
 
-void SceneParents::exit() {
-  scope.end();
-}
-
 void SceneParents::goHome(AppContext& c) {
-  if (!c.director) return;
   c.director->animateBottomTo(c.director->home);
 }
 

@@ -110,7 +110,7 @@ void ScenePrivacy::create(const SceneParams&) {
     return true;
   });
 
-  if (ctx.backbutton) ctx.backbutton->push([&c = ctx] { close(c); });
+  ctx.backbutton->push([&c = ctx] { close(c); });
 }
 
 void ScenePrivacy::enter(const SceneParams&) {
@@ -118,7 +118,6 @@ void ScenePrivacy::enter(const SceneParams&) {
 }
 
 void ScenePrivacy::exit() {
-  scope.end();
   ctx.platform.native.closeWebView();
 }
 

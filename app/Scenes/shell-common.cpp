@@ -21,11 +21,11 @@ engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent,
 }
 
 void playEffect(AppContext& ctx, const std::string& key) {
-  if (ctx.sound_controls) ctx.sound_controls->play_effect(key);
+  ctx.sound_controls->play_effect(key);
 }
 
 void logSceneEnter(AppContext& ctx, const std::string& itemId) {
-  if (ctx.analytics) ctx.analytics->selectContent(usage::kSceneEnter, itemId);
+  ctx.analytics->selectContent(usage::kSceneEnter, itemId);
 }
 
 bool overInset(const engine::DisplayObject& obj, float x, float y, float left, float top,

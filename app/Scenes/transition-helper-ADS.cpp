@@ -47,7 +47,7 @@ void TransitionHelperADS::enter(const SceneParams& params) {
   view().insert(mark);
   mark_ = mark;
 
-  if (ctx.backbutton) pushIdleBackHandler(ctx.backbutton);
+  pushIdleBackHandler(ctx.backbutton);
 
   engine::TweenParams wipe;
   wipe.props = {{engine::Prop::EffectProgress, 1.f}};
@@ -58,7 +58,7 @@ void TransitionHelperADS::enter(const SceneParams& params) {
 
 void TransitionHelperADS::afterWipe() {
   ctx.scenes.discardAllExceptCurrent();
-  if (ctx.ads && ctx.ads->hasInterstitial()) {
+  if (ctx.ads->hasInterstitial()) {
     ctx.ads->showInterstitial();
     systemListener_ =
         ctx.runtime.events().on<engine::SystemEvent>("system", [this](engine::SystemEvent&) {
@@ -83,10 +83,7 @@ void TransitionHelperADS::afterWipe() {
 void TransitionHelperADS::goOn() {
   if (gone_) return;
   gone_ = true;
-  if (ctx.director)
-    ctx.director->jumpToScene(kNext, params_);
-  else
-    ctx.scenes.gotoScene(kNext, params_);
+  ctx.director->jumpToScene(kNext, params_);
 }
 
 void TransitionHelperADS::stopListening() {

@@ -207,20 +207,18 @@ void ParentalGate::build() {
   showQuestion();
 
   backbutton_ = ctx_.backbutton;
-  if (ctx_.backbutton) {
-    ctx_.backbutton->push([self] {
-      auto g = self.lock();
-      if (!g) return;
-      g->backHeld_ = false;  // the stack drops the handler after running it
-      if (g->closing_) return;
-      g->closing_ = true;
-      g->stopAnswers();
-      GateCancel e;
-      g->dispatchOnce(e);
-    });
-    backHeld_ = true;
-    backDepth_ = ctx_.backbutton->size();
-  }
+  ctx_.backbutton->push([self] {
+    auto g = self.lock();
+    if (!g) return;
+    g->backHeld_ = false;  // the stack drops the handler after running it
+    if (g->closing_) return;
+    g->closing_ = true;
+    g->stopAnswers();
+    GateCancel e;
+    g->dispatchOnce(e);
+  });
+  backHeld_ = true;
+  backDepth_ = ctx_.backbutton->size();
   // A gate taken away without an answer leaves no handler behind.
   addRemovalHook([this] { removeBackHandler(); });
 }

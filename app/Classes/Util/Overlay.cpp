@@ -34,6 +34,11 @@ std::shared_ptr<Blocker> Overlay::getOverlay() {
 
 std::shared_ptr<WaitGroup> Overlay::overlayAndWait(double ms, std::function<void()> callback,
                                                    bool noBlock) {
+  return overlayAndWait(engine::Lifeline(), ms, std::move(callback), noBlock);
+}
+
+std::shared_ptr<WaitGroup> Overlay::overlayAndWait(engine::Lifeline owner, double ms,
+                                                   std::function<void()> callback, bool noBlock) {
   auto group = runtime_.stage().add<WaitGroup>();
   group->name = "overlayAndWait";
   if (!noBlock) {
@@ -43,8 +48,8 @@ std::shared_ptr<WaitGroup> Overlay::overlayAndWait(double ms, std::function<void
     group->isVisible = false;
   }
   std::weak_ptr<WaitGroup> weak = group;
-  group->timer = runtime_.timers().performWithDelay(ms, [this, weak, callback] {
-    if (callback) callback();
+  group->timer = runtime_.timers().performWithDelay(ms, [this, weak, owner, callback] {
+    if (callback && owner.alive()) callback();
     if (auto g = weak.lock(); g && !g->ended) clean(g);
   });
   add(group);
