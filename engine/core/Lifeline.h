@@ -5,6 +5,7 @@
 // acts, so it never reaches a screen or a view that has gone.
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/DisplayObject.h"
@@ -17,7 +18,9 @@ class Lifeline {
   Lifeline() = default;
   // Gone once the object is freed or removed.
   Lifeline(WeakObject object) : kind_(Kind::Object), object_(std::move(object)) {}
-  Lifeline(const ObjectPtr& object) : Lifeline(WeakObject(object)) {}
+  template <class T>
+  requires std::is_base_of_v<DisplayObject, T> Lifeline(const std::shared_ptr<T>& object)
+      : Lifeline(WeakObject(object)) {}
   // Gone once the token is freed.
   explicit Lifeline(std::weak_ptr<const void> token)
       : kind_(Kind::Token), token_(std::move(token)) {}
