@@ -54,13 +54,9 @@ void Button::listen(bool latch, bool ignoreSound) {
     const bool release =
         e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled;
     if (latch) {
-      if (press) pressed_ = true;
-      if (release) {
-        if (pressed_) {
-          on->isVisible = true;
-          off->isVisible = false;
-        }
-        pressed_ = false;
+      if (latch_.feed(e)) {
+        on->isVisible = true;
+        off->isVisible = false;
       }
     } else if (press) {
       on->isVisible = true;

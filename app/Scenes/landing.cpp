@@ -1,8 +1,6 @@
 #include "app/Scenes/landing.h"
 #include "app/Scenes/SceneNames.h"
 
-#include <cmath>
-
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
 #include "app/Classes/Analytics.h"
@@ -14,6 +12,7 @@
 #include "app/Classes/Util/Director.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
+#include "engine/core/Gestures.h"
 #include "engine/render/Image.h"
 
 namespace app {
@@ -66,18 +65,8 @@ engine::GroupPtr Landing::makeCard(int index) {
 
   // A tap opens the card; a sideways drag is the slider's. The handler claims
   // nothing, so the frame and the slider see the same touch.
-  auto marked = std::make_shared<bool>(false);
-  group->on<engine::TouchEvent>("touch", [this, index, marked](engine::TouchEvent& ev) {
-    auto* e = &ev;
-    if (e->phase == engine::TouchPhase::Began) {
-      *marked = true;
-    } else if (e->phase == engine::TouchPhase::Ended || e->phase == engine::TouchPhase::Cancelled) {
-      const bool open = *marked && e->phase == engine::TouchPhase::Ended &&
-                        std::abs(e->x - e->xStart) < kTapTolerance;
-      *marked = false;
-      if (open) this->open(index);
-    }
-  });
+  engine::onTap(*group, {.slop = kTapTolerance}, engine::Claim::None,
+                [this, index] { this->open(index); });
   cards_[index - 1] = group;
   return group;
 }

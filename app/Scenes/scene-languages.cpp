@@ -6,6 +6,7 @@
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_localization.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -71,27 +72,10 @@ void SceneLanguages::create(const SceneParams&) {
 
   // A touch on a row chooses on its release; once the finger goes more than
   // 10 points from where it went down, the scroll view takes it over (the row
-  // gets a cancel and chooses nothing).
+  // gets a cancel and chooses nothing). The row takes every phase.
   for (size_t i = 0; i < rows_.size(); ++i) {
-    auto pressed = std::make_shared<bool>(false);
-    scope().on<engine::TouchEvent>(rows_[i].area, "touch",
-                                   [this, i, pressed](engine::TouchEvent& e) {
-                                     switch (e.phase) {
-                                       case engine::TouchPhase::Began:
-                                         *pressed = true;
-                                         break;
-                                       case engine::TouchPhase::Ended:
-                                         if (*pressed) choose(rows_[i]);
-                                         *pressed = false;
-                                         break;
-                                       case engine::TouchPhase::Cancelled:
-                                         *pressed = false;
-                                         break;
-                                       default:
-                                         break;
-                                     }
-                                     return true;  // the row takes every phase
-                                   });
+    scope().adopt(rows_[i].area, engine::onTap(*rows_[i].area, {}, engine::Claim::Every,
+                                                [this, i] { choose(rows_[i]); }));
   }
 
   engine::ScrollView::Options options;

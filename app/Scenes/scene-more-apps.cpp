@@ -1,6 +1,5 @@
 #include "app/Scenes/scene-more-apps.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/Classes/Ads.h"
@@ -9,6 +8,7 @@
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_slideView_info.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
 
@@ -76,25 +76,9 @@ void SceneMoreApps::create(const SceneParams&) {
 
     // A tap opens the store page; the touch goes on to the slide view, so a
     // drag on the banner turns the pages.
-    auto downX = std::make_shared<std::optional<float>>();
     const std::string apk = banner.apk;
-    picture->on<engine::TouchEvent>("touch", [this, downX, apk](engine::TouchEvent& e) {
-      switch (e.phase) {
-        case engine::TouchPhase::Began:
-          *downX = e.x;
-          break;
-        case engine::TouchPhase::Ended:
-          if (*downX && std::fabs(e.x - **downX) < kTapSlop) openStore(apk);
-          downX->reset();
-          break;
-        case engine::TouchPhase::Cancelled:
-          downX->reset();
-          break;
-        default:
-          break;
-      }
-      return false;
-    });
+    engine::onTap(*picture, {.slop = kTapSlop}, engine::Claim::None,
+                  [this, apk] { openStore(apk); });
     pages.push_back(page);
   }
 

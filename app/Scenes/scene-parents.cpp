@@ -6,6 +6,7 @@
 #include "app/Scenes/scene-privacy.h"
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/data/Json.h"
 #include "engine/render/Image.h"
@@ -114,15 +115,8 @@ void SceneParents::create(const SceneParams&) {
   privacy_ = label;
   // A press marks it; a release on it while marked opens the notice. The
   // label does not take the touch.
-  label->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
-    if (e.phase == engine::TouchPhase::Began) {
-      privacyPressed_ = true;
-    } else if (e.phase == engine::TouchPhase::Ended && privacyPressed_) {
-      privacyPressed_ = false;
-      ctx.scenes.showOverlay(ScenePrivacy::kName);
-    }
-    return false;
-  });
+  engine::onTap(*label, {}, engine::Claim::None,
+                [this] { ctx.scenes.showOverlay(ScenePrivacy::kName); });
 }
 
 void SceneParents::buildPage(int n) {

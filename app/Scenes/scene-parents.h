@@ -86,7 +86,6 @@ class SceneParents : public AppScene {
   std::array<Tab, kPages> tabs_;
   int selected_ = 1;
   engine::ObjectPtr back_, privacy_;
-  bool privacyPressed_ = false;
 };
 
 }  // namespace app

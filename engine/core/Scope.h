@@ -30,6 +30,9 @@ class Scope {
   ListenerId listen(std::string eventName, Listener fn);
   // A listener on an object; it also ends when the object goes.
   ListenerId listen(const ObjectPtr& obj, std::string eventName, Listener fn);
+  // Takes a listener made on the object elsewhere (by a gesture helper, say)
+  // into the scope.
+  void adopt(const ObjectPtr& obj, ListenerId id);
   // The same with a typed event, as DisplayObject::on.
   template <class E, class F>
   ListenerId on(const ObjectPtr& obj, std::string eventName, F fn) {
@@ -47,8 +50,6 @@ class Scope {
   void end();
 
  private:
-  void adopt(const ObjectPtr& obj, ListenerId id);
-
   Runtime& rt_;
   std::vector<std::function<void()>> enders_;
   std::shared_ptr<const char> token_;

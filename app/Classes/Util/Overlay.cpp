@@ -2,23 +2,10 @@
 
 namespace app {
 
-Blocker::Blocker(float width, float height) : engine::Rect(0, 0, width, height) {
+Blocker::Blocker(float width, float height) : engine::TouchBlocker(0, 0, width, height) {
   anchorX = 0;
   anchorY = 0;
   alpha = 0;
-  isHitTestable = true;
-}
-
-void Blocker::attach() {
-  if (touch_) return;
-  touch_ = addEventListener("touch", [](engine::Event&) { return true; });
-  tap_ = addEventListener("tap", [](engine::Event&) { return true; });
-}
-
-void Blocker::clean() {
-  if (touch_) removeEventListener(touch_);
-  if (tap_) removeEventListener(tap_);
-  touch_ = tap_ = 0;
 }
 
 std::shared_ptr<Blocker> Overlay::getOverlay() {

@@ -13,22 +13,20 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Gestures.h"
 #include "engine/core/Lifeline.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Shapes.h"
 
 namespace app {
 
-// A transparent, hit-testable rectangle over the whole visible screen that
-// claims every touch and tap reaching it.
-class Blocker : public engine::Rect {
+// A transparent rectangle over the whole visible screen, placed by its
+// top-left corner, that claims every touch and tap reaching it.
+class Blocker : public engine::TouchBlocker {
  public:
   Blocker(float width, float height);
-  void attach();  // starts claiming touches and taps
-  void clean();   // stops
-
- private:
-  engine::ListenerId touch_ = 0, tap_ = 0;
+  void attach() { setBlocking(true); }  // claims touches and taps (as it does when made)
+  void clean() { setBlocking(false); }  // stops
 };
 
 class WaitGroup : public engine::Group {
