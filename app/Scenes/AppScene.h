@@ -7,14 +7,15 @@
 //   class Hello : public AppScene {
 //     using AppScene::AppScene;
 //     void create(const SceneParams&) override {
-//       auto bg = view().insert(Background::construct(ctx));             // the view
-//       engine::attachTap(ctx.runtime, bg, {.onTap = [this] {            // a tap
+//       auto bg = Background::construct(ctx);
+//       view().insert(bg);
+//       engine::onTap(*bg, {.slop = 30}, engine::Claim::None, [this] {
 //         overlayAndWait(1000, [this] { ctx.director->animateTopTo(ctx.director->home); });
-//       }});                                                             // a wait, going home
+//       });
 //     }
 //     void enter(const SceneParams&) override {
 //       ctx.scenes.discardAllExceptCurrent();
-//       ctx.backbutton->reset();                                         // the back key
+//       ctx.backbutton->reset();
 //       ctx.backbutton->push([&c = ctx] { c.director->animateBottomTo(c.director->home); });
 //     }
 //   };
