@@ -8,8 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "themegen/util.h"
-#include "themegen/validate.h"
+#include "themegen/common/util.h"
+#include "themegen/theme.h"
 
 namespace {
 
