@@ -39,17 +39,17 @@ class Plan {
 };
 
 struct Activity {
-  std::string name;  // the folder's name
+  std::string name = {};  // the folder's name
   // Adds the folder's generation tasks (slow ones first).
-  std::function<void(Plan&)> tasks;
-  // The folder's own rules on a generated tree (beyond the generic checks).
-  std::function<void(Checker&)> checks;
+  std::function<void(Plan&)> tasks = {};
   // Sheets and single images the folder writes: each is checked for its files,
   // sizes and descriptors without further code.
-  std::function<std::vector<const SheetSpec*>()> sheets;
-  std::function<std::vector<ImageSpec>()> images;
+  std::function<std::vector<const SheetSpec*>()> sheets = {};
+  std::function<std::vector<ImageSpec>()> images = {};
+  // The folder's own rules on a generated tree (beyond the generic checks).
+  std::function<void(Checker&)> checks = {};
   // Draws the folder's overview sheets into a folder; returns their file names.
-  std::function<std::vector<std::string>(const fs::path&)> contact_sheets;
+  std::function<std::vector<std::string>(const fs::path&)> contact_sheets = {};
 };
 
 }  // namespace themegen

@@ -36,8 +36,8 @@ struct SheetSpec {
   std::string folder;  // e.g. "Assets/Interface"
   int content_width = 0, content_height = 0;
   std::vector<FrameSpec> frames;  // in any order; descriptors sort them
-  std::string painter;            // key of the painter family for the frames
-  std::vector<SequenceSpec> sequences;
+  std::string painter = {};       // key of the painter family for the frames
+  std::vector<SequenceSpec> sequences = {};
 };
 
 // ---- Single images ---------------------------------------------------------

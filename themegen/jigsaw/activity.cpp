@@ -29,10 +29,7 @@ void check_pictures(Checker& c) {
 }  // namespace
 
 Activity jigsaw_activity() {
-  Activity a;
-  a.name = "jigsaw";
-  a.checks = check_pictures;
-  return a;
+  return {.name = "jigsaw", .checks = check_pictures};
 }
 
 }  // namespace themegen

@@ -11,4 +11,12 @@ const std::vector<JigsawEntry>& jigsaw_entries() {
   return list;
 }
 
+nlohmann::ordered_json jigsaw_config() {
+  nlohmann::ordered_json jigsaw = nlohmann::ordered_json::array();
+  for (const auto& j : jigsaw_entries()) {
+    jigsaw.push_back({{"name", j.name}, {"x", std::to_string(j.x)}, {"y", std::to_string(j.y)}});
+  }
+  return jigsaw;
+}
+
 }  // namespace themegen

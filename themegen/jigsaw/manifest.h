@@ -1,6 +1,7 @@
 // The jigsaw pictures: their names and places in the theme configuration.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,8 @@ struct JigsawEntry {
   std::string subject;  // the word-table subject it shows
 };
 const std::vector<JigsawEntry>& jigsaw_entries();
+
+// `jigsaw` of the theme configuration: the pictures in order, places as decimal text.
+nlohmann::ordered_json jigsaw_config();
 
 }  // namespace themegen

@@ -4,20 +4,24 @@
 
 namespace themegen {
 
+namespace {
+
+void add_tasks(Plan& plan) {
+  for (const auto& p : puzzles()) {
+    plan.add("puzzle " + p.id + " (" + p.subject + ")",
+             [p](const Output& out) { write_puzzle(out.root, p); });
+  }
+  plan.add("thumbnail sheet", [](const Output& out) { write_thumbnails(out.root); });
+}
+
+}  // namespace
+
 Activity puzzles_activity() {
-  Activity a;
-  a.name = "puzzles";
-  a.tasks = [](Plan& plan) {
-    for (const auto& p : puzzles()) {
-      plan.add("puzzle " + p.id + " (" + p.subject + ")",
-               [p](const Output& out) { write_puzzle(out.root, p); });
-    }
-    plan.add("thumbnail sheet", [](const Output& out) { write_thumbnails(out.root); });
-  };
-  a.sheets = [] { return std::vector<const SheetSpec*>{&thumbnails_sheet()}; };
-  a.checks = check_puzzles;
-  a.contact_sheets = draw_puzzle_contact_sheets;
-  return a;
+  return {.name = "puzzles",
+          .tasks = add_tasks,
+          .sheets = [] { return std::vector<const SheetSpec*>{&thumbnails_sheet()}; },
+          .checks = check_puzzles,
+          .contact_sheets = draw_puzzle_contact_sheets};
 }
 
 }  // namespace themegen

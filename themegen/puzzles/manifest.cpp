@@ -75,7 +75,7 @@ const std::vector<PuzzleAnimation>& puzzle_animations() {
 
 const SheetSpec& thumbnails_sheet() {
   static const SheetSpec sheet = [] {
-    SheetSpec s{"mainmenu", "Assets/Pelmo/Puzzles/MainMenu", 646, 493, {}, "thumbs", {}};
+    SheetSpec s{"mainmenu", "Assets/Pelmo/Puzzles/MainMenu", 646, 493, {}, "thumbs"};
     for (const auto& p : puzzles()) {
       FrameSpec f;
       f.name = p.id;

@@ -42,10 +42,7 @@ void check_slides(Checker& c) {
 }  // namespace
 
 Activity shadows_activity() {
-  Activity a;
-  a.name = "shadows";
-  a.checks = check_slides;
-  return a;
+  return {.name = "shadows", .checks = check_slides};
 }
 
 }  // namespace themegen

@@ -32,4 +32,18 @@ const std::vector<std::pair<std::string, std::vector<SlideItem>>>& shadow_slides
   return list;
 }
 
+nlohmann::ordered_json shadow_slides_config() {
+  nlohmann::ordered_json slides = nlohmann::ordered_json::object();
+  for (const auto& [key, items] : shadow_slides()) {
+    nlohmann::ordered_json slide = nlohmann::ordered_json::object();
+    for (const auto& it : items) {
+      slide[it.key] = {{"name", it.name},           {"x", std::to_string(it.x)},
+                       {"y", std::to_string(it.y)}, {"w", std::to_string(it.w)},
+                       {"h", std::to_string(it.h)}, {"layer", it.layer}};
+    }
+    slides[key] = slide;
+  }
+  return slides;
+}
+
 }  // namespace themegen

@@ -77,29 +77,32 @@ void check_shell(Checker& c) {
   c.exists(kPrivacyPath);
 }
 
+void add_tasks(Plan& plan) {
+  for (const SheetSpec* s : {&ui_sheet(), &dialogs_sheet()}) {
+    plan.add("sheet " + s->name, [s](const Output& out) { write_interface_sheet(out.root, *s); });
+  }
+  for (const auto& im : shell_images()) {
+    plan.add("image " + im.path, [im](const Output& out) { write_image(out.root, im); });
+  }
+  plan.add("texts, fonts and configuration", [](const Output& out) {
+    write_theme_config(out.root);
+    write_privacy_notice(out.root);
+    write_fonts(out.root);
+  });
+}
+
 }  // namespace
 
 Activity shell_activity() {
-  Activity a;
-  a.name = "shell";
-  a.tasks = [](Plan& plan) {
-    for (const SheetSpec* s : {&ui_sheet(), &dialogs_sheet()}) {
-      plan.add("sheet " + s->name, [s](const Output& out) { write_interface_sheet(out.root, *s); });
-    }
-    for (const auto& im : shell_images()) {
-      plan.add("image " + im.path, [im](const Output& out) { write_image(out.root, im); });
-    }
-    plan.add("texts, fonts and configuration", [](const Output& out) {
-      write_theme_config(out.root);
-      write_privacy_notice(out.root);
-      write_fonts(out.root);
-    });
-  };
-  a.sheets = [] { return std::vector<const SheetSpec*>{&ui_sheet(), &dialogs_sheet()}; };
-  a.images = [] { return shell_images(); };
-  a.checks = check_shell;
-  a.contact_sheets = draw_shell_contact_sheets;
-  return a;
+  return {.name = "shell",
+          .tasks = add_tasks,
+          .sheets =
+              [] {
+                return std::vector<const SheetSpec*>{&ui_sheet(), &dialogs_sheet()};
+              },
+          .images = [] { return shell_images(); },
+          .checks = check_shell,
+          .contact_sheets = draw_shell_contact_sheets};
 }
 
 }  // namespace themegen

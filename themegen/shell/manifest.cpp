@@ -19,7 +19,7 @@ FrameSpec frame(std::string name, int w, int h, int sw = 0, int sh = 0) {
 
 const SheetSpec& ui_sheet() {
   static const SheetSpec sheet = [] {
-    SheetSpec s{"ui", "Assets/Interface", 293, 512, {}, "ui", {}};
+    SheetSpec s{"ui", "Assets/Interface", 293, 512, {}, "ui"};
     for (const char* n : {"button-back", "button-home", "button-info", "button-like",
                           "button-music-on", "button-music-off", "button-next"}) {
       s.frames.push_back(frame(n, 42, 43, 42, 42));
@@ -40,7 +40,7 @@ const SheetSpec& ui_sheet() {
 
 const SheetSpec& dialogs_sheet() {
   static const SheetSpec sheet = [] {
-    SheetSpec s{"GameDialogs", "Assets/Interface", 360, 502, {}, "dialogs", {}};
+    SheetSpec s{"GameDialogs", "Assets/Interface", 360, 502, {}, "dialogs"};
     s.frames.push_back(frame("completedBg", 295, 267));
     s.frames.push_back(frame("Completed", 171, 34));
     s.frames.push_back(frame("pausedbg", 295, 152));

@@ -36,22 +36,8 @@ nlohmann::ordered_json theme_config() {
   J animations = J::object();
   for (const auto& a : puzzle_animations()) animations[a.id] = {{"s", a.s}, {"x", a.x}, {"y", a.y}};
   theme["animations"] = animations;
-  J slides = J::object();
-  for (const auto& [key, items] : shadow_slides()) {
-    J slide = J::object();
-    for (const auto& it : items) {
-      slide[it.key] = {{"name", it.name},           {"x", std::to_string(it.x)},
-                       {"y", std::to_string(it.y)}, {"w", std::to_string(it.w)},
-                       {"h", std::to_string(it.h)}, {"layer", it.layer}};
-    }
-    slides[key] = slide;
-  }
-  theme["shadow_slides"] = slides;
-  J jigsaw = J::array();
-  for (const auto& j : jigsaw_entries()) {
-    jigsaw.push_back({{"name", j.name}, {"x", std::to_string(j.x)}, {"y", std::to_string(j.y)}});
-  }
-  theme["jigsaw"] = jigsaw;
+  theme["shadow_slides"] = shadow_slides_config();
+  theme["jigsaw"] = jigsaw_config();
   J balloons = J::array();
   for (int i = 1; i <= 6; ++i)
     balloons.push_back("Assets/" + std::string(kTheme) + "/baloons/baloon" + std::to_string(i) +

@@ -21,26 +21,24 @@ void check_sounds(Checker& c) {
   c.mp3(kMusicPath);
 }
 
+void add_tasks(Plan& plan) {
+  plan.add("music", [](const Output& out) {
+    write_file(out.root, kMusicPath, encode_mp3(synth_music(), kMusicRate, 128, out.scratch));
+  });
+  for (const auto* list : {&startup_sounds(), &picture_clips()}) {
+    for (const auto& s : *list) {
+      plan.add("sound " + s.path, [s](const Output& out) {
+        write_file(out.root, s.path,
+                   encode_mp3(synth_effect(s.recipe), kEffectRate, 64, out.scratch));
+      });
+    }
+  }
+}
+
 }  // namespace
 
 Activity sounds_activity() {
-  Activity a;
-  a.name = "sounds";
-  a.tasks = [](Plan& plan) {
-    plan.add("music", [](const Output& out) {
-      write_file(out.root, kMusicPath, encode_mp3(synth_music(), kMusicRate, 128, out.scratch));
-    });
-    for (const auto* list : {&startup_sounds(), &picture_clips()}) {
-      for (const auto& s : *list) {
-        plan.add("sound " + s.path, [s](const Output& out) {
-          write_file(out.root, s.path,
-                     encode_mp3(synth_effect(s.recipe), kEffectRate, 64, out.scratch));
-        });
-      }
-    }
-  };
-  a.checks = check_sounds;
-  return a;
+  return {.name = "sounds", .tasks = add_tasks, .checks = check_sounds};
 }
 
 }  // namespace themegen

@@ -28,20 +28,18 @@ void check_speech(Checker& c) {
   }
 }
 
+void add_tasks(Plan& plan) {
+  for (const auto& l : languages()) {
+    plan.add("speech " + l.name,
+             [l](const Output& out) { write_language(out.root, l, out.scratch); });
+  }
+  plan.add("language list", [](const Output& out) { write_language_list(out.root); });
+}
+
 }  // namespace
 
 Activity speech_activity() {
-  Activity a;
-  a.name = "speech";
-  a.tasks = [](Plan& plan) {
-    for (const auto& l : languages()) {
-      plan.add("speech " + l.name,
-               [l](const Output& out) { write_language(out.root, l, out.scratch); });
-    }
-    plan.add("language list", [](const Output& out) { write_language_list(out.root); });
-  };
-  a.checks = check_speech;
-  return a;
+  return {.name = "speech", .tasks = add_tasks, .checks = check_speech};
 }
 
 }  // namespace themegen
