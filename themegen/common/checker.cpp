@@ -240,12 +240,12 @@ bool Checker::image_pair(const std::string& rel, int w, int h, bool hd) {
   return problems.size() == before;
 }
 
-const nlohmann::json* Checker::theme_config() {
+void Checker::theme_config(const std::function<void(const nlohmann::json&)>& checks) {
   if (!config_read_) {
     config_read_ = true;
-    if (!json(kThemeConfigPath, &config_)) config_ = nullptr;
+    config_ok_ = json(kThemeConfigPath, &config_);
   }
-  return config_.is_null() ? nullptr : &config_;
+  if (config_ok_) guard("ThemeConfig", [&] { checks(config_); });
 }
 
 void Checker::guard(const std::string& what, const std::function<void()>& checks) {

@@ -37,9 +37,10 @@ class Checker {
   // A property list of one dictionary of strings, in order.
   std::vector<std::pair<std::string, std::string>> plist(const std::string& rel);
 
-  // The theme configuration, read once; null (reported once) when missing or
-  // not JSON.
-  const nlohmann::json* theme_config();
+  // Runs checks on the theme configuration (read once; reported once when
+  // missing or not JSON, and then the checks do not run), reporting what they
+  // throw as "ThemeConfig: malformed (...)".
+  void theme_config(const std::function<void(const nlohmann::json&)>& checks);
   // Runs checks that read a document, reporting what they throw as "what: malformed (...)".
   void guard(const std::string& what, const std::function<void()>& checks);
 
@@ -48,7 +49,7 @@ class Checker {
                               const std::string& rel);
   fs::path root_;
   nlohmann::json config_;
-  bool config_read_ = false;
+  bool config_read_ = false, config_ok_ = false;
 };
 
 // The pixel size of a PNG file (from its header); false when it is not a PNG.

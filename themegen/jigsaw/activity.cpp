@@ -9,13 +9,11 @@ namespace themegen {
 namespace {
 
 void check_pictures(Checker& c) {
-  const nlohmann::json* conf = c.theme_config();
-  if (!conf) return;
-  c.guard("ThemeConfig", [&] {
+  c.theme_config([&](const nlohmann::json& conf) {
     const char* jig[8][3] = {{"j1", "111", "116"}, {"j2", "40", "194"}, {"j6", "577", "150"},
                              {"j5", "65", "178"},  {"j3", "88", "96"},  {"j4", "420", "120"},
                              {"j7", "609", "155"}, {"j8", "38", "151"}};
-    const auto& jl = conf->at("themeConf").at("jigsaw");
+    const auto& jl = conf.at("themeConf").at("jigsaw");
     if (jl.size() != 8) c.fail("ThemeConfig: not 8 jigsaw pictures");
     for (size_t i = 0; i < std::min<size_t>(8, jl.size()); ++i) {
       if (jl[i].at("name") != jig[i][0] || jl[i].at("x") != jig[i][1] ||

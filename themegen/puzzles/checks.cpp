@@ -108,10 +108,8 @@ void check_field_order(Checker& c) {
 
 // The puzzle list and the animations table of the theme configuration.
 void check_config(Checker& c) {
-  const nlohmann::json* conf = c.theme_config();
-  if (!conf) return;
-  c.guard("ThemeConfig", [&] {
-    const auto& t = conf->at("themeConf");
+  c.theme_config([&](const nlohmann::json& conf) {
+    const auto& t = conf.at("themeConf");
     const auto& ids = t.at("puzzles");
     if (ids.size() != 30) c.fail("ThemeConfig: not 30 puzzles");
     for (size_t i = 0; i < ids.size(); ++i) {

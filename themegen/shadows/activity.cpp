@@ -7,10 +7,8 @@ namespace themegen {
 namespace {
 
 void check_slides(Checker& c) {
-  const nlohmann::json* conf = c.theme_config();
-  if (!conf) return;
-  c.guard("ThemeConfig", [&] {
-    const auto& slides = conf->at("themeConf").at("shadow_slides");
+  c.theme_config([&](const nlohmann::json& conf) {
+    const auto& slides = conf.at("themeConf").at("shadow_slides");
     if (slides.size() != 8) c.fail("ThemeConfig: not 8 shadow slides");
     for (int s = 1; s <= 8; ++s) {
       const std::string key = "slide" + std::to_string(s);

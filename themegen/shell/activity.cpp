@@ -13,10 +13,7 @@ namespace {
 
 // The configuration's own settings: titles, banners, the app's ids and the balloons.
 void check_config(Checker& c) {
-  const nlohmann::json* conf = c.theme_config();
-  if (!conf) return;
-  c.guard("ThemeConfig", [&] {
-    const nlohmann::json& cfg = *conf;
+  c.theme_config([&](const nlohmann::json& conf) {
     static const char* locale_names[] = {
         "English",    "Afrikaans", "Arabic",     "Chinese",    "Danish",      "Dutch",
         "Filipino",   "Finnish",   "French",     "German",     "Greek",       "Hindi",
@@ -24,14 +21,14 @@ void check_config(Checker& c) {
         "Norwegian",  "Polish",    "Portuguese", "Russian",    "Serbian",     "Spanish",
         "Thai",       "Turkish",   "Ukrainian",  "Vietnamese", "English(UK)", "Bengali",
         "Swedish"};
-    const auto& titles = cfg.at("titles");
+    const auto& titles = conf.at("titles");
     if (titles.size() != 31)
       c.fail("ThemeConfig: " + std::to_string(titles.size()) + " titles, expected 31");
     for (const char* n : locale_names) {
       if (!titles.contains(n) || titles[n].get<std::string>().empty())
         c.fail(std::string("ThemeConfig: no title for ") + n);
     }
-    const auto& banners = cfg.at("app_banners");
+    const auto& banners = conf.at("app_banners");
     if (banners.size() != 8)
       c.fail("ThemeConfig: app_banners holds " + std::to_string(banners.size()) +
              " entries, expected 8");
@@ -47,9 +44,9 @@ void check_config(Checker& c) {
         c.fail("ThemeConfig: banner without a package id");
     }
     for (const char* k : {"apkID", "appID", "app_more_apps_url", "admob_id", "flurry_id"}) {
-      if (!cfg.contains(k)) c.fail(std::string("ThemeConfig: no ") + k);
+      if (!conf.contains(k)) c.fail(std::string("ThemeConfig: no ") + k);
     }
-    const std::string admob = cfg.value("admob_id", ""), flurry = cfg.value("flurry_id", "");
+    const std::string admob = conf.value("admob_id", ""), flurry = conf.value("flurry_id", "");
     if (admob.size() != 15 || !std::all_of(admob.begin(), admob.end(), [](char ch) {
           return std::isdigit(static_cast<unsigned char>(ch)) || (ch >= 'a' && ch <= 'f');
         })) {
@@ -60,9 +57,9 @@ void check_config(Checker& c) {
         })) {
       c.fail("ThemeConfig: flurry_id is not 20 upper-case letters and digits");
     }
-    if (cfg.value("app_more_apps_url", "").rfind("market://search?q=pub:", 0) != 0)
+    if (conf.value("app_more_apps_url", "").rfind("market://search?q=pub:", 0) != 0)
       c.fail("ThemeConfig: app_more_apps_url is not a store search link");
-    const auto& t = cfg.at("themeConf");
+    const auto& t = conf.at("themeConf");
     const auto& balloons = t.at("baloons");
     if (balloons.size() != 6) c.fail("ThemeConfig: not 6 balloons");
     for (const auto& b : balloons) c.exists(b.get<std::string>());
