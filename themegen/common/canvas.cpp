@@ -53,6 +53,28 @@ std::string encode_png(cairo_surface_t* surface) {
   return out;
 }
 
+cairo_surface_t* decode_png(const std::string& bytes) {
+  struct Reader {
+    const std::string* b;
+    size_t at = 0;
+  } r{&bytes};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(
+      [](void* closure, unsigned char* data, unsigned int len) {
+        auto* rd = static_cast<Reader*>(closure);
+        if (rd->at + len > rd->b->size()) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, rd->b->data() + rd->at, len);
+        rd->at += len;
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &r);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_surface_flush(s);
+  return s;
+}
+
 std::string Canvas::png() const {
   return encode_png(surface_);
 }

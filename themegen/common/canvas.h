@@ -60,6 +60,9 @@ class Canvas {
 
 // Encodes any image surface as PNG bytes (cairo writes no time or text chunks).
 std::string encode_png(cairo_surface_t* surface);
+// Decodes PNG bytes into an ARGB image surface the caller destroys; null when
+// they are not a PNG.
+cairo_surface_t* decode_png(const std::string& bytes);
 
 using PathFn = std::function<void(cairo_t*)>;
 

@@ -1,12 +1,14 @@
-// The shadow slides: today their places in the theme configuration.
+// The shadow slides: each slide's scene and figures, their places in the
+// theme configuration, the chooser's frame and the previews' mask.
 #include "themegen/common/activity.h"
 #include "themegen/shadows/manifest.h"
+#include "themegen/shadows/slides.h"
 
 namespace themegen {
 
 namespace {
 
-void check_slides(Checker& c) {
+void check_config(Checker& c) {
   c.theme_config([&](const nlohmann::json& conf) {
     const auto& slides = conf.at("themeConf").at("shadow_slides");
     if (slides.size() != 8) c.fail("ThemeConfig: not 8 shadow slides");
@@ -37,10 +39,30 @@ void check_slides(Checker& c) {
   });
 }
 
+void check_shadows(Checker& c) {
+  check_config(c);
+  check_slides(c);
+}
+
+void add_tasks(Plan& plan) {
+  for (const SlideSpec& s : shadow_slides()) {
+    plan.add("slide " + s.key + " (" + s.scene + ")",
+             [&s](const Output& out) { write_slide(out.root, s); });
+  }
+  plan.add("slide chooser frame and mask", [](const Output& out) {
+    write_chooser_frame(out.root);
+    write_thumb_clip(out.root);
+  });
+}
+
 }  // namespace
 
 Activity shadows_activity() {
-  return {.name = "shadows", .checks = check_slides};
+  return {.name = "shadows",
+          .tasks = add_tasks,
+          .images = shadow_images,
+          .checks = check_shadows,
+          .contact_sheets = draw_slide_contact_sheets};
 }
 
 }  // namespace themegen

@@ -1,4 +1,5 @@
-// The shadow slides: each slide's background and figures with their places.
+// The shadow slides: each slide's scene, its background and figures with
+// their places, the chooser's frame and the mask of its framed previews.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -6,16 +7,36 @@
 #include <utility>
 #include <vector>
 
+#include "themegen/common/assets.h"
+
 namespace themegen {
 
 struct SlideItem {
   std::string key, name;
   int x, y, w, h, layer;
+  std::string picture = {};  // a figure: the puzzle picture it shows ("19" the duck, ...)
 };
-// Slides "slide1".."slide8" with their items (Background first).
-const std::vector<std::pair<std::string, std::vector<SlideItem>>>& shadow_slides();
+
+struct SlideSpec {
+  std::string key;               // "slide1" .. "slide8"
+  std::string scene;             // the painter of its background ("pond", "zoo", ...)
+  std::vector<SlideItem> items;  // the background first, then the figures
+};
+
+inline constexpr int kSlideWidth = 1104, kSlideHeight = 768;
+
+// Slides "slide1".."slide8".
+const std::vector<SlideSpec>& shadow_slides();
+// "Assets/Pelmo/slides/<slide key>/<file>".
+std::string slide_path(const std::string& slide, const std::string& file);
 
 // `shadow_slides` of the theme configuration: per slide its items, places as decimal text.
 nlohmann::ordered_json shadow_slides_config();
+
+// Every background and figure image, the chooser's frame and the previews' mask.
+std::vector<ImageSpec> shadow_images();
+
+inline constexpr const char* kChooserFrame = "Assets/Interface/slider-big-green.png";
+inline constexpr const char* kThumbClip = "Assets/jigsaw/Common/thumb-clip.png";
 
 }  // namespace themegen

@@ -6,6 +6,7 @@
 
 #include "themegen/common/icons.h"
 #include "themegen/common/images.h"
+#include "themegen/common/scenery.h"
 #include "themegen/puzzles/puzzles.h"
 #include "themegen/shell/interface.h"
 
@@ -16,38 +17,10 @@ void paint_card(cairo_t* cr, int card, double w, double h);  // paint_cards.cpp
 namespace {
 
 using Painter = void (*)(cairo_t*, const ImageSpec&);
-
-void cloud(cairo_t* cr, double x, double y, double s, double alpha = 0.95) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  ellipse(cr, x, y, 60 * s, 32 * s);
-  ellipse(cr, x - 45 * s, y + 8 * s, 38 * s, 24 * s);
-  ellipse(cr, x + 48 * s, y + 6 * s, 42 * s, 26 * s);
-  ellipse(cr, x + 5 * s, y - 22 * s, 40 * s, 30 * s);
-  cairo_set_source_rgba(cr, 1, 1, 1, alpha);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void hills(cairo_t* cr, double w, double h, double y, double amp, Color c, double phase) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, h);
-  for (int i = 0; i <= 64; ++i) {
-    const double x = w * i / 64.0;
-    cairo_line_to(cr, x, y + amp * std::sin(x / w * 2 * M_PI * 1.5 + phase));
-  }
-  cairo_line_to(cr, w, h);
-  cairo_close_path(cr);
-  set(cr, c);
-  cairo_fill(cr);
-}
-
-void sky(cairo_t* cr, double w, double h, Color top, Color bottom) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_clip(cr);
-  vertical_gradient(cr, 0, h, top, bottom);
-  cairo_reset_clip(cr);
-}
+using scenery::cloud;
+using scenery::flower;
+using scenery::hills;
+using scenery::sky;
 
 void paint_bg(cairo_t* cr, const ImageSpec& im) {
   const double w = im.width, h = im.height;
@@ -57,18 +30,6 @@ void paint_bg(cairo_t* cr, const ImageSpec& im) {
   cloud(cr, 900, 160, 1.0, 0.75);
   hills(cr, w, h, h * 0.80, 22, hex(0xa6e37f), 0.5);
   hills(cr, w, h, h * 0.88, 16, hex(0x7ccf5a), 2.2);
-}
-
-void flower(cairo_t* cr, double x, double y, double r, Color petal) {
-  for (int i = 0; i < 5; ++i) {
-    const double a = i * 2 * M_PI / 5;
-    ellipse(cr, x + r * std::cos(a), y + r * std::sin(a), r * 0.75, r * 0.75);
-  }
-  set(cr, petal);
-  cairo_fill(cr);
-  ellipse(cr, x, y, r * 0.6, r * 0.6);
-  set(cr, hex(0xffd23b));
-  cairo_fill(cr);
 }
 
 void paint_landing_bg(cairo_t* cr, const ImageSpec& im) {
