@@ -1,5 +1,7 @@
 #include "app/Assets/ThemeConfig.h"
 
+#include <charconv>
+
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
 #include "engine/storage/Files.h"
@@ -60,6 +62,17 @@ JigsawEntry jigsawEntry(const Value& v) {
 }
 
 }  // namespace
+
+float decimal(const std::string& text) {
+  float v = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || at != end || text.empty()) {
+    engine::console("ThemeConfig: \"" + text + "\" is not a number");
+    return 0;
+  }
+  return v;
+}
 
 PuzzleAnimation ThemeConfig::animationOf(const std::string& puzzle) const {
   auto it = animations.find(puzzle);

@@ -24,6 +24,10 @@ struct PuzzleAnimation {
   float x = 0, y = 0;
 };
 
+// The number a decimal text of the configuration holds ("657", "12.5"); text
+// that is not one gives 0, with a console line.
+float decimal(const std::string& text);
+
 // One item of a shadow slide.
 struct SlideItem {
   std::string name;        // the image file within "Assets/<theme>/slides/<slide key>/"

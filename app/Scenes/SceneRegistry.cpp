@@ -3,7 +3,10 @@
 
 #include <memory>
 
+#include "app/Scenes/Memory/memory.h"
 #include "app/Scenes/Placeholder.h"
+#include "app/Scenes/Shadow/main-menu.h"
+#include "app/Scenes/Shadow/shadow.h"
 #include "app/Scenes/landing.h"
 #include "app/Scenes/scene-languages.h"
 #include "app/Scenes/scene-more-apps.h"
@@ -28,8 +31,9 @@ void registerScenes(AppContext& ctx) {
   add<Landing>(ctx, scene::landing);
   add<Placeholder>(ctx, scene::puzzle::main_menu);
   add<Placeholder>(ctx, scene::jigsaw::main_menu);
-  add<Placeholder>(ctx, scene::shadow::main_menu);
-  add<Placeholder>(ctx, scene::memory::memory);
+  add<ShadowMainMenu>(ctx, scene::shadow::main_menu);
+  add<ShadowScene>(ctx, scene::shadow::shadow);
+  add<MemoryScene>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
   add<Placeholder>(ctx, scene::games::cards);
   add<Placeholder>(ctx, scene::games::jumping);

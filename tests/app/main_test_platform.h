@@ -67,7 +67,11 @@ inline void tap(engine::Runtime& rt, float x, float y) {
 struct StartedApp {
   TestPlatform tp;
   std::unique_ptr<app::AppContext> ctx;
-  explicit StartedApp(std::function<void(TestPlatform&)> before = {}) {
+  explicit StartedApp(std::function<void(TestPlatform&)> before = {})
+      : StartedApp(1280, 720, std::move(before)) {}
+  // On a screen of that pixel size.
+  StartedApp(int pixelWidth, int pixelHeight, std::function<void(TestPlatform&)> before = {})
+      : tp(pixelWidth, pixelHeight) {
     if (before) before(tp);
     ctx = app::start(tp.platform);
     tp.runtime.step(100);
