@@ -189,17 +189,19 @@ void Memory::tapped(const std::shared_ptr<MemoryBox>& box) {
 }
 
 void Memory::judge() {
-  std::shared_ptr<MemoryBox> a = std::move(first_), b = std::move(second_);
-  first_.reset();
-  second_.reset();
-  if (a->data != b->data) {
+  if (first_->data != second_->data) {
     // Both close again after a second; until then nothing can be opened.
-    wait(kMissMs, [a, b] {
-      a->close();
-      b->close();
+    wait(kMissMs, [this] {
+      first_->close();
+      second_->close();
+      first_.reset();
+      second_.reset();
     });
     return;
   }
+  std::shared_ptr<MemoryBox> a = std::move(first_), b = std::move(second_);
+  first_.reset();
+  second_.reset();
   matchedPair(a, b);
 }
 

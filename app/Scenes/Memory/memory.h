@@ -40,6 +40,7 @@ class MemoryScene : public AppScene {
 
   int level() const { return level_; }
   Memory* board() const { return board_.get(); }
+  Button* backButton() const { return back_.get(); }
   Button* nextButton() const { return next_.get(); }
 
  protected:

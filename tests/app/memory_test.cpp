@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "activity_fixture.h"
+#include "app/Classes/Button.h"
+#include "app/Classes/Memory/Memory.h"
+#include "app/Scenes/Memory/memory.h"
+#include "app/common/comp_backbutton.h"
+
+using namespace app;
+
+namespace {
+
+struct Game : activitytest::Activity {
+  using Activity::Activity;
+  MemoryScene& memory() { return *scene<MemoryScene>(scene::memory::memory); }
+  void openLevel(std::optional<int> level) {
+    SceneParams p;
+    p.level = level;
+    open(scene::memory::memory, p);
+  }
+};
+
+}  // namespace
+
+TEST(MemoryScene, PlaysTheLevelAskedForUpToTheFifth) {
+  struct Case {
+    std::optional<int> level;
+    int played, columns, rows;
+    bool shuffle;
+    std::optional<int> limit;
+  };
+  for (const Case& c :
+       {Case{{}, 1, 3, 2, false, {}}, Case{2, 2, 4, 2, false, 6}, Case{3, 3, 4, 2, false, {}},
+        Case{4, 4, 4, 3, false, 10}, Case{5, 5, 4, 3, true, {}}, Case{7, 5, 4, 3, true, {}}}) {
+    Game f;
+    f.openLevel(c.level);
+    EXPECT_EQ(f.memory().level(), c.played);
+    const Memory& board = *f.memory().board();
+    EXPECT_EQ(board.columns(), c.columns) << c.played;
+    EXPECT_EQ(board.rows(), c.rows);
+    int shown = 0;
+    for (const auto& b : board.boxes()) shown += b->isVisible;
+    EXPECT_EQ(shown, c.limit.value_or(c.columns * c.rows)) << "level " << c.played;
+    const MemoryLevel& row = MemoryScene::levelTable(c.played);
+    EXPECT_EQ(row.shuffle, c.shuffle);
+    EXPECT_EQ(row.limit, c.limit);
+  }
+}
+
+TEST(MemoryScene, TheBoardFitsEveryScreenShapeAndIsCentred) {
+  // 70 % of the height, unless that is wider than 90 % of the width.
+  EXPECT_FLOAT_EQ(MemoryScene::fitScale(534, 407, 710.4f, 547), 0.7f * 547 / 407);
+  EXPECT_FLOAT_EQ(MemoryScene::fitScale(534, 407, 400, 547), 0.9f * 400 / 534)
+      << "too wide: the width decides, never a scale of 1";
+  struct Screen {
+    int pw, ph;
+  };
+  for (const Screen& s : {Screen{1024, 768}, Screen{1280, 720}, Screen{2400, 1080}}) {
+    for (int level : {1, 5}) {
+      Game f(s.pw, s.ph);
+      f.openLevel(level);
+      const float W = f.rt().display().actualContentWidth;
+      const float H = f.rt().display().actualContentHeight;
+      const Memory& board = *f.memory().board();
+      const float k = std::min(0.7f * H / board.gridHeight(), 0.9f * W / board.gridWidth());
+      EXPECT_FLOAT_EQ(board.xScale, k) << s.pw << "x" << s.ph << " level " << level;
+      EXPECT_FLOAT_EQ(board.yScale, k);
+      const engine::Bounds b = board.grid().contentBounds();
+      EXPECT_NEAR(b.xMin, W - b.xMax, 0.01) << "centred across";
+      EXPECT_NEAR(b.yMin, H - b.yMax, 0.01) << "centred down";
+      EXPECT_LE(b.xMax - b.xMin, 0.9f * W + 0.01f);
+      EXPECT_LE(b.yMax - b.yMin, 0.7f * H + 0.01f);
+    }
+  }
+  Game square(1024, 768);
+  square.openLevel(4);
+  EXPECT_NEAR(square.memory().board()->xScale, 0.94, 0.005) << "4 x 3 boxes on a 547-high screen";
+}
+
+TEST(MemoryScene, BothBacksLeadHome) {
+  struct Case {
+    bool key, advert;
+  };
+  for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, true}}) {
+    Game f([&c](apptest::TestPlatform& tp) { tp.ads.loadsFill = c.advert; });
+    f.openLevel(3);
+    // In the middle of play: a miss. Its wait blocks touches, not the key.
+    const auto& boxes = f.memory().board()->boxes();
+    const MemoryBox* other = nullptr;
+    for (const auto& b : boxes)
+      if (b->data != boxes[0]->data) other = b.get();
+    f.tap(activitytest::Activity::centre(*boxes[0]->thumbnail()));
+    f.tap(activitytest::Activity::centre(*other->thumbnail()));
+    f.run(c.key ? 300 : 1100);
+    const size_t calls = f.tp.ads.calls.size();
+    if (c.key)
+      f.backKey();
+    else
+      f.tap(activitytest::Activity::centre(*f.memory().backButton()->off));
+    f.run(3600);
+    const auto& ads = f.tp.ads.calls;
+    EXPECT_EQ(std::find(ads.begin() + calls, ads.end(), "showSAV") != ads.end(),
+              c.advert && !c.key);
+    EXPECT_EQ(f.current(), scene::landing);
+    EXPECT_EQ(f.waits(), 0u);
+  }
+}
