@@ -82,11 +82,10 @@ std::vector<ImageSpec> shadow_images() {
   for (const SlideSpec& s : shadow_slides()) {
     ++n;
     for (const SlideItem& it : s.items) {
-      // The background is drawn at most a screen wide, and eight of them stand
-      // in the chooser at once: the plain file alone serves every screen.
-      const bool figure = it.layer == 1;
-      v.push_back(
-          {slide_path(s.key, it.name), it.w, it.h, figure ? "figure" : "background", n, figure});
+      // A slide is drawn at about one pixel a unit, and the chooser holds all
+      // eight at once: the plain files alone serve every screen.
+      v.push_back({slide_path(s.key, it.name), it.w, it.h,
+                   it.layer == 1 ? "figure" : "background", n, false});
     }
   }
   v.push_back({kChooserFrame, 297, 223, "chooser_frame"});
