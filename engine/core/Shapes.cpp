@@ -4,10 +4,30 @@
 
 namespace engine {
 
+ShapePaint& ShapePaint::operator=(const Paint& p) {
+  color = p.color;
+  texture = p.texture;
+  tileWidth = p.tileWidth;
+  tileHeight = p.tileHeight;
+  return *this;
+}
+
 Rect::Rect(float px, float py, float w, float h) : w_(w), h_(h) {
   x = px;
   y = py;
   strokeWidth = 0;
+}
+
+void Rect::setWidth(float w) {
+  if (w == w_) return;
+  w_ = w;
+  lookChanged();
+}
+
+void Rect::setHeight(float h) {
+  if (h == h_) return;
+  h_ = h;
+  lookChanged();
 }
 
 Bounds Rect::localBounds() const {
@@ -15,9 +35,9 @@ Bounds Rect::localBounds() const {
 }
 
 RoundedRect::RoundedRect(float px, float py, float w, float h, float r)
-    : Rect(px, py, w, h), cornerRadius(r) {}
+    : Rect(px, py, w, h), cornerRadius(this, r) {}
 
-Circle::Circle(float px, float py, float r) : radius(r) {
+Circle::Circle(float px, float py, float r) : radius(this, r) {
   x = px;
   y = py;
 }
@@ -73,6 +93,7 @@ Line::Line(float x1, float y1, float x2, float y2) : origin_{x1, y1} {
 
 void Line::append(float px, float py) {
   points_.push_back(Vec2{px, py} - origin_);
+  lookChanged();
 }
 
 Bounds Line::localBounds() const {
