@@ -36,7 +36,10 @@ bool OffscreenGroup::compose(DrawContext& ctx, float scale, const Bounds& target
   composed_.valid = false;
   const Bounds want = area(ctx);
   Bounds a = target.empty() ? want : intersect(want, target);
-  if (a.empty() || a.width() <= 0 || a.height() <= 0) return false;
+  if (a.empty() || a.width() <= 0 || a.height() <= 0) return false;  // nothing of it shows
+  // What fits on the target is composed whole, so that it can cross the
+  // target's edge without being composed again; what is larger is cut to it.
+  if (want.width() <= target.width() && want.height() <= target.height()) a = want;
   const bool whole = a == want;
   // Snap to whole pixels so the image lands on the pixel grid.
   a = {std::floor(a.xMin * scale) / scale, std::floor(a.yMin * scale) / scale,

@@ -6,9 +6,10 @@
 //
 // The image is composed once and drawn as it is until what it shows changes:
 // the group's content (its contentRevision: anything inside, the mask, the
-// effect), the scale or turn it is drawn at, or, for an image cut to the
-// screen's edge, where it lies. Moving the group or a group above it only
-// moves the image, and so do its alpha and blend mode.
+// effect), the scale or turn it is drawn at, or, for a group larger than the
+// screen (whose image is cut to the screen), where it lies. Moving the group
+// or a group above it only moves the image, and so do its alpha and blend
+// mode. A group entirely off the screen is not composed.
 //
 // A renderer that cannot draw offscreen (a recording one in tests) gets the
 // children directly.

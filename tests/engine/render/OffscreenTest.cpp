@@ -114,13 +114,20 @@ TEST(Offscreen, AMaskedGroupIsComposedAgainOnlyWhenWhatItShowsChanges) {
     c.change(fresh);
     EXPECT_TRUE(drawn == fresh.frame()) << c.what;
   }
-  // An image cut at the screen's edge holds only what was on the screen.
-  Scene s(5);
+  // A group larger than the screen is cut to it: moved, it is composed again.
+  auto large = [](Scene& s) {
+    s.masked->add<Rect>(0, 0, 120, 20)->setFillColor({0, 0, 1, 1});
+    s.masked->setMask(SdlTexture::make(solid(120, 120, px(255, 255, 255))));
+  };
+  Scene s;
+  large(s);
   s.frame();
-  s.masked->x = 30;
+  s.masked->x = 50;
   const auto drawn = s.frame();
   EXPECT_EQ(s.renderer.composed, 2);
-  EXPECT_TRUE(drawn == Scene().frame());
+  Scene fresh(50);
+  large(fresh);
+  EXPECT_TRUE(drawn == fresh.frame());
 }
 
 TEST(Offscreen, ARendererThatCannotDrawOffscreenGetsTheChildren) {
