@@ -149,6 +149,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  protected:
   // For subclasses: their own look changed (a size, a frame, new geometry).
   void lookChanged() { changed(Affects::Look); }
+  // Sets a value the look depends on, counting the change when it is one.
+  template <class T>
+  void setLook(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    lookChanged();
+  }
   // Called on each object of a subtree that comes onto a stage (inserted
   // into a group on it), after the insertion.
   virtual void enteredStage(Stage& stage) { (void)stage; }

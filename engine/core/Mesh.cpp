@@ -13,9 +13,7 @@ Mesh::Mesh(std::shared_ptr<Texture> texture, std::vector<Point> points, std::vec
 }
 
 void Mesh::setTexture(std::shared_ptr<Texture> texture) {
-  if (texture == texture_) return;
-  texture_ = std::move(texture);
-  lookChanged();
+  setLook(texture_, texture);
 }
 
 void Mesh::setGeometry(std::vector<Point> points, std::vector<int> triangles) {

@@ -18,18 +18,6 @@ Rect::Rect(float px, float py, float w, float h) : w_(w), h_(h) {
   strokeWidth = 0;
 }
 
-void Rect::setWidth(float w) {
-  if (w == w_) return;
-  w_ = w;
-  lookChanged();
-}
-
-void Rect::setHeight(float h) {
-  if (h == h_) return;
-  h_ = h;
-  lookChanged();
-}
-
 Bounds Rect::localBounds() const {
   return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_);
 }

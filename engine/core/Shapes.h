@@ -41,8 +41,8 @@ class Rect : public Shape {
   Rect(float x, float y, float w, float h);
   float width() const override { return w_; }
   float height() const override { return h_; }
-  void setWidth(float w) override;
-  void setHeight(float h) override;
+  void setWidth(float w) override { setLook(w_, w); }
+  void setHeight(float h) override { setLook(h_, h); }
   Bounds localBounds() const override;
   void draw(DrawContext& ctx) override;
 

@@ -21,18 +21,6 @@ std::shared_ptr<Image> Image::load(Resources& res, const std::string& file, floa
   return std::make_shared<Image>(res.texture(file), w, h);
 }
 
-void Image::setWidth(float w) {
-  if (w == w_) return;
-  w_ = w;
-  lookChanged();
-}
-
-void Image::setHeight(float h) {
-  if (h == h_) return;
-  h_ = h;
-  lookChanged();
-}
-
 void Image::showFrame(int frame) {
   if (!sheet_ || frame == frame_) return;
   const SheetFrame* old = sheet_->frame(frame_);

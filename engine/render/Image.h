@@ -42,8 +42,8 @@ class Image : public DisplayObject {
 
   float width() const override { return w_; }
   float height() const override { return h_; }
-  void setWidth(float w) override;
-  void setHeight(float h) override;
+  void setWidth(float w) override { setLook(w_, w); }
+  void setHeight(float h) override { setLook(h_, h); }
   Bounds localBounds() const override { return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_); }
   bool getProperty(Prop p, float& out) const override;
   bool setProperty(Prop p, float v) override;
