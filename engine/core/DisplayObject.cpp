@@ -9,7 +9,11 @@ void noteChange(DisplayObject& owner, Affects what) {
 }
 
 void DisplayObject::changed(Affects what) {
-  if (what == Affects::Look) ++contentRevision_;
+  if (what == Affects::Look) {
+    ++contentRevision_;
+  } else {
+    localStale_ = true;
+  }
   ++revision_;
   // To the groups above, any change inside is a change of what they draw.
   for (DisplayObject* p = parent_; p; p = p->parent_) {
@@ -161,6 +165,14 @@ void DisplayObject::toBack() {
   if (!parent_) return;
   Group* p = parent_;
   p->insert(p->detach(this), 0);
+}
+
+Affine DisplayObject::localTransform() const {
+  if (localStale_) {
+    local_ = Affine::make(x, y, rotation, xScale, yScale);
+    localStale_ = false;
+  }
+  return local_;
 }
 
 Affine DisplayObject::contentTransform() const {

@@ -118,7 +118,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Geometry. localBounds is the object's own box in its coordinates (after
   // its anchor, before its own transform).
   virtual Bounds localBounds() const { return {}; }
-  Affine localTransform() const { return Affine::make(x, y, rotation, xScale, yScale); }
+  // Own coordinates -> the parent's; worked out again only after a move.
+  Affine localTransform() const;
   Affine contentTransform() const;  // own coordinates -> content
   Bounds contentBounds() const;
   Vec2 localToContent(Vec2 p) const { return contentTransform().apply(p); }
@@ -170,6 +171,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void announceStage(Stage& stage);
 
   uint64_t revision_ = 0, contentRevision_ = 0;
+  mutable Affine local_;
+  mutable bool localStale_ = true;
 
   Group* parent_ = nullptr;
   bool removed_ = false;

@@ -88,6 +88,14 @@ TEST(Changes, EachChangeCountsOnTheObjectAndEveryGroupAboveIt) {
   const auto stage = t.rt.stage().revision();
   t.rt.stage().insert(t.loose);
   EXPECT_NE(t.rt.stage().revision(), stage);
+  // The transform, worked out once, follows each later move.
+  EXPECT_EQ(t.leaf->localToContent({1, 0}), (Vec2{1, 0}));
+  t.leaf->x = 10;
+  t.leaf->setProperty(Prop::Rotation, 90);
+  t.leaf->xScale *= 2;
+  const Vec2 p = t.leaf->localToContent({1, 0});
+  EXPECT_NEAR(p.x, 10, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
 }
 
 TEST(Changes, ObjectsReachTheirRuntimeThroughTheirStage) {
