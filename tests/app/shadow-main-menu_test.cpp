@@ -5,6 +5,7 @@
 #include "app/Classes/Slider.h"
 #include "app/Scenes/Shadow/main-menu.h"
 #include "app/Scenes/Shadow/shadow.h"
+#include "engine/render/SdlRenderer.h"
 
 using namespace app;
 
@@ -20,7 +21,41 @@ struct Chooser : activitytest::Activity {
   }
 };
 
+// The headless backend, counting the images it composes offscreen.
+class CountingSdl : public engine::SdlRenderer {
+ public:
+  using SdlRenderer::SdlRenderer;
+  bool drawOffscreen(engine::Texture& target, const engine::Bounds& rect, float scale,
+                     const std::function<void()>& draw) override {
+    ++composed;
+    return SdlRenderer::drawOffscreen(target, rect, scale, draw);
+  }
+  int composed = 0;
+};
+
 }  // namespace
+
+TEST(ShadowMainMenu, ThePreviewsAreComposedOnceAndThenDrawnFromTheirImages) {
+  Chooser f;
+  CountingSdl screen(1280, 720);
+  screen.setCanvas(f.rt().display().contentWidth, f.rt().display().contentHeight);
+  f.rt().setRenderer(&screen);
+  f.open(scene::shadow::main_menu);
+  f.run(600);  // the neighbours have settled where they peek in
+  EXPECT_GT(screen.composed, 0);
+  screen.composed = 0;
+  f.run(2000);
+  EXPECT_EQ(screen.composed, 0) << "a still page is not masked again every frame";
+  // Turning the page composes while the pages move and scale, then stops.
+  const engine::Vec2 at = activitytest::Activity::centre(*f.menu().page(1));
+  f.drag(at, {at.x - 200, at.y}, 4);
+  f.run(800);
+  EXPECT_EQ(f.menu().slider()->current(), 2);
+  screen.composed = 0;
+  f.run(1000);
+  EXPECT_EQ(screen.composed, 0);
+  f.rt().setRenderer(nullptr);
+}
 
 TEST(ShadowMainMenu, ShowsEverySlideAsAStillFramedPreview) {
   Chooser f;
