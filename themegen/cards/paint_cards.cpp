@@ -54,17 +54,24 @@ void cut_line(cairo_t* cr, int card) {
   for (double y = 1; y <= kCardHeight; y += 1) cairo_line_to(cr, cut_x(card, y), y);
 }
 
-// One half: the card clipped to its side of the cut, the cut drawn as an edge.
+// One half: the card, its cut drawn as an edge, shown through its side of
+// the cut. The card is painted whole first and clipped once, so that the two
+// halves' edge pixels add up to the whole card's.
 void paint_half(cairo_t* cr, int card, bool left) {
   cairo_save(cr);
   if (!left) cairo_translate(cr, -kRightFrom, 0);
-  cut_region(cr, card, left);
-  cairo_clip(cr);
+  cairo_push_group(cr);
   paint_card(cr, card);
   cut_line(cr, card);
   set(cr, darker(hex(spec(card).color), 0.55));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+  cairo_pattern_t* whole = cairo_pop_group(cr);
+  cut_region(cr, card, left);
+  cairo_clip(cr);
+  cairo_set_source(cr, whole);
+  cairo_paint(cr);
+  cairo_pattern_destroy(whole);
   cairo_restore(cr);
 }
 
