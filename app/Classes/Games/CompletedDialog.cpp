@@ -1,5 +1,8 @@
 #include "app/Classes/Games/CompletedDialog.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/AppContext.h"
 #include "app/Classes/Games/CartoonFX.h"
 #include "app/common/comp_sound-control.h"
@@ -33,44 +36,32 @@ StarSlot::StarSlot(const SheetModule& sheet, float t) : tilt(t) {
 }
 
 void StarSlot::show(AppContext& ctx, double d) {
+  using engine::Prop;
+  auto tween = [](std::vector<std::pair<Prop, float>> props, double time, double delay,
+                  engine::easing::Curve curve) {
+    engine::TweenParams t;
+    t.props = std::move(props);
+    t.time = time;
+    t.delay = delay;
+    t.transition = curve;
+    return t;
+  };
   auto& tweens = ctx.runtime.tweens();
   for (auto* img : {full.get(), glow.get()}) {
     img->xScale = img->yScale = 0.1f;
     img->rotation = tilt - 50;
   }
-  engine::TweenParams in;
-  in.props = {{engine::Prop::Rotation, tilt},
-              {engine::Prop::Alpha, 1.f},
-              {engine::Prop::XScale, 1.f},
-              {engine::Prop::YScale, 1.f}};
-  in.time = 800;
-  in.delay = d;
-  in.transition = engine::easing::outBack;
+  // The full star turns upright and grows with a slight overshoot.
+  engine::TweenParams in =
+      tween({{Prop::Rotation, tilt}, {Prop::Alpha, 1.f}, {Prop::XScale, 1.f}, {Prop::YScale, 1.f}},
+            800, d, engine::easing::outBack);
   in.onStart = [&ctx](engine::DisplayObject*) { ctx.sound_controls->play_effect(kStar); };
   tweens.to(full, std::move(in));
-
-  engine::TweenParams turn;
-  turn.props = {{engine::Prop::Rotation, tilt + 30},
-                {engine::Prop::XScale, 1.4f},
-                {engine::Prop::YScale, 1.4f}};
-  turn.time = 1200;
-  turn.delay = d;
-  turn.transition = engine::easing::outExpo;
-  tweens.to(glow, std::move(turn));
-
-  engine::TweenParams bright;
-  bright.props = {{engine::Prop::Alpha, 0.3f}};
-  bright.time = 500;
-  bright.delay = d;
-  bright.transition = engine::easing::outExpo;
-  tweens.to(glow, std::move(bright));
-
-  engine::TweenParams fade;
-  fade.props = {{engine::Prop::Alpha, 0.f}};
-  fade.time = 400;
-  fade.delay = d + 500;
-  fade.transition = engine::easing::outExpo;
-  tweens.to(glow, std::move(fade));
+  // Its glow turns on past it, grows larger and flares up, then fades.
+  tweens.to(glow, tween({{Prop::Rotation, tilt + 30}, {Prop::XScale, 1.4f}, {Prop::YScale, 1.4f}},
+                        1200, d, engine::easing::outExpo));
+  tweens.to(glow, tween({{Prop::Alpha, 0.3f}}, 500, d, engine::easing::outExpo));
+  tweens.to(glow, tween({{Prop::Alpha, 0.f}}, 400, d + 500, engine::easing::outExpo));
 }
 
 std::shared_ptr<CompletedDialog> CompletedDialog::construct(AppContext& ctx, int stars,
