@@ -218,7 +218,8 @@ TEST(Cards, ACardFollowsTheFingerAndACancelledDragDropsWhereItEnded) {
 TEST(Cards, TouchesAreShutOutForTheFirst4sAndFrom1sTo3sAfterARightDrop) {
   CardsRig r;
   r.until(3900);
-  FieldCard& first = r.rightCard();
+  FieldCard& first = r.rightCard();  // it goes with its turn
+  const int index = first.index;
   const engine::Vec2 home = CardsRig::centre(first);
   r.drop(first, r.dropPoint());
   EXPECT_EQ(r.plays(sound("pick-up")), 0u) << "no card can be picked up yet";
@@ -230,19 +231,19 @@ TEST(Cards, TouchesAreShutOutForTheFirst4sAndFrom1sTo3sAfterARightDrop) {
 
   // Within the first second the others can still be picked up, and are turned away.
   r.until(dropped + 900);
-  r.drop(r.card(first.index % 9 + 1), r.dropPoint());
+  r.drop(r.card(index % 9 + 1), r.dropPoint());
   EXPECT_EQ(r.plays(sound("wrong-placed")), 1u);
   // From 1 s to 3 s nothing reacts.
   r.until(dropped + 1100);
   const size_t picks = r.plays(sound("pick-up"));
-  r.press(CardsRig::centre(r.card(first.index % 9 + 1)));
+  r.press(CardsRig::centre(r.card(index % 9 + 1)));
   r.touch(engine::TouchPhase::Ended, 10, 10);
   EXPECT_EQ(r.plays(sound("pick-up")), picks);
   r.until(dropped + 2950);
-  EXPECT_EQ(r.game->target()->getIndex(), first.index) << "the turn is still clearing";
+  EXPECT_EQ(r.game->target()->getIndex(), index) << "the turn is still clearing";
   // The next turn: a card can be dragged as soon as it shows, before the target is in.
   r.until(dropped + 3050 + 160);
-  ASSERT_NE(r.game->target()->getIndex(), first.index);
+  ASSERT_NE(r.game->target()->getIndex(), index);
   FieldCard* shown = nullptr;
   for (const auto& c : r.game->field()->cards())
     if (c->alpha > 0) shown = c.get();
