@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "themegen/generate.h"
+#include "themegen/character/contact.h"
 #include "themegen/interface.h"
 #include "themegen/puzzles.h"
 #include "themegen/sheet_packer.h"
@@ -137,7 +138,8 @@ bool write_contact_sheets(const std::string& dir) {
     pictures_sheet(dir);
     boards_sheet(dir);
     interface_sheet(dir);
-    std::printf("themegen: contact sheets in %s (puzzles.png, boards.png, interface.png)\n",
+    write_character_sheet(dir);
+    std::printf("themegen: contact sheets in %s (puzzles.png, boards.png, interface.png, character.png)\n",
                 dir.c_str());
     return true;
   } catch (const std::exception& e) {

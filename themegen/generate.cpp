@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "themegen/audio.h"
+#include "themegen/character/tasks.h"
 #include "themegen/interface.h"
 #include "themegen/manifest.h"
 #include "themegen/puzzles.h"
@@ -45,6 +46,7 @@ bool generate_theme(const std::string& out_dir, unsigned jobs, bool verbose) {
                        }});
     }
   }
+  add_character_tasks(tasks, root, scratch);
   tasks.push_back({"texts, fonts and configuration", [&] {
                      write_theme_config(root);
                      write_privacy_notice(root);

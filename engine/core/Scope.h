@@ -28,6 +28,8 @@ class Scope {
   ListenerId listen(std::string eventName, Listener fn);
   // A listener on an object; it also ends when the object goes.
   ListenerId listen(const ObjectPtr& obj, std::string eventName, Listener fn);
+  // Anything else that must end with the scope: `fn` runs once when it ends.
+  void onEnd(std::function<void()> fn) { enders_.push_back(std::move(fn)); }
 
   // Ends everything made through the scope. The scope can be used again after.
   void end();

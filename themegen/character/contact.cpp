@@ -1,0 +1,59 @@
+// The contact sheet of the mascot: each of its twelve animations in six
+// poses from its start to its end, posed by the app's own skeletal runtime.
+#include "themegen/character/contact.h"
+
+#include "engine/skeleton/Timelines.h"
+#include "themegen/character/pelmo.h"
+
+namespace themegen {
+
+void write_character_sheet(const fs::path& dir) {
+  const Rig& rig = pelmo_rig();
+  const auto data = rig_data(rig);
+  const int poses = 6, cell = 150, head = 140, row = 250, cols = 2;
+  const double k = 0.6;
+  const int rows = static_cast<int>((data->animations.size() + cols - 1) / cols);
+  const int block = head + poses * cell + 20;
+  Canvas c(block * cols, rows * row + 20);
+  cairo_t* cr = c.cr();
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  for (size_t i = 0; i < data->animations.size(); ++i) {
+    const engine::Animation& a = data->animations[i];
+    const double x0 = static_cast<double>(i % cols) * block, y0 = 10 + static_cast<double>(i / cols) * row;
+    const double ground = y0 + row - 30;
+    cairo_rectangle(cr, x0 + head, y0, poses * cell, row - 10);
+    cairo_set_source_rgb(cr, 0.86, 0.94, 1.0);
+    cairo_fill(cr);
+    // The height the parked mascot must stay under, and the ground.
+    const double dash[] = {6, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, x0 + head, ground - kCharacterMaxHeight * k);
+    cairo_line_to(cr, x0 + head + poses * cell, ground - kCharacterMaxHeight * k);
+    cairo_set_source_rgba(cr, 0.9, 0.3, 0.3, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_rectangle(cr, x0 + head, ground, poses * cell, row - 10 - (ground - y0));
+    cairo_set_source_rgb(cr, 0.62, 0.86, 0.46);
+    cairo_fill(cr);
+    text_centered(cr, a.name, x0 + head / 2.0, y0 + row / 2.0 - 10, 22, hex(0x33334a), Font::bold);
+    char len[32];
+    std::snprintf(len, sizeof len, "%.2f s", a.duration);
+    text_centered(cr, len, x0 + head / 2.0, y0 + row / 2.0 + 18, 16, hex(0x66667a), Font::regular);
+    for (int p = 0; p < poses; ++p) {
+      const float t = a.duration * static_cast<float>(p) / (poses - 1);
+      engine::Skeleton pose(data);
+      engine::applyAnimation(a, t, pose);
+      pose.updateWorldTransform();
+      draw_pose(cr, rig, pose, x0 + head + (p + 0.5) * cell, ground, k);
+      char at[32];
+      std::snprintf(at, sizeof at, "%.2f", t);
+      text_centered(cr, at, x0 + head + (p + 0.5) * cell, ground + 14, 13, hex(0x33334a),
+                    Font::regular);
+    }
+  }
+  write_file(dir, "character.png", c.png());
+}
+
+}  // namespace themegen
