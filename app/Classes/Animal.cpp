@@ -71,9 +71,11 @@ void Animal::prepareAnimation() {
 }
 
 void Animal::showStill() {
-  engine::console("Animal " + name_ + ": the animated picture cannot be shown; Solution.png instead");
+  engine::console("Animal " + name_ +
+                  ": the animated picture cannot be shown; Solution.png instead");
   if (!still_) {
-    still_ = engine::Image::load(ctx_.platform.resources, puzzleFolder(name_) + "/Solution.png", w_, h_);
+    still_ =
+        engine::Image::load(ctx_.platform.resources, puzzleFolder(name_) + "/Solution.png", w_, h_);
     insert(still_);
   }
   graphics_ = {static_cast<int>(std::floor(w_)), static_cast<int>(std::floor(h_))};

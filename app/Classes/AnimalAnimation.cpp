@@ -32,7 +32,8 @@ std::shared_ptr<AnimalAnimation> AnimalAnimation::construct(AppContext& ctx, eng
     it = kinds().find("puzzle");
   }
   const std::vector<Row>& rows = it->second;
-  const Row row = rows[static_cast<size_t>(ctx.runtime.random().integer(1, static_cast<int64_t>(rows.size())) - 1)];
+  const Row row = rows[static_cast<size_t>(
+      ctx.runtime.random().integer(1, static_cast<int64_t>(rows.size())) - 1)];
   auto m = std::make_shared<AnimalAnimation>(ctx, row);
   m->cleanOnRemoval();
   parent.insert(m);
@@ -62,7 +63,8 @@ void AnimalAnimation::animateAnimal() {
 
 void AnimalAnimation::startPuzzleAnimation() {
   ctx_.runtime.tweens().cancel(tween_);
-  std::weak_ptr<AnimalAnimation> weak = std::static_pointer_cast<AnimalAnimation>(shared_from_this());
+  std::weak_ptr<AnimalAnimation> weak =
+      std::static_pointer_cast<AnimalAnimation>(shared_from_this());
   engine::TweenParams rise;
   rise.props = {{engine::Prop::Y, bottom()}};
   rise.time = kRiseMs;
@@ -77,7 +79,8 @@ void AnimalAnimation::arrived() {
   tween_ = 0;
   animateAnimal();
   if (ended_) removeEventListener(ended_);
-  std::weak_ptr<AnimalAnimation> weak = std::static_pointer_cast<AnimalAnimation>(shared_from_this());
+  std::weak_ptr<AnimalAnimation> weak =
+      std::static_pointer_cast<AnimalAnimation>(shared_from_this());
   ended_ = addEventListener("onAnimationEnded", [weak](engine::Event&) {
     auto self = weak.lock();
     if (!self) return false;

@@ -103,7 +103,8 @@ void AnimalCharacter::completed() {
 
 void AnimalCharacter::keyEvent(const engine::AnimationNotice& n) {
   if (n.event.rfind("snd_", 0) != 0 || !isAnimationActive()) return;
-  ctx_.sound_controls->prepare_effect({{kVoiceKey, std::string(kFolder) + "/audio/" + n.animation + ".mp3"}});
+  ctx_.sound_controls->prepare_effect(
+      {{kVoiceKey, std::string(kFolder) + "/audio/" + n.animation + ".mp3"}});
   voice_ = ctx_.sound_controls->play_effect(kVoiceKey);
 }
 

@@ -44,8 +44,8 @@ class AnimalCharacter : public engine::Group {
   // Reads the skeleton (from `folder`, at `scale`, the group at x, y) with an
   // animation state of no mix whose completions go to callbacks.onComplete
   // and whose key events speak; sets `animationName` on track 1, not looping.
-  LoadedSkeleton loadSkeleton(const std::string& atlasFile, const std::string& skeletonFile, float x,
-                              float y, float scale, const std::string& animationName,
+  LoadedSkeleton loadSkeleton(const std::string& atlasFile, const std::string& skeletonFile,
+                              float x, float y, float scale, const std::string& animationName,
                               const std::string& skin, const std::string& folder,
                               const SkeletonCallbacks& callbacks);
   // The next performance: `name` from its first frame, `count` plays.

@@ -117,7 +117,8 @@ TEST(AnimalAnimation, KindsPlayAnimationsTheSkeletonHasEachWithAVoice) {
       bool speaks = false;
       for (const auto& e : a->events) speaks = speaks || e.name.rfind("snd_", 0) == 0;
       EXPECT_TRUE(speaks) << row.aname;
-      EXPECT_TRUE(t.p.resources.exists("Assets/Character/audio/" + row.aname + ".mp3")) << row.aname;
+      EXPECT_TRUE(t.p.resources.exists("Assets/Character/audio/" + row.aname + ".mp3"))
+          << row.aname;
     }
   }
   t.p.runtime.random().seed(5);
@@ -137,7 +138,7 @@ class CelebratingScene : public app::AppScene {
 
  protected:
   void create(const app::SceneParams&) override {
-    mascot = AnimalAnimation::construct(ctx, view(), "puzzle", &scope);
+    mascot = AnimalAnimation::construct(ctx, view(), "puzzle", &scope());
     mascot->addEventListener("onAnimationSeqFinished", [this](engine::Event&) {
       ++finished;
       return false;
@@ -145,8 +146,7 @@ class CelebratingScene : public app::AppScene {
     mascot->startPuzzleAnimation();
   }
   void exit() override {
-    ctx.runtime.tweens().cancelAll();  // as every play screen does
-    scope.end();
+    ctx.runtime.tweens().cancelAll();  // as every play screen does; its scope ends after
   }
 };
 

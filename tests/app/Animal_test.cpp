@@ -91,11 +91,13 @@ TEST(Animal, TheFirstPoseLandsOnTheSolutionPictureWhereTheBoardPutsIt) {
     ASSERT_TRUE(a->skeletonGroup()) << id;
     entry->x += entry->width() / 2;
     entry->y += entry->height() / 2;
-    EXPECT_EQ(a->getGraphicsProp().animW, static_cast<int>(std::floor(a->skeletonGroup()->contentBounds().width() / k + 1e-3)))
+    EXPECT_EQ(a->getGraphicsProp().animW,
+              static_cast<int>(std::floor(a->skeletonGroup()->contentBounds().width() / k + 1e-3)))
         << id;
     const engine::Bitmap animated = frame(t);
     entry->isVisible = false;
-    auto still = engine::Image::load(t.p.resources, "Assets/Pelmo/Puzzles/" + id + "/Solution.png", box.w, box.h);
+    auto still = engine::Image::load(t.p.resources, "Assets/Pelmo/Puzzles/" + id + "/Solution.png",
+                                     box.w, box.h);
     still->anchorX = still->anchorY = 0;
     still->x = box.x;
     still->y = box.y;
@@ -103,12 +105,12 @@ TEST(Animal, TheFirstPoseLandsOnTheSolutionPictureWhereTheBoardPutsIt) {
     const engine::Bitmap solution = frame(t);
     content->removeSelf();
 
-
     // Inside the box, every pixel as in the still picture or in a neighbour of
     // its pixel (each part's corners are rounded to whole pixels on its own).
     const float scale = t.p.renderer.contentScale();
     const int x0 = static_cast<int>(10 * scale), y0 = static_cast<int>(10 * scale);
-    const int x1 = static_cast<int>((10 + box.w * k) * scale), y1 = static_cast<int>((10 + box.h * k) * scale);
+    const int x1 = static_cast<int>((10 + box.w * k) * scale),
+              y1 = static_cast<int>((10 + box.h * k) * scale);
     auto diff = [](engine::Rgba p, engine::Rgba q) {
       return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
     };
@@ -117,7 +119,8 @@ TEST(Animal, TheFirstPoseLandsOnTheSolutionPictureWhereTheBoardPutsIt) {
       for (int x = x0 + 1; x < x1 - 1; ++x) {
         int best = 255;
         for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) best = std::min(best, diff(animated.at(x, y), solution.at(x + dx, y + dy)));
+          for (int dx = -1; dx <= 1; ++dx)
+            best = std::min(best, diff(animated.at(x, y), solution.at(x + dx, y + dy)));
         off += best > 40;
         ++total;
       }
@@ -126,22 +129,16 @@ TEST(Animal, TheFirstPoseLandsOnTheSolutionPictureWhereTheBoardPutsIt) {
   }
 }
 
-// A resource folder of one puzzle whose animation files a case breaks.
+// A theme of one puzzle whose animation files a case breaks.
 struct BrokenPicture {
-  std::filesystem::path root;
-  apptest::TestPlatform& tp;
-  engine::Resources resources;
-  engine::Files files;
-  app::Platform platform;
-  app::AppContext ctx;
+  testsupport::ScratchFolder theme;
+  apptest::TestPlatform p;
+  std::unique_ptr<app::AppContext> ctx;
 
-  BrokenPicture(apptest::TestPlatform& p, const std::string& broken)
-      : root(p.data.path / "theme"),
-        tp(p),
-        resources(make(root, broken)),
-        files(root, p.data.path / "data"),
-        platform{p.runtime, resources, files, p.preferences, p.audio, p.native, p.ads, 0, 0, {}, {}, {}},
-        ctx(platform) {}
+  explicit BrokenPicture(const std::string& broken)
+      : theme("broken-" + apptest::testName()),
+        p(1280, 720, 7, make(theme.path, broken)),
+        ctx(p.makeContext()) {}
 
   static std::string make(const std::filesystem::path& root, const std::string& broken) {
     namespace fs = std::filesystem;
@@ -157,20 +154,20 @@ struct BrokenPicture {
       std::ofstream(to / "Animation" / broken.substr(8)) << "not what it should be\n";
     }
     if (broken == "unknown region") {
-      std::ofstream(to / "Animation/05.atlas") << "05.png\nsize: 64, 64\nframe\n  xy: 0, 0\n  size: 2, 2\n";
+      std::ofstream(to / "Animation/05.atlas")
+          << "05.png\nsize: 64, 64\nframe\n  xy: 0, 0\n  size: 2, 2\n";
     }
     return root.string();
   }
 };
 
 TEST(Animal, ShowsTheSolutionPictureWhenItsAtlasOrPageIsMissingOrBroken) {
-  for (const char* broken : {"05.atlas", "05.png", "corrupt 05.atlas", "corrupt 05.png", "corrupt 05.json",
-                             "unknown region"}) {
-    apptest::TestPlatform tp;
-    BrokenPicture b(tp, broken);
+  for (const char* broken : {"05.atlas", "05.png", "corrupt 05.atlas", "corrupt 05.png",
+                             "corrupt 05.json", "unknown region"}) {
+    BrokenPicture b(broken);
     std::vector<std::string> lines;
     engine::setConsoleSink([&](const std::string& l) { lines.push_back(l); });
-    auto a = Animal::construct(b.ctx, "05", 300, 200);
+    auto a = Animal::construct(*b.ctx, "05", 300, 200);
     a->prepareAnimation();
     engine::setConsoleSink(nullptr);
     EXPECT_FALSE(a->skeletonGroup()) << broken;
@@ -178,7 +175,8 @@ TEST(Animal, ShowsTheSolutionPictureWhenItsAtlasOrPageIsMissingOrBroken) {
     EXPECT_TRUE(a->stillPicture()->texture()) << broken;
     EXPECT_EQ(a->contentBounds(), (engine::Bounds{-150, -100, 150, 100})) << broken;
     ASSERT_FALSE(lines.empty()) << broken;
-    EXPECT_EQ(lines.back(), "Animal 05: the animated picture cannot be shown; Solution.png instead") << broken;
+    EXPECT_EQ(lines.back(), "Animal 05: the animated picture cannot be shown; Solution.png instead")
+        << broken;
     a->playAnimation();
     EXPECT_FALSE(a->isAnimationActive()) << broken;
   }

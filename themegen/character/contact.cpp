@@ -4,10 +4,14 @@
 
 #include "engine/skeleton/Timelines.h"
 #include "themegen/character/pelmo.h"
+#include "themegen/character/solution_pictures.h"
+#include "themegen/puzzles/manifest.h"
 
-namespace themegen {
+namespace themegen::character {
 
-void write_character_sheet(const fs::path& dir) {
+namespace {
+
+void mascot_sheet(const fs::path& dir) {
   const Rig& rig = pelmo_rig();
   const auto data = rig_data(rig);
   const int poses = 6, cell = 150, head = 140, row = 250, cols = 2;
@@ -20,7 +24,8 @@ void write_character_sheet(const fs::path& dir) {
   cairo_paint(cr);
   for (size_t i = 0; i < data->animations.size(); ++i) {
     const engine::Animation& a = data->animations[i];
-    const double x0 = static_cast<double>(i % cols) * block, y0 = 10 + static_cast<double>(i / cols) * row;
+    const double x0 = static_cast<double>(i % cols) * block,
+                 y0 = 10 + static_cast<double>(i / cols) * row;
     const double ground = y0 + row - 30;
     cairo_rectangle(cr, x0 + head, y0, poses * cell, row - 10);
     cairo_set_source_rgb(cr, 0.86, 0.94, 1.0);
@@ -56,4 +61,48 @@ void write_character_sheet(const fs::path& dir) {
   write_file(dir, "character.png", c.png());
 }
 
-}  // namespace themegen
+// Each animated picture at the start, the quarters and the end of its loop.
+void pictures_sheet(const fs::path& dir) {
+  const int poses = 5, cell = 300, row = 270, head = 80;
+  const auto& list = puzzle_animations();
+  Canvas c(head + poses * cell, static_cast<int>(list.size()) * row + 10);
+  cairo_t* cr = c.cr();
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Rig rig = solution_rig(list[i].id);
+    const auto data = rig_data(rig);
+    const engine::Animation& a = data->animations.front();
+    const double y0 = 10 + static_cast<double>(i) * row;
+    text_centered(cr, list[i].id, head / 2.0, y0 + row / 2.0 - 5, 24, hex(0x33334a), Font::bold);
+    engine::Skeleton setup(data);
+    setup.updateWorldTransform();
+    const engine::Bounds b = setup.bounds();
+    const double k = std::min((cell - 20) / b.width(), (row - 30) / b.height());
+    for (int p = 0; p < poses; ++p) {
+      const float t = a.duration * static_cast<float>(p) / (poses - 1);
+      engine::Skeleton pose(data);
+      engine::applyAnimation(a, t, pose);
+      pose.updateWorldTransform();
+      const double x = head + p * cell + 10;
+      cairo_rectangle(cr, x, y0, b.width() * k, b.height() * k);
+      cairo_set_source_rgb(cr, 0.86, 0.94, 1.0);
+      cairo_fill(cr);
+      draw_pose(cr, rig, pose, x - b.xMin * k, y0 + b.yMax * k, k);
+      char at[32];
+      std::snprintf(at, sizeof at, "%.2f", t);
+      text_centered(cr, at, x + b.width() * k / 2, y0 + row - 12, 13, hex(0x33334a), Font::regular);
+    }
+  }
+  write_file(dir, "animated-pictures.png", c.png());
+}
+
+}  // namespace
+
+std::vector<std::string> write_character_sheets(const fs::path& dir) {
+  mascot_sheet(dir);
+  pictures_sheet(dir);
+  return {"character.png", "animated-pictures.png"};
+}
+
+}  // namespace themegen::character

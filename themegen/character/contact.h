@@ -1,11 +1,16 @@
 // The overview sheet of the mascot's animations.
 #pragma once
 
-#include "themegen/util.h"
+#include <string>
+#include <vector>
 
-namespace themegen {
+#include "themegen/common/util.h"
 
-// Draws "character.png" into `dir`: every animation of the mascot in six poses.
-void write_character_sheet(const fs::path& dir);
+namespace themegen::character {
 
-}  // namespace themegen
+// Draws into `dir` "character.png" (every animation of the mascot in six
+// poses) and "animated-pictures.png" (the animated solution pictures in five
+// poses each); returns the names.
+std::vector<std::string> write_character_sheets(const fs::path& dir);
+
+}  // namespace themegen::character

@@ -7,7 +7,7 @@
 #include "engine/skeleton/Timelines.h"
 #include "themegen/character/pelmo_moves.h"
 
-namespace themegen {
+namespace themegen::character {
 
 namespace {
 
@@ -18,7 +18,8 @@ const Color kBody = hex(0xffcb3d), kCrest = hex(0xff8a2e), kBelly = hex(0xfff3cf
 // ---- the pictures, each in its own pixels (y down) --------------------------
 
 void body(cairo_t* cr) {  // 212 x 196
-  blob(cr, [](cairo_t* c) { ellipse(c, 106, 98, 100, 92); }, kBody, 6);
+  blob(
+      cr, [](cairo_t* c) { ellipse(c, 106, 98, 100, 92); }, kBody, 6);
   cairo_save(cr);
   ellipse(cr, 106, 98, 100, 92);
   cairo_clip(cr);
@@ -159,18 +160,22 @@ void arm(cairo_t* cr) {  // 44 x 96: the shoulder at the top (v 8), the wrist at
 
 void hand(cairo_t* cr, bool left) {  // 52 x 52: a mitten with its thumb toward the body
   const double tx = left ? 40 : 12;
-  blob(cr, [=](cairo_t* c) { ellipse(c, tx, 20, 9, 11); }, kBody, 4.5, false);
-  blob(cr, [](cairo_t* c) { ellipse(c, 26, 27, 20, 20); }, kBody, 5);
+  blob(
+      cr, [=](cairo_t* c) { ellipse(c, tx, 20, 9, 11); }, kBody, 4.5, false);
+  blob(
+      cr, [](cairo_t* c) { ellipse(c, 26, 27, 20, 20); }, kBody, 5);
 }
 
 void foot(cairo_t* cr, bool left) {  // 72 x 40
   const double cx = left ? 32 : 40;
-  blob(cr, [=](cairo_t* c) { ellipse(c, cx, 22, 30, 15); }, kFoot, 5);
+  blob(
+      cr, [=](cairo_t* c) { ellipse(c, cx, 22, 30, 15); }, kFoot, 5);
 }
 
 void note(cairo_t* cr) {  // 48 x 60
   const Color c = hex(0x9b5de5);
-  blob(cr, [](cairo_t* k) { ellipse(k, 16, 46, 12, 9); }, c, 4, false);
+  blob(
+      cr, [](cairo_t* k) { ellipse(k, 16, 46, 12, 9); }, c, 4, false);
   cairo_rectangle(cr, 24, 8, 6, 40);
   set(cr, c);
   cairo_fill(cr);
@@ -199,19 +204,27 @@ Rig build_rig() {
   Rig r;
   r.name = kCharacterName;
   r.bones = {
-      {"root", "", 0, 0},      {"hip", "root", 0, 0},     {"body", "hip", 0, 28},
-      {"face", "body", 0, 122}, {"crest", "body", 0, 180}, {"arm_l", "body", -88, 67, -kArmSetup},
-      {"hand_l", "arm_l", 0, -76}, {"arm_r", "body", 88, 67, kArmSetup}, {"hand_r", "arm_r", 0, -76},
-      {"foot_l", "hip", -40, 0}, {"foot_r", "hip", 40, 0},  {"fx", "root", 0, 0},
+      {"root", "", 0, 0},          {"hip", "root", 0, 0},
+      {"body", "hip", 0, 28},      {"face", "body", 0, 122},
+      {"crest", "body", 0, 180},   {"arm_l", "body", -88, 67, -kArmSetup},
+      {"hand_l", "arm_l", 0, -76}, {"arm_r", "body", 88, 67, kArmSetup},
+      {"hand_r", "arm_r", 0, -76}, {"foot_l", "hip", -40, 0},
+      {"foot_r", "hip", 40, 0},    {"fx", "root", 0, 0},
   };
   // Draw order: the crest behind the body, the feet under it, the face on it,
   // the arms in front.
-  r.slots = {{"crest", "crest", "crest"},   {"foot_l", "foot_l", "foot_l"},
-             {"foot_r", "foot_r", "foot_r"}, {"body", "body", "body"},
-             {"cheeks", "face", "cheeks"},   {"eyes", "face", "eyes"},
-             {"brows", "face", ""},          {"mouth", "face", "mouth-smile"},
-             {"arm_l", "arm_l", "arm_l"},     {"hand_l", "hand_l", "hand_l"},
-             {"arm_r", "arm_r", "arm_r"},     {"hand_r", "hand_r", "hand_r"},
+  r.slots = {{"crest", "crest", "crest"},
+             {"foot_l", "foot_l", "foot_l"},
+             {"foot_r", "foot_r", "foot_r"},
+             {"body", "body", "body"},
+             {"cheeks", "face", "cheeks"},
+             {"eyes", "face", "eyes"},
+             {"brows", "face", ""},
+             {"mouth", "face", "mouth-smile"},
+             {"arm_l", "arm_l", "arm_l"},
+             {"hand_l", "hand_l", "hand_l"},
+             {"arm_r", "arm_r", "arm_r"},
+             {"hand_r", "hand_r", "hand_r"},
              {"fx", "fx", ""}};
   auto image = [&](const std::string& name, int w, int h, std::function<void(cairo_t*)> paint) {
     r.images.push_back({name, w, h, std::move(paint)});
@@ -291,4 +304,4 @@ void write_character(const fs::path& root) {
   write_rig(root, kCharacterFolder, pelmo_rig());
 }
 
-}  // namespace themegen
+}  // namespace themegen::character

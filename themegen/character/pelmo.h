@@ -9,12 +9,17 @@
 
 #include "themegen/character/rig.h"
 
-namespace themegen {
+namespace themegen::character {
 
 inline constexpr const char* kCharacterFolder = "Assets/Character";
 inline constexpr const char* kCharacterName = "TOBRIK";
 // The skeleton's top above its root (its feet) in every pose, in skeleton units.
 inline constexpr double kCharacterMaxHeight = 340;
+
+// The animations the app asks for by name, exactly as it writes them.
+inline const std::vector<std::string> kCharacterAnimations = {
+    "clapping", "dancing",   "hooray", "jumping 1", "jumping 2", "singing",
+    "smilling", "thank you", "yes1",   "yes 2",     "hello",     "hmm"};
 
 // The whole rig with its twelve animations.
 const Rig& pelmo_rig();
@@ -27,4 +32,4 @@ void paint_pelmo(cairo_t* cr, double x, double y, double height, const std::stri
 // Writes the atlas, its pages and the skeleton into the character's folder.
 void write_character(const fs::path& root);
 
-}  // namespace themegen
+}  // namespace themegen::character

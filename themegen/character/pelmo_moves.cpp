@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-namespace themegen {
+namespace themegen::character {
 
 namespace {
 
@@ -21,7 +21,8 @@ struct Move {
     for (auto [t, v] : keys) a.rotate[bone].push_back({t, v - setup, 0});
     return *this;
   }
-  Move& pos(const std::string& bone, std::vector<std::array<double, 3>> keys, bool stepped = false) {
+  Move& pos(const std::string& bone, std::vector<std::array<double, 3>> keys,
+            bool stepped = false) {
     for (auto [t, x, y] : keys) a.translate[bone].push_back({t, x, y, stepped});
     return *this;
   }
@@ -128,7 +129,11 @@ RigAnimation dancing() {
 RigAnimation hooray() {
   Move m("hooray");
   m.pos("hip", {{0, 0, 0}, {0.3, 0, -14}, {0.6, 0, 62}, {0.9, 0, 0}, {0.95, 0, -8}, {1.1, 0, 0}});
-  m.size("body", {{0, 1, 1}, {0.3, 1.06, 0.9}, {0.45, 0.95, 1.06}, {0.6, 1, 1}, {0.95, 1.06, 0.92},
+  m.size("body", {{0, 1, 1},
+                  {0.3, 1.06, 0.9},
+                  {0.45, 0.95, 1.06},
+                  {0.6, 1, 1},
+                  {0.95, 1.06, 0.92},
                   {1.15, 1, 1}});
   m.rot("arm_l", {{0, -20}, {0.3, 10}, {0.5, -165}, {1.8, -160}});
   m.rot("arm_r", {{0, 20}, {0.3, -10}, {0.5, 165}, {1.8, 160}});
@@ -147,10 +152,19 @@ RigAnimation jump(const std::string& name, bool star) {
   Move m(name);
   const double up = star ? 0.2 : 0.15, top = star ? 0.5 : 0.45, land = star ? 0.8 : 0.75,
                end = star ? 1.1 : 1.0;
-  m.pos("hip", {{0, 0, 0}, {up, 0, -12}, {top, 0, star ? 55.0 : 70.0}, {land, 0, 0}, {land + 0.06, 0, -8},
+  m.pos("hip", {{0, 0, 0},
+                {up, 0, -12},
+                {top, 0, star ? 55.0 : 70.0},
+                {land, 0, 0},
+                {land + 0.06, 0, -8},
                 {end, 0, 0}});
-  m.size("body", {{0, 1, 1}, {up, 1.06, 0.9}, {up + 0.12, 0.95, 1.06}, {top, 1, 1}, {land, 1, 1},
-                  {land + 0.06, 1.06, 0.92}, {end - 0.1, 1, 1}});
+  m.size("body", {{0, 1, 1},
+                  {up, 1.06, 0.9},
+                  {up + 0.12, 0.95, 1.06},
+                  {top, 1, 1},
+                  {land, 1, 1},
+                  {land + 0.06, 1.06, 0.92},
+                  {end - 0.1, 1, 1}});
   const double armUp = star ? 115 : 135;
   m.rot("arm_l", {{0, -20}, {up, -40}, {top - 0.1, -armUp}, {land, -40}, {end, -20}});
   m.rot("arm_r", {{0, 20}, {up, 40}, {top - 0.1, armUp}, {land, 40}, {end, 20}});
@@ -165,7 +179,9 @@ RigAnimation jump(const std::string& name, bool star) {
   }
   m.rot("crest", {{up, 0}, {top, -8}, {land + 0.06, 8}, {end, 0}});
   m.show("eyes", {{0, "eyes"}, {up, star ? "eyes-happy" : "eyes"}, {land, "eyes"}});
-  m.show("mouth", {{0, "mouth-smile"}, {up, star ? "mouth-grin" : "mouth-open"}, {land + 0.1, "mouth-grin"}});
+  m.show(
+      "mouth",
+      {{0, "mouth-smile"}, {up, star ? "mouth-grin" : "mouth-open"}, {land + 0.1, "mouth-grin"}});
   return m.say(up, star ? "snd_star" : "snd_jump").a;
 }
 
@@ -174,7 +190,8 @@ RigAnimation singing() {
   m.rot("face", {{0, 0}, {0.5, 8}, {1.0, -8}, {1.5, 8}, {2.0, -8}, {2.5, 8}, {3.0, 0}});
   m.rot("body", {{0, 0}, {0.5, -3}, {1.0, 3}, {1.5, -3}, {2.0, 3}, {2.5, -3}, {3.0, 0}});
   m.rot("arm_r", {{0, 20}, {0.3, -58}, {2.7, -58}, {3.0, 20}});
-  m.rot("arm_l", {{0, -20}, {0.5, -110}, {1.0, -95}, {1.5, -125}, {2.0, -95}, {2.5, -120}, {3.0, -20}});
+  m.rot("arm_l",
+        {{0, -20}, {0.5, -110}, {1.0, -95}, {1.5, -125}, {2.0, -95}, {2.5, -120}, {3.0, -20}});
   std::vector<std::pair<double, std::string>> mouth = {{0, "mouth-smile"}};
   for (double t : kNotes) {
     mouth.push_back({t, "mouth-open"});
@@ -184,16 +201,22 @@ RigAnimation singing() {
   m.show("eyes", {{0, "eyes"}, {0.25, "eyes-happy"}, {2.8, "eyes"}});
   // Two notes float up from beside him and fade.
   m.show("fx", {{0, ""}, {0.4, "note"}, {1.25, ""}, {1.4, "note"}, {2.25, ""}});
-  m.a.translate["fx"] = {{0, 100, 185, true}, {0.4, 100, 185}, {1.2, 135, 262, true},
-                         {1.4, -100, 185}, {2.2, -135, 262}};
+  m.a.translate["fx"] = {{0, 100, 185, true},
+                         {0.4, 100, 185},
+                         {1.2, 135, 262, true},
+                         {1.4, -100, 185},
+                         {2.2, -135, 262}};
   m.fade("fx", {{0.4, 1}, {0.8, 1}, {1.2, 0}, {1.4, 1}, {1.8, 1}, {2.2, 0}});
   return m.say(0.3, "snd_sing").a;
 }
 
 RigAnimation smiling() {
   Move m("smilling");
-  m.rot("body", {{0, 0}, {0.15, 5}, {0.3, -5}, {0.45, 5}, {0.6, -5}, {0.75, 5}, {0.9, -5}, {1.1, 0}});
-  m.pos("hip", {{0, 0, 0}, {0.15, 0, 6}, {0.3, 0, 0}, {0.45, 0, 6}, {0.6, 0, 0}, {0.75, 0, 6}, {0.9, 0, 0}});
+  m.rot("body",
+        {{0, 0}, {0.15, 5}, {0.3, -5}, {0.45, 5}, {0.6, -5}, {0.75, 5}, {0.9, -5}, {1.1, 0}});
+  m.pos(
+      "hip",
+      {{0, 0, 0}, {0.15, 0, 6}, {0.3, 0, 0}, {0.45, 0, 6}, {0.6, 0, 0}, {0.75, 0, 6}, {0.9, 0, 0}});
   m.rot("arm_l", {{0, -20}, {0.2, -60}, {0.5, -45}, {0.8, -60}, {1.2, -20}});
   m.rot("arm_r", {{0, 20}, {0.2, 60}, {0.5, 45}, {0.8, 60}, {1.2, 20}});
   m.rot("crest", {{0, 0}, {0.2, 10}, {0.45, -10}, {0.7, 10}, {0.95, -6}, {1.2, 0}});
@@ -212,7 +235,8 @@ RigAnimation thank_you() {
   m.pos("hip", {{0, 0, 0}, {0.5, 0, 0}, {0.9, 0, -6}, {1.3, 0, -6}, {1.7, 0, 0}});
   m.rot("crest", {{0.5, 0}, {0.9, -8}, {1.3, -8}, {1.7, 4}, {2.0, 0}});
   m.show("eyes", {{0, "eyes"}, {0.5, "eyes-happy"}, {1.8, "eyes"}});
-  m.show("mouth", {{0, "mouth-smile"}, {0.45, "mouth-open"}, {0.9, "mouth-smile"}, {1.6, "mouth-grin"}});
+  m.show("mouth",
+         {{0, "mouth-smile"}, {0.45, "mouth-open"}, {0.9, "mouth-smile"}, {1.6, "mouth-grin"}});
   m.show("fx", {{0, ""}, {1.0, "heart"}, {2.0, ""}});
   m.pos("fx", {{0, 0, 235}, {1.0, 0, 235}, {1.9, 0, 292}});
   m.fade("fx", {{1.0, 1}, {1.5, 1}, {1.95, 0}});
@@ -244,12 +268,14 @@ RigAnimation yes_two() {
 
 RigAnimation hello() {
   Move m("hello");
-  m.rot("arm_r", concat({{0, 20}, {0.3, 150}}, concat(swing(0.5, 1.7, 0.2, 138, 162), {{2.0, 20}})));
+  m.rot("arm_r",
+        concat({{0, 20}, {0.3, 150}}, concat(swing(0.5, 1.7, 0.2, 138, 162), {{2.0, 20}})));
   m.rot("hand_r", concat({{0, 0}, {0.3, 0}}, concat(swing(0.4, 1.8, 0.2, 25, -25), {{2.0, 0}})));
   m.rot("body", {{0, 0}, {0.3, -5}, {1.7, -5}, {2.0, 0}});
   m.rot("face", {{0, 0}, {0.3, 6}, {1.7, 6}, {2.0, 0}});
   m.show("eyes", {{0, "eyes"}, {1.2, "eyes-closed"}, {1.3, "eyes"}});
-  m.show("mouth", {{0, "mouth-smile"}, {0.25, "mouth-open"}, {0.65, "mouth-grin"}, {1.9, "mouth-smile"}});
+  m.show("mouth",
+         {{0, "mouth-smile"}, {0.25, "mouth-open"}, {0.65, "mouth-grin"}, {1.9, "mouth-smile"}});
   return m.say(0.25, "snd_hello").a;
 }
 
@@ -270,8 +296,18 @@ RigAnimation hmm() {
 }  // namespace
 
 std::vector<RigAnimation> pelmo_animations() {
-  return {clapping(), dancing(), hooray(), jump("jumping 1", false), jump("jumping 2", true),
-          singing(),  smiling(), thank_you(), yes_one(), yes_two(), hello(), hmm()};
+  return {clapping(),
+          dancing(),
+          hooray(),
+          jump("jumping 1", false),
+          jump("jumping 2", true),
+          singing(),
+          smiling(),
+          thank_you(),
+          yes_one(),
+          yes_two(),
+          hello(),
+          hmm()};
 }
 
 const std::vector<VoiceCue>& voice_cues() {
@@ -294,4 +330,4 @@ const std::vector<VoiceCue>& voice_cues() {
   return cues;
 }
 
-}  // namespace themegen
+}  // namespace themegen::character

@@ -8,7 +8,7 @@
 
 #include "themegen/character/rig.h"
 
-namespace themegen {
+namespace themegen::character {
 
 // How far the arms hang outward in the setup pose, in degrees.
 inline constexpr double kArmSetup = 20;
@@ -24,4 +24,4 @@ struct VoiceCue {
 };
 const std::vector<VoiceCue>& voice_cues();
 
-}  // namespace themegen
+}  // namespace themegen::character

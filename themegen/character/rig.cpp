@@ -5,7 +5,7 @@
 
 #include "engine/skeleton/SkeletonData.h"
 
-namespace themegen {
+namespace themegen::character {
 
 namespace {
 
@@ -84,7 +84,8 @@ J rig_json(const Rig& rig) {
     J slots_tl = J::object();
     for (const auto& [slot, keys] : a.attachment) {
       J list = J::array();
-      for (const auto& [t, n] : keys) list.push_back({{"time", r2(t)}, {"name", n.empty() ? J() : J(n)}});
+      for (const auto& [t, n] : keys)
+        list.push_back({{"time", r2(t)}, {"name", n.empty() ? J() : J(n)}});
       slots_tl[slot]["attachment"] = list;
     }
     for (const auto& [slot, keys] : a.color) {
@@ -118,8 +119,13 @@ RigPage pack_rig(const Rig& rig) {
     f.height = i.height;
     spec.frames.push_back(f);
   }
-  for (auto [w, h] : {std::pair{256, 256}, {512, 256}, {512, 512}, {1024, 512}, {1024, 1024},
-                      {2048, 1024}, {2048, 2048}}) {
+  for (auto [w, h] : {std::pair{256, 256},
+                      {512, 256},
+                      {512, 512},
+                      {1024, 512},
+                      {1024, 1024},
+                      {2048, 1024},
+                      {2048, 2048}}) {
     spec.content_width = w;
     spec.content_height = h;
     try {
@@ -135,7 +141,8 @@ std::string atlas_text(const Rig& rig, const RigPage& page) {
                     std::to_string(page.height) + "\n";
   for (const PlacedFrame& f : page.frames) {
     out += f.spec.name + "\n  xy: " + std::to_string(f.x) + ", " + std::to_string(f.y) +
-           "\n  size: " + std::to_string(f.spec.width) + ", " + std::to_string(f.spec.height) + "\n";
+           "\n  size: " + std::to_string(f.spec.width) + ", " + std::to_string(f.spec.height) +
+           "\n";
   }
   return out;
 }
@@ -200,4 +207,4 @@ void draw_pose(cairo_t* cr, const Rig& rig, const engine::Skeleton& pose, double
   }
 }
 
-}  // namespace themegen
+}  // namespace themegen::character

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "engine/skeleton/Skeleton.h"
-#include "themegen/canvas.h"
-#include "themegen/sheet_packer.h"
-#include "themegen/util.h"
+#include "themegen/common/canvas.h"
+#include "themegen/common/sheet_packer.h"
+#include "themegen/common/util.h"
 
-namespace themegen {
+namespace themegen::character {
 
 struct RigBone {
   std::string name, parent;  // parent empty for the root
@@ -51,7 +51,7 @@ struct RigKey {
 
 struct RigAnimation {
   std::string name;
-  std::map<std::string, std::vector<RigKey>> rotate, translate, scale;  // by bone
+  std::map<std::string, std::vector<RigKey>> rotate, translate, scale;            // by bone
   std::map<std::string, std::vector<std::pair<double, std::string>>> attachment;  // by slot
   std::map<std::string, std::vector<std::pair<double, std::string>>> color;       // by slot
   std::vector<std::pair<double, std::string>> events;
@@ -93,4 +93,4 @@ std::shared_ptr<const engine::SkeletonData> rig_data(const Rig& rig, float scale
 void draw_pose(cairo_t* cr, const Rig& rig, const engine::Skeleton& pose, double ox, double oy,
                double k);
 
-}  // namespace themegen
+}  // namespace themegen::character

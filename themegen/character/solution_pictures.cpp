@@ -5,10 +5,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "themegen/manifest.h"
-#include "themegen/puzzles.h"
+#include "themegen/puzzles/manifest.h"
+#include "themegen/puzzles/puzzles.h"
 
-namespace themegen {
+namespace themegen::character {
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Joint {
   std::string name, parent;  // parent empty: the picture itself
   std::vector<int> pieces;
   double px = 0, py = 0;
-  Keys1 rotate;  // degrees, counter-clockwise on the screen
+  Keys1 rotate;            // degrees, counter-clockwise on the screen
   Keys2 translate, scale;  // translate in picture units, up positive
 };
 
@@ -34,18 +34,66 @@ struct Motion {
 Motion motion(const std::string& subject) {
   if (subject == "giraffe") {
     return {{{"neck", "", {2}, 470, 610, {{0, 0}, {0.4, 4}, {1.2, -4}, {1.6, 0}}, {}, {}},
-             {"head", "neck", {1}, 505, 235, {{0, 0}, {0.4, -7}, {0.8, 6}, {1.2, -7}, {1.6, 0}}, {}, {}},
-             {"tail", "", {6}, 110, 630, {{0, 0}, {0.2, 16}, {0.6, -14}, {1.0, 16}, {1.4, -14}, {1.6, 0}}, {}, {}}}};
+             {"head",
+              "neck",
+              {1},
+              505,
+              235,
+              {{0, 0}, {0.4, -7}, {0.8, 6}, {1.2, -7}, {1.6, 0}},
+              {},
+              {}},
+             {"tail",
+              "",
+              {6},
+              110,
+              630,
+              {{0, 0}, {0.2, 16}, {0.6, -14}, {1.0, 16}, {1.4, -14}, {1.6, 0}},
+              {},
+              {}}}};
   }
   if (subject == "turtle") {
-    return {{{"head", "", {4}, 800, 480, {{0, 0}, {0.35, 5}, {0.8, 0}, {1.15, 5}, {1.6, 0}}, {}, {}},
-             {"tail", "", {1}, 150, 440, {{0, 0}, {0.4, -1.5}, {0.8, 0}, {1.2, -1.5}, {1.6, 0}}, {}, {}}}};
+    return {
+        {{"head", "", {4}, 800, 480, {{0, 0}, {0.35, 5}, {0.8, 0}, {1.15, 5}, {1.6, 0}}, {}, {}},
+         {"tail",
+          "",
+          {1},
+          150,
+          440,
+          {{0, 0}, {0.4, -1.5}, {0.8, 0}, {1.2, -1.5}, {1.6, 0}},
+          {},
+          {}}}};
   }
   if (subject == "car") {
-    return {{{"body", "", {1, 2, 5}, 250, 520, {{0, 0}, {0.8, 0}, {1.0, 2}, {1.2, 0}, {1.4, 2}, {1.6, 0}},
-              {{0, 0, 0}, {0.2, 0, 14}, {0.4, 0, 0}, {0.55, 0, 8}, {0.7, 0, 0}, {1.6, 0, 0}}, {}},
-             {"wheel1", "", {3}, 250, 640, {}, {}, {{0, 1, 1}, {0.4, 1.05, 0.94}, {0.5, 1, 1}, {0.7, 1.03, 0.96}, {0.8, 1, 1}, {1.6, 1, 1}}},
-             {"wheel2", "", {4}, 720, 640, {}, {}, {{0, 1, 1}, {0.4, 1.05, 0.94}, {0.5, 1, 1}, {0.7, 1.03, 0.96}, {0.8, 1, 1}, {1.6, 1, 1}}}}};
+    return {
+        {{"body",
+          "",
+          {1, 2, 5},
+          250,
+          520,
+          {{0, 0}, {0.8, 0}, {1.0, 2}, {1.2, 0}, {1.4, 2}, {1.6, 0}},
+          {{0, 0, 0}, {0.2, 0, 14}, {0.4, 0, 0}, {0.55, 0, 8}, {0.7, 0, 0}, {1.6, 0, 0}},
+          {}},
+         {"wheel1",
+          "",
+          {3},
+          250,
+          640,
+          {},
+          {},
+          {{0, 1, 1}, {0.4, 1.05, 0.94}, {0.5, 1, 1}, {0.7, 1.03, 0.96}, {0.8, 1, 1}, {1.6, 1, 1}}},
+         {"wheel2",
+          "",
+          {4},
+          720,
+          640,
+          {},
+          {},
+          {{0, 1, 1},
+           {0.4, 1.05, 0.94},
+           {0.5, 1, 1},
+           {0.7, 1.03, 0.96},
+           {0.8, 1, 1},
+           {1.6, 1, 1}}}}};
   }
   if (subject == "owl") {
     const Keys1 flap = {{0, 0}, {0.2, 1}, {0.4, 0}, {0.6, 1}, {0.8, 0}, {1.6, 0}};
@@ -54,18 +102,53 @@ Motion motion(const std::string& subject) {
       left.push_back({t, -24 * v});
       right.push_back({t, 24 * v});
     }
-    return {{{"wing_l", "", {3}, 230, 530, left, {}, {}},
-             {"wing_r", "", {4}, 620, 530, right, {}, {}},
-             {"head", "", {1}, 425, 450, {{0, 0}, {0.8, 0}, {1.0, 8}, {1.3, -8}, {1.6, 0}}, {}, {}}}};
+    return {
+        {{"wing_l", "", {3}, 230, 530, left, {}, {}},
+         {"wing_r", "", {4}, 620, 530, right, {}, {}},
+         {"head", "", {1}, 425, 450, {{0, 0}, {0.8, 0}, {1.0, 8}, {1.3, -8}, {1.6, 0}}, {}, {}}}};
   }
   if (subject == "rabbit") {
-    return {{{"hop", "", {}, 400, 980, {}, {{0, 0, 0}, {0.25, 0, 40}, {0.5, 0, 0}, {1.6, 0, 0}},
+    return {{{"hop",
+              "",
+              {},
+              400,
+              980,
+              {},
+              {{0, 0, 0}, {0.25, 0, 40}, {0.5, 0, 0}, {1.6, 0, 0}},
               {{0, 1, 1}, {0.5, 1, 1}, {0.58, 1.04, 0.95}, {0.7, 1, 1}, {1.6, 1, 1}}},
-             {"head", "hop", {1}, 400, 580, {{0, 0}, {0.7, 0}, {0.95, 5}, {1.25, -5}, {1.6, 0}}, {}, {}},
-             {"ear_l", "head", {2}, 300, 350, {{0, 0}, {0.25, 10}, {0.5, -6}, {0.9, 12}, {1.2, -4}, {1.6, 0}}, {}, {}},
-             {"ear_r", "head", {3}, 500, 350, {{0, 0}, {0.25, -10}, {0.5, 6}, {1.05, -12}, {1.35, 4}, {1.6, 0}}, {}, {}},
+             {"head",
+              "hop",
+              {1},
+              400,
+              580,
+              {{0, 0}, {0.7, 0}, {0.95, 5}, {1.25, -5}, {1.6, 0}},
+              {},
+              {}},
+             {"ear_l",
+              "head",
+              {2},
+              300,
+              350,
+              {{0, 0}, {0.25, 10}, {0.5, -6}, {0.9, 12}, {1.2, -4}, {1.6, 0}},
+              {},
+              {}},
+             {"ear_r",
+              "head",
+              {3},
+              500,
+              350,
+              {{0, 0}, {0.25, -10}, {0.5, 6}, {1.05, -12}, {1.35, 4}, {1.6, 0}},
+              {},
+              {}},
              {"body", "hop", {4, 5}, 400, 700, {}, {}, {}},
-             {"carrot", "hop", {6}, 690, 860, {{0, 0}, {0.7, 0}, {0.9, -7}, {1.1, 7}, {1.3, -4}, {1.6, 0}}, {}, {}}}};
+             {"carrot",
+              "hop",
+              {6},
+              690,
+              860,
+              {{0, 0}, {0.7, 0}, {0.9, -7}, {1.1, 7}, {1.3, -4}, {1.6, 0}},
+              {},
+              {}}}};
   }
   throw std::runtime_error("no motion for the picture " + subject);
 }
@@ -140,8 +223,8 @@ Rig solution_rig(const std::string& id) {
   r.images.push_back({"frame", 2, 2, [](cairo_t*) {}});
   r.slots.push_back({"frame", "root", "frame", "ffffff00"});
   const double fw = (sol.w + padLeft) / s, fh = (sol.h + padTop) / s;
-  r.attachments.push_back({"frame", "frame", "frame", (sol.w - padLeft) / 2 / s,
-                           -(sol.h - padTop) / 2 / s, 0, fw, fh});
+  r.attachments.push_back(
+      {"frame", "frame", "frame", (sol.w - padLeft) / 2 / s, -(sol.h - padTop) / 2 / s, 0, fw, fh});
 
   for (size_t i = 0; i < subject->parts.size(); ++i) {
     const Part& part = subject->parts[i];
@@ -156,7 +239,8 @@ Rig solution_rig(const std::string& id) {
     Y1 = std::min<double>(sol.y + sol.h, sol.y + 2 * std::ceil((Y1 - sol.y) / 2));
     if (X1 <= X0 || Y1 <= Y0) continue;
     const std::string name = "part" + std::to_string(i + 1);
-    const int pw = static_cast<int>(std::ceil((X1 - X0) / 2)), ph = static_cast<int>(std::ceil((Y1 - Y0) / 2));
+    const int pw = static_cast<int>(std::ceil((X1 - X0) / 2)),
+              ph = static_cast<int>(std::ceil((Y1 - Y0) / 2));
     const double scale = at.scale, dx = at.dx, dy = at.dy;
     const double clipX = sol.x, clipY = sol.y, clipW = sol.w, clipH = sol.h;
     const double kx = pw / (X1 - X0), ky = ph / (Y1 - Y0);  // about half a pixel a design unit
@@ -175,7 +259,8 @@ Rig solution_rig(const std::string& id) {
     const auto [bx, by] = pivot.at(bone);
     const auto c = toSkeleton((X0 + X1) / 2, (Y0 + Y1) / 2);
     r.slots.push_back({name, bone, name});
-    r.attachments.push_back({name, name, name, c.first - bx, c.second - by, 0, (X1 - X0) / s, (Y1 - Y0) / s});
+    r.attachments.push_back(
+        {name, name, name, c.first - bx, c.second - by, 0, (X1 - X0) / s, (Y1 - Y0) / s});
   }
 
   RigAnimation a;
@@ -194,4 +279,4 @@ void write_solution_animation(const fs::path& root, const std::string& id) {
   write_rig(root, solution_animation_folder(id), solution_rig(id));
 }
 
-}  // namespace themegen
+}  // namespace themegen::character

@@ -12,7 +12,7 @@
 
 #include "themegen/character/rig.h"
 
-namespace themegen {
+namespace themegen::character {
 
 // The rig of one animated puzzle picture ("05", ...).
 Rig solution_rig(const std::string& id);
@@ -22,4 +22,4 @@ std::string solution_animation_folder(const std::string& id);
 
 void write_solution_animation(const fs::path& root, const std::string& id);
 
-}  // namespace themegen
+}  // namespace themegen::character

@@ -2,16 +2,18 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
-#include "themegen/audio.h"
 #include "themegen/character/pelmo_moves.h"
+#include "themegen/common/sound_files.h"
+#include "themegen/common/synth.h"
+#include "themegen/sounds/sounds.h"
 
-namespace themegen {
+namespace themegen::character {
 
 namespace {
 
 constexpr int kRate = kEffectRate;
-constexpr double kTau = 2 * M_PI;
 // The app plays the mascot 1.2 times faster than its animations are authored.
 constexpr double kPlaySpeed = 1.2;
 
@@ -29,12 +31,6 @@ Samples resample(const Samples& in, int rate, double factor) {
   return out;
 }
 
-void add(Samples& into, const Samples& s, double at, double gain = 1) {
-  const size_t start = static_cast<size_t>(std::max(0.0, at) * kRate);
-  if (into.size() < start + s.size()) into.resize(start + s.size());
-  for (size_t i = 0; i < s.size(); ++i) into[start + i] += static_cast<float>(s[i] * gain);
-}
-
 // Pelmo speaking: espeak-ng's voice, bright and quick, raised a little more
 // so it sounds like a small fellow; silence trimmed off both ends.
 Samples say(const std::string& text, ScratchDir& scratch, int pitch = 82, double raise = 1.12) {
@@ -50,50 +46,33 @@ Samples say(const std::string& text, ScratchDir& scratch, int pitch = 82, double
   while (first < s.size() && std::fabs(s[first]) < 0.01f) ++first;
   while (last > first && std::fabs(s[last - 1]) < 0.01f) --last;
   if (first >= last) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
-  return resample(Samples(s.begin() + static_cast<long>(first), s.begin() + static_cast<long>(last)),
-                  rate, raise);
+  return resample(
+      Samples(s.begin() + static_cast<long>(first), s.begin() + static_cast<long>(last)), rate,
+      raise);
 }
 
-// A hand clap: a short burst of noise, bright at first.
+// A hand clap: a short, bright burst of noise.
 Samples clap(Rng& rng) {
-  Samples s(static_cast<size_t>(0.09 * kRate));
-  float low = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const float n = static_cast<float>(rng.range(-1, 1));
-    low += (n - low) * 0.35f;  // takes off the harshest top
-    s[i] = static_cast<float>((n - low) * std::exp(-t * 55) * (t < 0.002 ? t / 0.002 : 1));
-  }
-  return s;
+  return noise_burst(0.09, kRate, rng, 2600, 1400, 0.7,
+                     [](double t) { return env(t, 0.001, 0.02); });
 }
 
 // A soft drum: a falling low tone with a tick on top.
 Samples drum(Rng& rng) {
-  Samples s(static_cast<size_t>(0.18 * kRate));
-  double phase = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    phase += (55 + 110 * std::exp(-t * 30)) / kRate;
-    s[i] = static_cast<float>(std::sin(kTau * phase) * std::exp(-t * 14) +
-                              rng.range(-0.3, 0.3) * std::exp(-t * 120));
-  }
+  Samples s = tone(
+      0.18, kRate, [](double t) { return 55 + 110 * std::exp(-t * 30); }, 0,
+      [](double t) { return env(t, 0.002, 0.07); });
+  mix(s,
+      noise_burst(0.03, kRate, rng, 5000, 3000, 1.0, [](double t) { return env(t, 0.001, 0.008); }),
+      0, kRate, 0.4);
   return s;
 }
 
 // A closed-mouth hum that rises and falls, like someone thinking.
 Samples hum() {
-  Samples s(static_cast<size_t>(1.1 * kRate));
-  double phase = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double f = 230 + 40 * std::sin(M_PI * t / 1.1) - 30 * t;
-    phase += f / kRate;
-    const double p = kTau * phase;
-    const double v = std::sin(p) + 0.45 * std::sin(2 * p) + 0.2 * std::sin(3 * p);
-    const double a = std::min(1.0, t / 0.08) * std::min(1.0, (1.1 - t) / 0.25);
-    s[i] = static_cast<float>(v * a * (1 + 0.05 * std::sin(kTau * 5 * t)));
-  }
-  return s;
+  return voice(
+      1.1, kRate, [](double t) { return 230 + 40 * std::sin(M_PI * t / 1.1) - 30 * t; },
+      [](double) { return vowels::kM; }, [](double t) { return adsr(t, 1.1, 0.08, 0.3); }, 0.02);
 }
 
 const VoiceCue& cue(const std::string& animation) {
@@ -107,42 +86,42 @@ const VoiceCue& cue(const std::string& animation) {
 std::string character_voice(const std::string& animation, ScratchDir& scratch) {
   const VoiceCue& c = cue(animation);
   // Where a beat of the animation falls in the clip, which starts at the event.
-  auto at = [&](double beat) { return (beat - c.event) / kPlaySpeed; };
+  auto at = [&](double beat) { return std::max(0.0, beat - c.event) / kPlaySpeed; };
   Rng rng("voice " + animation);
   Samples s;
   if (animation == "clapping") {
-    add(s, say("Yay!", scratch), 0, 0.8);
-    for (double b : c.beats) add(s, clap(rng), at(b), 0.9);
+    mix(s, say("Yay!", scratch), 0, kRate, 0.8);
+    for (double b : c.beats) mix(s, clap(rng), at(b), kRate, 0.9);
   } else if (animation == "dancing") {
-    for (double b : c.beats) add(s, drum(rng), at(b), 0.7);
-    add(s, say("Dance, dance!", scratch, 88), at(c.beats[1]), 0.9);
+    for (double b : c.beats) mix(s, drum(rng), at(b), kRate, 0.7);
+    mix(s, say("Dance, dance!", scratch, 88), at(c.beats[1]), kRate, 0.9);
   } else if (animation == "hooray") {
-    add(s, say("Hooray!", scratch, 90), 0);
+    mix(s, say("Hooray!", scratch, 90), 0, kRate);
   } else if (animation == "jumping 1") {
-    add(s, synth_effect("fun1"), 0, 0.6);
-    add(s, say("Wheee!", scratch, 95), 0.12);
+    mix(s, synth_effect("fun1"), 0, kRate, 0.6);
+    mix(s, say("Wheee!", scratch, 95), 0.12, kRate);
   } else if (animation == "jumping 2") {
-    add(s, synth_effect("fun9"), 0, 0.6);
-    add(s, say("Yippee!", scratch, 92), 0.1);
+    mix(s, synth_effect("fun9"), 0, kRate, 0.6);
+    mix(s, say("Yippee!", scratch, 92), 0.1, kRate);
   } else if (animation == "singing") {
     const Samples la = say("laa", scratch, 70, 1.0);
     const int melody[] = {0, 4, 7, 4, 12};  // a little rising tune, in semitones
     for (size_t i = 0; i < c.beats.size(); ++i) {
       Samples note = resample(la, kRate, std::pow(2.0, melody[i % 5] / 12.0));
-      add(s, note, at(c.beats[i]));
+      mix(s, note, at(c.beats[i]), kRate);
     }
   } else if (animation == "smilling") {
-    add(s, synth_effect("fun4"), 0);
+    mix(s, synth_effect("fun4"), 0, kRate);
   } else if (animation == "thank you") {
-    add(s, say("Thank you!", scratch), 0);
+    mix(s, say("Thank you!", scratch), 0, kRate);
   } else if (animation == "yes1") {
-    add(s, say("Yes!", scratch, 88), 0);
+    mix(s, say("Yes!", scratch, 88), 0, kRate);
   } else if (animation == "yes 2") {
-    add(s, say("Yes! Yes!", scratch, 90), 0);
+    mix(s, say("Yes! Yes!", scratch, 90), 0, kRate);
   } else if (animation == "hello") {
-    add(s, say("Hello!", scratch, 85), 0);
+    mix(s, say("Hello!", scratch, 85), 0, kRate);
   } else if (animation == "hmm") {
-    add(s, hum(), 0);
+    mix(s, hum(), 0, kRate);
   } else {
     throw std::runtime_error("no voice for " + animation);
   }
@@ -150,4 +129,4 @@ std::string character_voice(const std::string& animation, ScratchDir& scratch) {
   return encode_mp3(s, kRate, 64, scratch);
 }
 
-}  // namespace themegen
+}  // namespace themegen::character

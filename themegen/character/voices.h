@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "themegen/util.h"
+#include "themegen/common/util.h"
 
-namespace themegen {
+namespace themegen::character {
 
 inline constexpr const char* kCharacterAudio = "Assets/Character/audio";
 
 // The clip of one animation, as MP3 bytes.
 std::string character_voice(const std::string& animation, ScratchDir& scratch);
 
-}  // namespace themegen
+}  // namespace themegen::character
