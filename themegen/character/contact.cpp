@@ -61,7 +61,7 @@ void mascot_sheet(const fs::path& dir) {
   write_file(dir, "character.png", c.png());
 }
 
-// Each animated picture at the start, the quarters and the end of its loop.
+// Each animated picture at the start of its loop and at four moments in it.
 void pictures_sheet(const fs::path& dir) {
   const int poses = 5, cell = 300, row = 270, head = 80;
   const auto& list = puzzle_animations();
@@ -80,7 +80,7 @@ void pictures_sheet(const fs::path& dir) {
     const engine::Bounds b = setup.bounds();
     const double k = std::min((cell - 20) / b.width(), (row - 30) / b.height());
     for (int p = 0; p < poses; ++p) {
-      const float t = a.duration * static_cast<float>(p) / (poses - 1);
+      const float t = p == 0 ? 0 : a.duration * (2 * p - 1) / (2.0f * (poses - 1));
       engine::Skeleton pose(data);
       engine::applyAnimation(a, t, pose);
       pose.updateWorldTransform();
