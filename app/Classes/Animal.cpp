@@ -18,7 +18,7 @@ std::shared_ptr<Animal> Animal::construct(AppContext& ctx, std::string name, flo
                                           float scale) {
   auto a = std::make_shared<Animal>(ctx, std::move(name), w, h, scale);
   std::weak_ptr<DisplayObject> weak = a;
-  a->addRemovalHook([weak] {
+  a->addRemovalHook([weak] {  // nothing of it runs once it has left the display list
     if (auto self = std::static_pointer_cast<Animal>(weak.lock())) self->clean();
   });
   return a;

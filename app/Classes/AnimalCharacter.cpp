@@ -19,10 +19,13 @@ AnimalCharacter::AnimalCharacter(AppContext& ctx, std::string animationName)
 
 AnimalCharacter::~AnimalCharacter() = default;
 
+// A group that leaves the display list leaves nothing running: its step and
+// its skeleton go (its tweens and listeners end with the group itself). This
+// touches only the runtime, which outlives whatever is on its stage.
 void AnimalCharacter::cleanOnRemoval() {
   std::weak_ptr<DisplayObject> weak = shared_from_this();
   addRemovalHook([weak] {
-    if (auto self = std::static_pointer_cast<AnimalCharacter>(weak.lock())) self->clean();
+    if (auto self = std::static_pointer_cast<AnimalCharacter>(weak.lock())) self->player_.clean();
   });
 }
 

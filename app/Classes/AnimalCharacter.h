@@ -4,8 +4,8 @@
 // events ("snd_" ...: the voice "Assets/Character/audio/<animation>.mp3" on
 // the effect key `character_sound`) and reports the end of a performance
 // with "onAnimationEnded". `clean` ends everything it runs: the per-frame
-// step, the skeleton and a voice still sounding; it also runs by itself
-// when the mascot's group leaves the display list.
+// step, the skeleton and a voice still sounding. A mascot whose group leaves
+// the display list stops its step and drops its skeleton by itself.
 
 #include <memory>
 #include <string>
