@@ -26,8 +26,7 @@ std::shared_ptr<Animal> Animal::construct(AppContext& ctx, std::string name, flo
 
 Animal::Animal(AppContext& ctx, std::string name, float w, float h, float scale)
     : ctx_(ctx), name_(std::move(name)), w_(w), h_(h), scale_(scale), player_(ctx.runtime) {
-  placeholder_ = add<engine::Rect>(0, 0, w, h);  // centred on the origin
-  placeholder_->setFillColor({1, 1, 1, 0});
+  placeholder_ = add<engine::Rect>(0, 0, w, h);  // a plain rectangle centred on the origin
 }
 
 Animal::~Animal() = default;

@@ -8,6 +8,7 @@
 #include "themegen/common/sound_files.h"
 #include "themegen/common/synth.h"
 #include "themegen/sounds/sounds.h"
+#include "themegen/speech/speech.h"
 
 namespace themegen::character {
 
@@ -34,18 +35,9 @@ Samples resample(const Samples& in, int rate, double factor) {
 // Pelmo speaking: espeak-ng's voice, bright and quick, raised a little more
 // so it sounds like a small fellow; silence trimmed off both ends.
 Samples say(const std::string& text, ScratchDir& scratch, int pitch = 82, double raise = 1.12) {
-  const fs::path wav = scratch.file("pelmo.wav");
-  const int rc = run_process({"espeak-ng", "-v", "en-us", "-s", "150", "-p", std::to_string(pitch),
-                              "-a", "170", "-w", wav.string(), text});
-  if (rc != 0) throw std::runtime_error("espeak-ng failed for \"" + text + "\"");
   int rate = 0;
-  const Samples s = read_wav(wav, &rate);
-  std::error_code ec;
-  fs::remove(wav, ec);
-  size_t first = 0, last = s.size();
-  while (first < s.size() && std::fabs(s[first]) < 0.01f) ++first;
-  while (last > first && std::fabs(s[last - 1]) < 0.01f) --last;
-  if (first >= last) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
+  size_t first = 0, last = 0;
+  const Samples s = espeak("en-us", 150, pitch, text, scratch, &rate, &first, &last);
   return resample(
       Samples(s.begin() + static_cast<long>(first), s.begin() + static_cast<long>(last)), rate,
       raise);
