@@ -1,52 +1,63 @@
 #include "engine/skeleton/SkeletonGroup.h"
 
-#include "engine/core/Geometry.h"
+#include <algorithm>
 
 namespace engine {
 
+namespace {
+const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
 SkeletonGroup::SkeletonGroup(std::shared_ptr<const SkeletonData> data,
                              std::shared_ptr<const Atlas> atlas)
-    : atlas_(std::move(atlas)), skeleton_(std::move(data)), drawn_(skeleton_.slots.size()) {
+    : atlas_(std::move(atlas)), skeleton_(std::move(data)) {
+  for (size_t i = 0; i < skeleton_.slots.size(); ++i) {
+    meshes_.push_back(add<Mesh>());
+    meshes_.back()->isVisible = false;
+  }
   updateWorldTransform();
 }
 
 void SkeletonGroup::updateWorldTransform() {
   skeleton_.updateWorldTransform();
-  for (size_t i = 0; i < drawn_.size(); ++i)
+  for (size_t i = 0; i < meshes_.size(); ++i) {
     if (skeleton_.slotChanged(static_cast<int>(i))) syncSlot(i);
+    if (meshes_[i]->fillColor() != skeleton_.slots[i].color)
+      meshes_[i]->setFillColor(skeleton_.slots[i].color);
+  }
 }
 
-// What a slot draws when its quad changed: the texture and the part of it.
+// The quad a slot shows after its bone or attachment changed.
 void SkeletonGroup::syncSlot(size_t slot) {
-  SlotDrawing& d = drawn_[slot];
+  Mesh& m = *meshes_[slot];
+  const Vec2* q = skeleton_.slotQuad(static_cast<int>(slot));
   const int a = skeleton_.slots[slot].attachment;
-  d.texture = nullptr;
-  if (a < 0) return;
-  const RegionAttachment& r = skeleton_.data().attachments[static_cast<size_t>(a)];
-  if (r.regionIndex < 0) return;
-  const AtlasRegion& region = atlas_->regions()[static_cast<size_t>(r.regionIndex)];
-  d.texture = atlas_->pages()[static_cast<size_t>(region.page)].texture.get();
-  d.uv = atlas_->uv(region);
+  const int region = a < 0 ? -1 : skeleton_.data().attachments[static_cast<size_t>(a)].regionIndex;
+  if (!q || region < 0) {
+    m.isVisible = false;
+    return;
+  }
+  const AtlasRegion& r = atlas_->regions()[static_cast<size_t>(region)];
+  const Bounds uv = atlas_->uv(r);
+  m.setTexture(atlas_->pages()[static_cast<size_t>(r.page)].texture);
+  const Mesh::Point points[4] = {{q[0], {uv.xMin, uv.yMin}},
+                                 {q[1], {uv.xMin, uv.yMax}},
+                                 {q[2], {uv.xMax, uv.yMax}},
+                                 {q[3], {uv.xMax, uv.yMin}}};
+  if (m.triangles().empty())
+    m.setGeometry({points, points + 4}, kQuad);
+  else
+    m.setPoints(points);
+  m.isVisible = true;
 }
 
 Bounds SkeletonGroup::localBounds() const {
   Bounds b = skeleton_.bounds();
-  b.add(Group::localBounds());
-  return b;
-}
-
-void SkeletonGroup::draw(DrawContext& ctx) {
-  for (size_t i = 0; i < drawn_.size(); ++i) {
-    const Vec2* q = skeleton_.slotQuad(static_cast<int>(i));
-    if (!q || !drawn_[i].texture) continue;
-    Color c = skeleton_.slots[i].color * fill_;
-    c.a *= ctx.alpha;
-    if (c.a <= 0) continue;
-    const Vec2 corners[4] = {ctx.world.apply(q[0]), ctx.world.apply(q[1]), ctx.world.apply(q[2]),
-                             ctx.world.apply(q[3])};
-    geometry::drawQuad(ctx.renderer, drawn_[i].texture, corners, c, blendMode, drawn_[i].uv);
+  for (const auto& c : children()) {
+    if (std::find(meshes_.begin(), meshes_.end(), c) != meshes_.end()) continue;
+    b.add(c->localTransform().apply(c->localBounds()));
   }
-  drawChildren(ctx);
+  return b;
 }
 
 }  // namespace engine

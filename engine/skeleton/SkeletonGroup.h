@@ -1,16 +1,18 @@
 #pragma once
-// A skeleton on the display list: a group that draws one textured quad per
-// slot with an attachment, in slot order, tinted by the slot's colour and the
-// group's fill colour, under its own children. Its bounds are those of the
-// quads it draws. The skeleton's space is y-up: give the group a vertical
-// scale of -1 to show it upright.
+// A skeleton on the display list: a group whose first children are one mesh
+// per slot (a textured quad while the slot shows an attachment), in slot
+// order, tinted by the slot's colour. Its bounds are those of the quads it
+// shows. The skeleton's space is y-up: give the group a vertical scale of -1
+// to show it upright.
 //
 // Posing the skeleton does not redraw it: updateWorldTransform does, and it
-// recomputes only the quads whose bone or attachment changed.
+// recomputes only the quads whose bone or attachment changed; a mesh whose
+// quad and colour stay the same is not touched, so it counts as unchanged.
 
 #include <memory>
 
 #include "engine/core/Group.h"
+#include "engine/core/Mesh.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -30,18 +32,15 @@ class SkeletonGroup : public Group {
   void updateWorldTransform();
 
   Bounds localBounds() const override;
-  void draw(DrawContext& ctx) override;
+  // The mesh that draws a slot.
+  const Mesh& slotMesh(int slot) const { return *meshes_.at(static_cast<size_t>(slot)); }
 
  private:
-  struct SlotDrawing {
-    const Texture* texture = nullptr;
-    Bounds uv;
-  };
   void syncSlot(size_t slot);
 
   std::shared_ptr<const Atlas> atlas_;
   Skeleton skeleton_;
-  std::vector<SlotDrawing> drawn_;
+  std::vector<MeshPtr> meshes_;
 };
 
 using SkeletonGroupPtr = std::shared_ptr<SkeletonGroup>;

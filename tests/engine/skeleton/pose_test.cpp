@@ -74,6 +74,21 @@ TEST(SkeletonPose, OnlyQuadsWhoseBoneOrAttachmentChangedAreRecomputed) {
   EXPECT_EQ(s.slotQuad(1), nullptr);
 }
 
+TEST(SkeletonGroup, APoseThatDidNotChangeLeavesItsDrawingUnchanged) {
+  auto group = std::make_shared<SkeletonGroup>(fixtureData(), fixtureAtlas());
+  group->skeleton().slots[1].attachment = group->skeleton().attachmentFor(1, "dot");
+  group->updateWorldTransform();
+  const uint64_t whole = group->revision(), hand = group->slotMesh(0).revision(),
+                 spot = group->slotMesh(1).revision();
+  group->updateWorldTransform();  // the same pose again
+  EXPECT_EQ(group->revision(), whole);
+  group->skeleton().bones[1].rotation = 30;  // the arm turns: only the hand's quad moves
+  group->updateWorldTransform();
+  EXPECT_GT(group->slotMesh(0).revision(), hand);
+  EXPECT_EQ(group->slotMesh(1).revision(), spot);
+  EXPECT_GT(group->revision(), whole);
+}
+
 struct Quads : Renderer {
   std::vector<std::vector<Vertex>> drawn;
   void drawTriangles(const Texture*, std::span<const Vertex> v, std::span<const int>,
