@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/Scenes/Games/GameScene.h"
 #include "app/Scenes/Memory/memory.h"
 #include "app/Scenes/Placeholder.h"
 #include "app/Scenes/Shadow/main-menu.h"
@@ -35,7 +36,7 @@ void registerScenes(AppContext& ctx) {
   add<ShadowScene>(ctx, scene::shadow::shadow);
   add<MemoryScene>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
-  add<Placeholder>(ctx, scene::games::cards);
+  addGameScene(ctx, scene::games::cards);
   add<Placeholder>(ctx, scene::games::jumping);
   add<Placeholder>(ctx, scene::games::racing);
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);

@@ -5,6 +5,7 @@
 #include "app/Classes/Ads.h"
 #include "app/Classes/Analytics.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/Shuffle.h"
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_slideView_info.h"
@@ -31,7 +32,7 @@ std::vector<AppBanner> bannersForVisit(AppContext& ctx) {
   if (count > 3 && !memory.has_shuffled) {
     std::vector<size_t> order(configured.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    ctx.runtime.random().shuffle(order);
+    shuffle(ctx.runtime.random(), order);
     memory.app_banner_order = std::move(order);
     memory.has_shuffled = true;
   }

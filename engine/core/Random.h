@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <random>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -20,15 +18,6 @@ class Random {
   double real();
   // A real number uniform over [lo, hi).
   double real(double lo, double hi) { return lo + (hi - lo) * real(); }
-  // Shuffles a list in place: each position from the last down to the second
-  // swaps with a uniformly chosen position from the first up to itself.
-  template <class T>
-  void shuffle(std::vector<T>& list) {
-    for (size_t i = list.size(); i > 1; --i) {
-      const auto j = static_cast<size_t>(integer(0, static_cast<int64_t>(i) - 1));
-      std::swap(list[i - 1], list[j]);
-    }
-  }
 
  private:
   std::mt19937_64 gen_;

@@ -7,6 +7,7 @@
 #include "app/Assets/ThemeConfig.h"
 #include "app/common/comp_lib_emitter.h"
 #include "app/common/comp_sound-control.h"
+#include "app/Classes/Util/Shuffle.h"
 #include "app/config.h"
 #include "engine/core/Input.h"
 #include "engine/core/Trace.h"
@@ -101,7 +102,7 @@ std::shared_ptr<MemoryBox> Memory::constructBox(AppContext& ctx,
   return box;
 }
 
-std::shared_ptr<Memory> Memory::construct(AppContext& ctx, int columns, int rows, bool shuffle,
+std::shared_ptr<Memory> Memory::construct(AppContext& ctx, int columns, int rows, bool swaps,
                                           std::optional<int> limit) {
   auto board = std::make_shared<Memory>(ctx);
   board->columns_ = std::max(columns, 1);
@@ -109,26 +110,26 @@ std::shared_ptr<Memory> Memory::construct(AppContext& ctx, int columns, int rows
   if (board->columns_ * board->rows_ % 2 != 0)
     engine::console("Memory: " + std::to_string(columns) + " x " + std::to_string(rows) +
                     " boxes do not make pairs; the last cell stays empty");
-  board->build(shuffle, limit);
+  board->build(swaps, limit);
   return board;
 }
 
-void Memory::build(bool shuffle, std::optional<int> limit) {
-  shuffle_ = shuffle;
+void Memory::build(bool swaps, std::optional<int> limit) {
+  shuffle_ = swaps;
   limit_ = limit;
   engine::Random& random = ctx_.runtime.random();
   const int count = columns_ * rows_;
 
   // The pictures: half as many as boxes, taken at random, each twice.
   std::vector<std::string> pictures = ctx_.themeConf->puzzles;
-  random.shuffle(pictures);
+  shuffle(random, pictures);
   if (pictures.empty()) engine::console("Memory: the theme has no puzzles");
   while (!pictures.empty() && static_cast<int>(pictures.size()) < count / 2)
     pictures.insert(pictures.end(), pictures.begin(), pictures.end());
   pictures.resize(pictures.empty() ? 0 : count / 2);
   std::vector<std::string> doubled = pictures;
   doubled.insert(doubled.end(), pictures.begin(), pictures.end());
-  random.shuffle(doubled);
+  shuffle(random, doubled);
 
   grid_ = add<engine::Group>();
   const SheetModule thumbs = sheetModule(ctx_.platform.resources, thumbnailsImage());
@@ -237,7 +238,7 @@ void Memory::shuffleStep() {
   std::vector<int> left;
   for (int cell = 1; cell <= static_cast<int>(cells_.size()); ++cell)
     if (cells_[cell - 1]) left.push_back(cell);
-  ctx_.runtime.random().shuffle(left);
+  shuffle(ctx_.runtime.random(), left);
   if (left.size() < 4) return;
   for (size_t k = 0; k < 4; k += 2) {
     const int c1 = left[k], c2 = left[k + 1];

@@ -91,7 +91,7 @@ class Memory : public engine::Group {
   engine::Group& grid() const { return *grid_; }
 
  private:
-  void build(bool shuffle, std::optional<int> limit);
+  void build(bool swaps, std::optional<int> limit);
   void tapped(const std::shared_ptr<MemoryBox>& box);
   void judge();
   void matchedPair(const std::shared_ptr<MemoryBox>& a, const std::shared_ptr<MemoryBox>& b);

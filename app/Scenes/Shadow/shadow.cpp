@@ -11,6 +11,7 @@
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_lib_emitter.h"
 #include "app/common/comp_sound-control.h"
+#include "app/Classes/Util/Shuffle.h"
 #include "app/config.h"
 
 namespace app {
@@ -57,7 +58,7 @@ void ShadowScene::create(const SceneParams& params) {
 
   // The playing order: shuffled, then by layer (all figures share one).
   order_ = slide_->getItems();
-  ctx.runtime.random().shuffle(order_);
+  shuffle(ctx.runtime.random(), order_);
   const auto& config = slide_->getConfig();
   std::stable_sort(order_.begin(), order_.end(), [&config](const auto& a, const auto& b) {
     return config.at(a).layer < config.at(b).layer;
