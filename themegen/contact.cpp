@@ -5,6 +5,7 @@
 #include "themegen/generate.h"
 #include "themegen/interface.h"
 #include "themegen/puzzles.h"
+#include "themegen/racing/racing.h"
 #include "themegen/sheet_packer.h"
 
 namespace themegen {
@@ -137,8 +138,10 @@ bool write_contact_sheets(const std::string& dir) {
     pictures_sheet(dir);
     boards_sheet(dir);
     interface_sheet(dir);
-    std::printf("themegen: contact sheets in %s (puzzles.png, boards.png, interface.png)\n",
-                dir.c_str());
+    write_racing_sheet(dir);
+    std::printf(
+        "themegen: contact sheets in %s (puzzles.png, boards.png, interface.png, racing.png)\n",
+        dir.c_str());
     return true;
   } catch (const std::exception& e) {
     std::printf("themegen: contact sheets failed: %s\n", e.what());

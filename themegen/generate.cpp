@@ -7,6 +7,7 @@
 #include "themegen/interface.h"
 #include "themegen/manifest.h"
 #include "themegen/puzzles.h"
+#include "themegen/racing/racing.h"
 #include "themegen/speech.h"
 #include "themegen/theme_config.h"
 #include "themegen/util.h"
@@ -45,6 +46,7 @@ bool generate_theme(const std::string& out_dir, unsigned jobs, bool verbose) {
                        }});
     }
   }
+  add_racing_tasks(root, tasks, scratch);
   tasks.push_back({"texts, fonts and configuration", [&] {
                      write_theme_config(root);
                      write_privacy_notice(root);

@@ -11,6 +11,7 @@
 
 #include "themegen/layout.h"
 #include "themegen/manifest.h"
+#include "themegen/racing/racing.h"
 #include "themegen/sheet_packer.h"
 #include "themegen/util.h"
 
@@ -491,6 +492,7 @@ std::vector<std::string> validate_theme(const std::string& root) {
   c.speech_check();
   for (const auto& f : fonts()) c.exists(f.path);
   c.exists(kPrivacyPath);
+  for (auto& p : validate_racing(root)) c.fail(p);
   return c.problems;
 }
 

@@ -1,0 +1,60 @@
+#include "app/Classes/Games/Racing/GameConfig.h"
+
+#include <cmath>
+
+#include "engine/core/Trace.h"
+
+namespace app {
+
+engine::Value GameConfig::defaultScenes() {
+  engine::Value scenes = engine::Value::table();
+  scenes.set("River", engine::Value::table());
+  return scenes;
+}
+
+std::shared_ptr<GameConfig> GameConfig::load(engine::Preferences& preference) {
+  auto config = std::make_shared<GameConfig>(preference);
+  auto stored = config->get_game_config();
+  if (stored && !stored->isTable()) {
+    engine::console("game_config: the stored record is not a table (" + engine::describe(*stored) +
+                    "); starting from the default one");
+    stored.reset();
+  }
+  if (!stored) {
+    config->save_game_config();
+    return config;
+  }
+  const engine::Value& r = *stored;
+  config->loaded_ = r;
+  if (r.has("scenes")) config->scenes = r["scenes"];
+  if (r.has("cars")) config->cars = r["cars"];
+  if (r["selected_car"].isNumber()) config->selected_car = r["selected_car"].asNumber();
+  const engine::Value& total = r["global_coin_count"];
+  if (total.isNumber() && std::isfinite(total.asNumber())) {
+    config->global_coin_count = std::fabs(total.asNumber());
+  } else if (r.has("global_coin_count")) {
+    engine::console("game_config: the coin total " + engine::describe(total) +
+                    " is not a number; counting from 0");
+  }
+  return config;
+}
+
+engine::Value GameConfig::record() const {
+  engine::Value r = loaded_;
+  r.set("scenes", scenes);
+  r.set("cars", cars);
+  r.set("global_coin_count", global_coin_count);
+  r.set("selected_car", selected_car);
+  return r;
+}
+
+void GameConfig::save_game_config() {
+  preference_.set(kKey, record());
+}
+
+std::optional<engine::Value> GameConfig::get_game_config() const {
+  if (!preference_.has(kKey)) return std::nullopt;
+  return preference_.get(kKey);
+}
+
+}  // namespace app

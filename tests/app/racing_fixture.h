@@ -1,0 +1,120 @@
+#pragma once
+// A race without its screen: the shared components on a headless 1280 x 720
+// context, the physics world as the race runs it, a zoom group holding a
+// track, and a car on it. A frame drives the car as a held pedal would and
+// moves a camera that follows it the way the race's camera does (5 % of the
+// way a frame, zooming out as the car gets faster), so the ground streams.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Classes/Games/Racing/Car.h"
+#include "app/Classes/Games/Racing/Stage.h"
+#include "app/common/comp_sound-control.h"
+#include "components_fixture.h"
+#include "engine/data/Json.h"
+
+namespace racingtest {
+
+struct Race : comptest::Components {
+  Race() {
+    ctx->physics.setGravity({0, 9.8f});
+    ctx->physics.setIterations(32, 32);
+    ctx->physics.start();
+    ctx->sound_controls->prepare_effect(
+        {{"jump", "Assets/Pelmo/Games/Racing/Sounds/jump.mp3"},
+         {"jumpend", "Assets/Pelmo/Games/Racing/Sounds/jumpend.mp3"},
+         {"coin", "Assets/Pelmo/Games/Racing/Sounds/coin.mp3"},
+         {"bcoin", "Assets/Pelmo/Games/Racing/Sounds/bigcoin.mp3"}});
+    zoom = p.runtime.stage().add<engine::Group>();
+    zoom->anchorX = zoom->anchorY = 0;
+  }
+  ~Race() {
+    if (car) car->clean();
+    zoom->removeSelf();
+  }
+
+  // The generated theme's level, or a track from decoded files.
+  void level(int n) { put(app::Stage::construct(*ctx, n)); }
+  void track(const std::string& parallax, const std::string& level) {
+    put(app::Stage::build(*ctx, *engine::parseJson(parallax, "parallax fixture"),
+                          *engine::parseJson(level, "level fixture")));
+  }
+  void put(std::shared_ptr<app::Stage> s) {
+    stage = std::move(s);
+    zoom->insert(stage);
+  }
+  // The car at the track's start point, in front of the layers, behind the
+  // ground and the front obstacles.
+  app::Car& drive(const std::string& name) {
+    const engine::Vec2 at = stage->getStartPoint();
+    car = app::Car::construct(*ctx, name, false, at.x, at.y);
+    stage->insert(car);
+    stage->poly_layer->toFront();
+    stage->fobsticles->toFront();
+    for (const char* e : {"onCoinColected", "onBigCoinColected", "onEndReached", "onJumpedForJoy"})
+      car->addEventListener(e, [this, e](engine::Event&) {
+        events.push_back(e);
+        return false;
+      });
+    return *car;
+  }
+
+  void camera() {
+    const auto [minX, maxX] = stage->getBounds();
+    const float W = display().actualContentWidth;
+    const float tx = std::max(std::min(minX, 200 - car->body->x) - 50, -(maxX - W));
+    const float ty = 240 - (car->body->y + car->body->height() / 2);
+    const float x = stage->lastX ? *stage->lastX + (tx - *stage->lastX) * 0.05f : tx;
+    const float y = stage->lastY ? *stage->lastY + (ty - *stage->lastY) * 0.05f : ty;
+    stage->moveTo(x, y);
+    stage->lastX = x;
+    stage->lastY = y;
+    float z = std::max(0.5f, std::min(1.5f, 1.4f - car->getSpeed() / 500));
+    if (fixedZoom) z = *fixedZoom;
+    if (stage->lastScale && !fixedZoom) z = *stage->lastScale + (z - *stage->lastScale) / 150;
+    zoom->xScale = zoom->yScale = z;
+    stage->lastScale = z;
+  }
+
+  // One frame with the given pedal work done first.
+  void frame(const std::function<void(app::Car&)>& pedal = {}) {
+    if (pedal && car) pedal(*car);
+    if (stage && car) camera();
+    p.runtime.step(engine::Runtime::kFrameMs);
+  }
+  // Frames until `done` or the simulated time runs out; the time taken.
+  double until(const std::function<bool()>& done, double maxMs,
+               const std::function<void(app::Car&)>& pedal = {}) {
+    const double start = p.runtime.now();
+    while (!done() && p.runtime.now() - start < maxMs) frame(pedal);
+    return p.runtime.now() - start;
+  }
+  bool heard(const std::string& e) const {
+    return std::find(events.begin(), events.end(), e) != events.end();
+  }
+  int count(const std::string& e) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), e));
+  }
+  // Plays of a sound file so far.
+  int plays(const std::string& file) const {
+    int n = 0;
+    for (const auto& l : p.sound->log)
+      if (l.rfind("play ", 0) == 0 && l.find(file) != std::string::npos) ++n;
+    return n;
+  }
+
+  std::shared_ptr<engine::Group> zoom;
+  std::shared_ptr<app::Stage> stage;
+  std::shared_ptr<app::Car> car;
+  std::vector<std::string> events;
+  std::optional<float> fixedZoom;
+};
+
+inline void forward(app::Car& c) {
+  c.accelerate();
+}
+
+}  // namespace racingtest
