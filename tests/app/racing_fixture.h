@@ -14,9 +14,24 @@
 #include "app/Classes/Games/Racing/Stage.h"
 #include "app/common/comp_sound-control.h"
 #include "components_fixture.h"
+#include "engine/core/Trace.h"
 #include "engine/data/Json.h"
 
 namespace racingtest {
+
+// Console lines caught while it lives.
+struct Console {
+  std::vector<std::string> lines;
+  Console() {
+    engine::setConsoleSink([this](const std::string& l) { lines.push_back(l); });
+  }
+  ~Console() { engine::setConsoleSink(nullptr); }
+  bool mentions(const std::string& part) const {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
 
 struct Race : comptest::Components {
   Race() {
@@ -112,6 +127,49 @@ struct Race : comptest::Components {
   std::vector<std::string> events;
   std::optional<float> fixedZoom;
 };
+
+// A small track: a high rise at the start, level ground at y 400 from x 460
+// to 3000 and a rise at the end; the start flag at 700, two coins, a big
+// coin, a haystack, a mud puddle and the end flag. `extra` adds elements to
+// the coins layer; `layers` replaces the level's layers.
+inline std::string elementJson(const std::string& file, float w, float h, float x, float y) {
+  return R"({"name": ")" + file + R"(", "src": "Assets/Pelmo/Games/Racing/Scenes/River/)" + file +
+         R"(", "width": )" + std::to_string(w) + R"(, "height": )" + std::to_string(h) +
+         R"(, "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) +
+         R"(, "rotation": 0})";
+}
+inline std::string groundText() {
+  std::string text = "0,1600";
+  for (int x = 6; x <= 3600; x += 6) {
+    const float y = x < 200 ? 0 : x < 460 ? 400 * (x - 200) / 260.0f
+                  : x < 3000 ? 400 : 400 - (x - 3000) * 0.6f;
+    text += "," + std::to_string(x) + "," + std::to_string(y);
+  }
+  return text;
+}
+inline std::string levelJson(const std::string& layers = "") {
+  const std::string all =
+      layers.size() ? layers
+                    : R"([{"name": "back", "elements": [)" + elementJson("tree1.png", 120, 170, 900, 238) +
+                          R"(]}, {"name": "coins", "elements": [)" +
+                          elementJson("startflag.png", 50, 90, 700, 310) + "," +
+                          elementJson("coin.png", 12, 15, 1000, 378) + "," +
+                          elementJson("coin.png", 12, 15, 1040, 378) + "," +
+                          elementJson("bcoin.png", 40, 50, 1200, 330) + "," +
+                          elementJson("endflag.png", 50, 90, 2400, 310) +
+                          R"(]}, {"name": "obsticles", "elements": [)" +
+                          elementJson("o4.png", 159, 105, 1520, 295) +
+                          R"(]}, {"name": "sensors", "elements": [)" +
+                          elementJson("sinkhole.png", 160, 28, 1800, 380) + "]}]";
+  return R"({"config": {"height": 1600}, "level": )" + all + R"(, "polygon": ")" + groundText() +
+         "\"}";
+}
+inline std::string parallaxJson() {
+  return R"({"level": [{"name": "clouds", "elements": [)" + elementJson("cloud1.png", 200, 90, 40, 200) +
+         R"(]}, {"name": "hills", "elements": [)" + elementJson("cloud2.png", 150, 70, 0, 0) +
+         R"(]}, {"name": "pattern", "elements": [)" + elementJson("hedge.png", 320, 130, 0, 310) +
+         "]}]}";
+}
 
 inline void forward(app::Car& c) {
   c.accelerate();

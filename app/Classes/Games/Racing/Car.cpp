@@ -158,8 +158,7 @@ void Car::accelerate() {
   dir = 1;
   if (frontWheelBody->angularVelocity() < CarSpec::kMaxVelocity) {
     impulse_ = std::min(impulse_ + CarSpec::kSpeedStep, CarSpec::kMaxSpeed) * multiplier_;
-    frontWheelBody->applyAngularImpulse(impulse_ / ctx_.physics.scale());
-    rearWheelBody->applyAngularImpulse(impulse_ / ctx_.physics.scale());
+    spin(impulse_);
   }
 }
 
@@ -172,9 +171,16 @@ void Car::deaccelerate() {
   if (frontWheelBody->angularVelocity() > CarSpec::kReverseLimit) {
     // Capped like the forward drive.
     impulse_ = std::max(impulse_ - CarSpec::kSpeedStep * multiplier_, -CarSpec::kMaxSpeed);
-    frontWheelBody->applyAngularImpulse(impulse_ / ctx_.physics.scale());
-    rearWheelBody->applyAngularImpulse(impulse_ / ctx_.physics.scale());
+    spin(impulse_);
   }
+}
+
+void Car::spin(float impulse) {
+  // The race gives angular impulses with the lever arm in content units; the
+  // physics engine takes it in metres.
+  const float engineUnits = impulse / ctx_.physics.scale();
+  frontWheelBody->applyAngularImpulse(engineUnits);
+  rearWheelBody->applyAngularImpulse(engineUnits);
 }
 
 void Car::endAcceleration() {

@@ -9,8 +9,11 @@
 // celebration jumps.
 //
 // Forward is towards positive x; a positive angular impulse turns a wheel
-// clockwise, so it rolls forward. Impulses and damping are in the physics
-// engine's units as the race uses them (gravity (0, 9.8)).
+// clockwise, so it rolls forward. Linear impulses and damping are in the
+// physics engine's units (gravity (0, 9.8)); the drive's angular impulses
+// measure their lever arm in content units, so the wheels get them divided
+// by the world's content units per metre. (Taken per metre, the smallest
+// drive step would spin a wheel past its top speed within one frame.)
 
 #include <memory>
 #include <optional>
@@ -134,6 +137,7 @@ class Car : public engine::Group {
   void collect(engine::DisplayObject& coin, const std::string& sound, const std::string& event);
   void finish();
   void slowZone(bool on);
+  void spin(float impulse);
   void play(const std::string& key);
 
   AppContext& ctx_;
