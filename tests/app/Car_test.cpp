@@ -387,10 +387,11 @@ TEST(Car, JumpsStraightUpKeepingItsTilt) {
   EXPECT_EQ(r.plays("jump.mp3"), jumps + 1) << "in the air a jump does nothing";
   const float rest = c.body->y;
   float highest = rest, rotation = c.body->rotation;
-  r.until([&] { return !c.isAirborne(); }, 3000, [&](Car&) {
-    highest = std::min(highest, c.body->y);
-    if (c.isAirborne()) rotation = c.body->rotation;
-  });
+  r.until([&] { return !c.isAirborne(); }, 3000,
+          [&](Car&) {
+            highest = std::min(highest, c.body->y);
+            if (c.isAirborne()) rotation = c.body->rotation;
+          });
   EXPECT_LT(highest, rest - 30) << "it went up";
   EXPECT_NEAR(rotation, 20, 0.5) << "keeping its tilt in the air";
   EXPECT_FALSE(c.isAirborne());
@@ -437,10 +438,11 @@ TEST(Car, TheStartWallKeepsAReversingCarOnTheTrack) {
   r.track(racingtest::parallaxJson(), racingtest::levelJson());
   Car& c = r.drive("Car10");
   float leftmost = c.body->x;
-  r.until([&] { return false; }, 8000, [&](Car& car) {
-    car.deaccelerate();
-    leftmost = std::min(leftmost, car.body->x);
-  });
+  r.until([&] { return false; }, 8000,
+          [&](Car& car) {
+            car.deaccelerate();
+            leftmost = std::min(leftmost, car.body->x);
+          });
   // The wall's body spans 463 to 553 around 500; behind it the ground rises
   // to the end of the world.
   EXPECT_GT(leftmost, 463) << "never past the wall";

@@ -80,8 +80,8 @@ TEST(PhysicsShapeData, LeavesOutFixturesThatAreNeitherCircleNorPolygon) {
   };
   for (const Case& c : cases) {
     racingtest::Console console;
-    const std::string doc = std::string(R"({"data": {"s": [)") + c.fixture +
-                            R"(, {"radius": 3}]}})";
+    const std::string doc =
+        std::string(R"({"data": {"s": [)") + c.fixture + R"(, {"radius": 3}]}})";
     const auto t = PhysicsShapeData::parse(*engine::parseJson(doc, "case"), "case").physicsData();
     EXPECT_EQ(t.data.at("s").size(), 1u) << c.why;
     EXPECT_EQ(console.lines.size(), 1u) << c.why;
@@ -94,7 +94,8 @@ TEST(PhysicsShapeData, LeavesOutFixturesThatAreNeitherCircleNorPolygon) {
 TEST(PhysicsShapeData, TheThemeHoldsTheCarsAndTheObstacles) {
   engine::Files files(apptest::resourceDir(), "");
   const auto cars = app::AllCars(files).physicsData();
-  const std::pair<const char*, size_t> counts[] = {{"Car2", 4}, {"Car6", 6}, {"Car8", 5}, {"Car10", 3}};
+  const std::pair<const char*, size_t> counts[] = {
+      {"Car2", 4}, {"Car6", 6}, {"Car8", 5}, {"Car10", 3}};
   for (const auto& [name, n] : counts) EXPECT_EQ(cars.get(name).size(), n) << name;
   const auto obstacles = app::o_farm(files).physicsData();
   for (int i = 1; i <= 10; ++i) {

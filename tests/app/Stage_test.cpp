@@ -64,7 +64,8 @@ TEST(Stage, CoinsAndFlagsBecomeSensors) {
   EXPECT_FALSE(t.stage->endSensor->isVisible);
   EXPECT_TRUE(t.isStaticSensor(*t.stage->endSensor));
   EXPECT_EQ(t.stage->endSensor->contentBounds(), engine::Bounds::of(2370, -600, 30, 1000));
-  EXPECT_EQ(t.stage->ending->contentBounds(), engine::Bounds::of(2425, 400 - 136.5f, 116.5f, 136.5f));
+  EXPECT_EQ(t.stage->ending->contentBounds(),
+            engine::Bounds::of(2425, 400 - 136.5f, 116.5f, 136.5f));
   // The start flag hides and gives the start point; the start wall stands on
   // the flag's ground 250 left of its right edge.
   EXPECT_FALSE(coins.child(0)->isVisible);
@@ -99,8 +100,9 @@ TEST(Stage, ElementsItCannotMakeAreLeftOut) {
       R"([{"name": "coins", "elements": [)" + elementJson("coin.png", 12, 15, 1000, 378) + "," +
       R"({"name": "coin.png", "src": "Assets/Pelmo/Games/Racing/Scenes/River/coin.png", "x": 1, "y": 2},)" +
       elementJson("nothing.png", 12, 15, 1100, 378) + R"(]}, {"name": "obsticles", "elements": [)" +
-      elementJson("o99.png", 40, 40, 1500, 360) + "," + elementJson("tree1.png", 120, 170, 1600, 240) +
-      "," + elementJson("o2.png", 54, 29, 1700, 371) + "]}]";
+      elementJson("o99.png", 40, 40, 1500, 360) + "," +
+      elementJson("tree1.png", 120, 170, 1600, 240) + "," +
+      elementJson("o2.png", 54, 29, 1700, 371) + "]}]";
   Track t(levelJson(layers));
   EXPECT_EQ(t.layer("coins").numChildren(), 1u);
   EXPECT_EQ(t.stage->getCoinsCount(), -2) << "counted from the images made";

@@ -141,34 +141,37 @@ inline std::string elementJson(const std::string& file, float w, float h, float 
 inline std::string groundText() {
   std::string text = "0,1600";
   for (int x = 6; x <= 3600; x += 6) {
-    const float y = x < 200 ? 0 : x < 460 ? 400 * (x - 200) / 260.0f
-                  : x < 3000 ? 400 : 400 - (x - 3000) * 0.6f;
+    const float y = x < 200    ? 0
+                    : x < 460  ? 400 * (x - 200) / 260.0f
+                    : x < 3000 ? 400
+                               : 400 - (x - 3000) * 0.6f;
     text += "," + std::to_string(x) + "," + std::to_string(y);
   }
   return text;
 }
 inline std::string levelJson(const std::string& layers = "") {
-  const std::string all =
-      layers.size() ? layers
-                    : R"([{"name": "back", "elements": [)" + elementJson("tree1.png", 120, 170, 900, 238) +
-                          R"(]}, {"name": "coins", "elements": [)" +
-                          elementJson("startflag.png", 50, 90, 700, 310) + "," +
-                          elementJson("coin.png", 12, 15, 1000, 378) + "," +
-                          elementJson("coin.png", 12, 15, 1040, 378) + "," +
-                          elementJson("bcoin.png", 40, 50, 1200, 330) + "," +
-                          elementJson("endflag.png", 50, 90, 2400, 310) +
-                          R"(]}, {"name": "obsticles", "elements": [)" +
-                          elementJson("o4.png", 159, 105, 1520, 295) +
-                          R"(]}, {"name": "sensors", "elements": [)" +
-                          elementJson("sinkhole.png", 160, 28, 1800, 380) + "]}]";
+  const std::string all = layers.size()
+                              ? layers
+                              : R"([{"name": "back", "elements": [)" +
+                                    elementJson("tree1.png", 120, 170, 900, 238) +
+                                    R"(]}, {"name": "coins", "elements": [)" +
+                                    elementJson("startflag.png", 50, 90, 700, 310) + "," +
+                                    elementJson("coin.png", 12, 15, 1000, 378) + "," +
+                                    elementJson("coin.png", 12, 15, 1040, 378) + "," +
+                                    elementJson("bcoin.png", 40, 50, 1200, 330) + "," +
+                                    elementJson("endflag.png", 50, 90, 2400, 310) +
+                                    R"(]}, {"name": "obsticles", "elements": [)" +
+                                    elementJson("o4.png", 159, 105, 1520, 295) +
+                                    R"(]}, {"name": "sensors", "elements": [)" +
+                                    elementJson("sinkhole.png", 160, 28, 1800, 380) + "]}]";
   return R"({"config": {"height": 1600}, "level": )" + all + R"(, "polygon": ")" + groundText() +
          "\"}";
 }
 inline std::string parallaxJson() {
-  return R"({"level": [{"name": "clouds", "elements": [)" + elementJson("cloud1.png", 200, 90, 40, 200) +
-         R"(]}, {"name": "hills", "elements": [)" + elementJson("cloud2.png", 150, 70, 0, 0) +
-         R"(]}, {"name": "pattern", "elements": [)" + elementJson("hedge.png", 320, 130, 0, 310) +
-         "]}]}";
+  return R"({"level": [{"name": "clouds", "elements": [)" +
+         elementJson("cloud1.png", 200, 90, 40, 200) + R"(]}, {"name": "hills", "elements": [)" +
+         elementJson("cloud2.png", 150, 70, 0, 0) + R"(]}, {"name": "pattern", "elements": [)" +
+         elementJson("hedge.png", 320, 130, 0, 310) + "]}]}";
 }
 
 inline void forward(app::Car& c) {

@@ -34,10 +34,12 @@ TEST_P(RacingLevels, TheForwardPedalAloneReachesTheEndFlag) {
   const float distance = r.stage->endSensor->x - r.stage->getStartPoint().x;
   const double bound = (distance / 200 + 10) * 1000;
   size_t mostPieces = 0;
-  const double took = r.until([&] { return r.heard("onEndReached"); }, bound, [&](app::Car& c) {
-    c.accelerate();
-    mostPieces = std::max(mostPieces, r.stage->poly_layer->pieces().size());
-  });
+  const double took = r.until([&] { return r.heard("onEndReached"); }, bound,
+                              [&](app::Car& c) {
+                                c.accelerate();
+                                mostPieces =
+                                    std::max(mostPieces, r.stage->poly_layer->pieces().size());
+                              });
   ASSERT_TRUE(r.heard("onEndReached")) << p.car << " on level " << p.level << " stopped at x "
                                        << car.body->x << " of " << r.stage->endSensor->x;
   EXPECT_LT(took, bound);

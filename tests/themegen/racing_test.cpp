@@ -28,7 +28,9 @@ struct Copy {
   ordered_json read(const std::string& rel) {
     return ordered_json::parse(themegen::read_file(racing(rel)));
   }
-  void write(const std::string& rel, const ordered_json& j) { std::ofstream(racing(rel)) << j.dump(); }
+  void write(const std::string& rel, const ordered_json& j) {
+    std::ofstream(racing(rel)) << j.dump();
+  }
   ordered_json& element(ordered_json& level, const std::string& layer, const std::string& name) {
     for (auto& l : level["level"])
       if (l["name"] == layer)
