@@ -1,18 +1,29 @@
 #pragma once
 // The app's shared globals, in one object whose members carry the system's
-// names. `main` fills it once at start; every screen and component reaches
-// the shared services through it.
+// names. `AppContext::make` builds it with every service made (none is ever
+// null); `start` (main) then runs the start-up steps on it. Every test
+// fixture and benchmark makes its context through the same factory.
+//
+//   services   preference, settings, localization, sound_controls,
+//              download_manager, director, backbutton, device, ads,
+//              analytics, themeConf, overlay, easingx, scenes, physics
+//   globals    the content configuration; the stored options and what the
+//              start-up makes of them (config, possible_sizes, selected_size,
+//              music, sound, dificulty, language, ...), owned by `settings`
+//              and reachable here under their names
+//   memory     what modules keep between visits (`modules`)
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/Classes/Util/Overlay.h"
+#include "app/ModuleMemory.h"
 #include "app/Platform.h"
+#include "app/Settings.h"
 #include "app/common/comp_easingx.h"
 #include "app/config.h"
 #include "engine/core/Scope.h"
@@ -31,29 +42,17 @@ class Ads;              // Classes/Ads: the advertising facade (or its do-nothin
 class Analytics;        // the usage-event logger
 struct ThemeConfig;     // Assets/ThemeConfig: the theme's content and settings
 
-// The option table: each on unless stored otherwise.
-struct Config {
-  bool music = true, sound = true, overlay = true, border = true, autosnap = true, hint = true;
-};
-
-// One jigsaw grid.
-struct GridSize {
-  std::string label;
-  int x = 3, y = 3;  // columns, rows
-  int node = 30;     // tab size of a piece's knobs
-  float lscalex = 0.35f;
-};
-
 class AppContext {
  public:
-  explicit AppContext(Platform& p)
-      : platform(p),
-        runtime(p.runtime),
-        preference(p.preferences),
-        scenes(p.runtime),
-        physics(p.runtime),
-        overlay(p.runtime),
-        easingx(p.runtime) {}
+  // Builds the context on the platform with every service made: the theme
+  // configuration read, the facade and the usage logger chosen for the
+  // environment (do-nothing ones in the simulator), nothing started. The
+  // platform must outlive the context.
+  static std::unique_ptr<AppContext> make(Platform& platform, const ContentConfig& content);
+
+  ~AppContext();
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
 
   Platform& platform;
   engine::Runtime& runtime;
@@ -64,7 +63,9 @@ class AppContext {
   // The content configuration.
   ContentConfig content;  // aspectRatio, aspect, canvas size
 
-  // Shared services.
+  // Shared services, never null.
+  Settings settings;
+  std::shared_ptr<ThemeConfig> themeConf;
   std::shared_ptr<Localization> localization;
   std::shared_ptr<SoundControl> sound_controls;
   std::shared_ptr<DownloadManager> download_manager;
@@ -73,37 +74,32 @@ class AppContext {
   std::shared_ptr<Device> device;
   std::shared_ptr<Ads> ads;
   std::shared_ptr<Analytics> analytics;
-  std::shared_ptr<ThemeConfig> themeConf;
   Overlay overlay;
   Easingx easingx;
 
-  // Globals from the stored preferences.
-  Config config;
-  std::map<std::string, GridSize> possible_sizes;
-  GridSize selected_size;
-  float loffsetx = 0, roffsetx = 0, yoffset = 10, lscalex = 0.65f;
-  std::optional<std::string> music;  // "on", "off" or nothing
-  std::string sound = "on";
-  std::string dificulty = "easy";
-  std::string language = "English";
-  std::string language_name = "English";
-  std::string lang_dir;  // "resource" or "temp": where the cheer list is read from
-  std::string lang_path;
+  // The stored options' globals, under the system's names (owned by `settings`).
+  Config& config = settings.config;
+  std::map<std::string, GridSize>& possible_sizes = settings.possible_sizes;
+  GridSize& selected_size = settings.selected_size;
+  std::optional<std::string>& music = settings.music;
+  std::string& sound = settings.sound;
+  std::string& dificulty = settings.dificulty;
+  std::string& language = settings.language;
+  std::string& language_name = settings.language_name;
+  std::string& lang_dir = settings.lang_dir;
+  std::string& lang_path = settings.lang_path;
 
-  // Modules that have run their first-use set-up in this app (seeding the
-  // shared random generator, for the emitters).
-  std::set<std::string> loadedModules;
-  // The cheer names of the current language, or nothing (defined by `main`).
+  // The cheer names of the current language, or nothing.
   std::function<std::optional<std::vector<std::string>>()> get_random_cheer;
-  // The scene of the home card last opened: unset at start, never stored, never cleared.
-  std::optional<std::string> _G_LAST_SCENE;
-  // The more-apps screen: whether the banners have been put in a random
-  // order in this run, and that order (places in the theme's `app_banners`).
-  bool has_shuffled = false;
-  std::vector<size_t> app_banner_order;
+
+  // What modules keep between visits.
+  ModuleMemory modules{*this};
 
   // What `main` keeps for the whole run (its listeners); declared last, so it ends first.
   std::unique_ptr<engine::Scope> startupScope;
+
+ private:
+  AppContext(Platform& p, const ContentConfig& content);
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
 #include "app/Classes/Analytics.h"
+#include "app/Classes/Jigsaw/JigsawLayout.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/SceneRegistry.h"
 #include "app/common/comp_backbutton.h"
@@ -71,21 +72,6 @@ constexpr std::array<LocaleEntry, 28> kLocales = {{
     {"vi", "Vietnamese", "Việtnam"},
 }};
 
-// An option of the table: on when nothing is stored, else the stored value
-// (a stored false stays false; the music and sound switches store "on"/"off").
-bool option(const engine::Preferences& store, std::string_view key) {
-  const engine::Value v = store.get(key);
-  if (v.isBool()) return v.asBool();
-  if (v.isString()) return v.asString() != "off";
-  return true;
-}
-
-std::optional<std::string> storedText(const engine::Preferences& store, std::string_view key) {
-  const engine::Value v = store.get(key);
-  if (v.isString()) return v.asString();
-  return std::nullopt;
-}
-
 bool isVolumeKey(const std::string& name) {
   return name == "volumeUp" || name == "volumeDown";
 }
@@ -124,38 +110,22 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   const ContentConfig content = computeContent(platform.pixelWidth, platform.pixelHeight);
   if (platform.setCanvas) platform.setCanvas(content.contentWidth, content.contentHeight);
 
-  auto owned = std::make_unique<AppContext>(platform);
-  AppContext& ctx = *owned;
-  ctx.content = content;
   engine::NativeServices& native = platform.native;
-  engine::Preferences& store = ctx.preference;
-
   native.hideStatusBar();
 
-  ctx.themeConf =
-      std::make_shared<ThemeConfig>(loadThemeConfig(platform.files, std::string(current_teheme)));
+  std::unique_ptr<AppContext> owned = AppContext::make(platform, content);
+  AppContext& ctx = *owned;
+  Settings& settings = ctx.settings;
 
-  ctx.localization = std::make_shared<Localization>(platform.files, ctx.language);
-  ctx.sound_controls = std::make_shared<SoundControl>(ctx);
-  ctx.download_manager = std::make_shared<DownloadManager>(platform.files);
-  ctx.director = std::make_shared<Director>(ctx.scenes, [&native] { native.hideSystemBars(); });
-  ctx.backbutton = std::make_shared<Backbutton>(ctx.runtime, [&native] { native.quit(); });
-  ctx.device = std::make_shared<Device>(native, platform.pixelWidth, platform.pixelHeight);
-
-  ctx.backbutton->initlistener();
-
-  ctx.config.music = option(store, "music");
-  ctx.config.sound = option(store, "sound");
-  ctx.config.overlay = option(store, "overlay");
-  ctx.config.border = option(store, "border");
-  ctx.config.autosnap = option(store, "autosnap");
-  ctx.config.hint = option(store, "hint");
-  ctx.loffsetx = 0;
-  ctx.roffsetx = 0;
-  ctx.yoffset = 10;
-  ctx.lscalex = 0.65f;
+  ctx.config.music = settings.option("music");
+  ctx.config.sound = settings.option("sound");
+  ctx.config.overlay = settings.option("overlay");
+  ctx.config.border = settings.option("border");
+  ctx.config.autosnap = settings.option("autosnap");
+  ctx.config.hint = settings.option("hint");
+  ctx.modules.of<JigsawLayout>();
   ctx.possible_sizes = possibleSizes();
-  ctx.selected_size = selectedSize(ctx.possible_sizes, store.get("selected_size"));
+  ctx.selected_size = selectedSize(ctx.possible_sizes, ctx.preference.get("selected_size"));
 
   // The system bars stay hidden for the whole run: again at every system
   // event and at every press or release of a volume key.
@@ -178,15 +148,15 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   for (const StartupSound& s : StartupSoundKeys) effects[std::string(s.key)] = std::string(s.file);
   ctx.sound_controls->prepare_effect(effects);
 
-  ctx.music = storedText(store, "music");
-  const std::optional<std::string> storedLanguage = storedText(store, "language");
-  const std::optional<std::string> storedLangDir = storedText(store, "lang_dir");
-  const std::optional<std::string> storedLangPath = storedText(store, "lang_path");
-  ctx.dificulty = storedText(store, "dificulty") == "hard" ? "hard" : "easy";
+  ctx.music = settings.text("music");
+  const std::optional<std::string> storedLanguage = settings.text("language");
+  const std::optional<std::string> storedLangDir = settings.text("lang_dir");
+  const std::optional<std::string> storedLangPath = settings.text("lang_path");
+  ctx.dificulty = settings.text("dificulty") == "hard" ? "hard" : "easy";
   const bool languageStored = storedLanguage && !storedLanguage->empty();
   if (languageStored) {
     ctx.language = *storedLanguage;
-    ctx.language_name = storedText(store, "language_name").value_or("");
+    ctx.language_name = settings.text("language_name").value_or("");
   }
 
   if (ctx.music == "off")
@@ -205,22 +175,14 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   ctx.lang_dir = storedLangDir == "temp" ? "temp" : "resource";
   ctx.lang_path = storedLangPath.value_or(std::string(kSpeechFolder) + ctx.language + "/");
 
-  // A cheer list without names is no list: the celebrations then fall back
-  // as they do for a missing one.
-  ctx.get_random_cheer = [&ctx]() -> std::optional<std::vector<std::string>> {
-    auto names = get_random_cheer(ctx);
-    if (names && names->empty()) return std::nullopt;
-    return names;
-  };
-
   ctx.localization->construct();
   ctx.download_manager->download_language(ctx.language);
 
   ctx.analytics->selectContent(usage::kAppLevel, usage::kStart);
 
-  if (!store.has("day_of_install")) {
+  if (!settings.has("day_of_install")) {
     if (platform.now)
-      store.set("day_of_install", static_cast<double>(platform.now()));
+      settings.store("day_of_install", static_cast<double>(platform.now()));
     else
       engine::console("main: no calendar time, the day of installation is not stored");
   }
@@ -228,7 +190,7 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   registerScenes(ctx);
   if (platform.setSceneName)
     platform.setSceneName([&ctx] { return ctx.scenes.currentSceneName(); });
-  ctx.scenes.gotoScene(kHomeScene);
+  ctx.scenes.gotoScene(scene::landing);
   return owned;
 }
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential g++ cmake ninja-build pkg-config git clang clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libfribidi-dev libunibreak-dev libthai-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev
   libcairo2-dev libjpeg-dev espeak-ng lame sox
   libgtest-dev libgmock-dev googletest libbenchmark-dev libclang-rt-14-dev

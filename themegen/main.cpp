@@ -8,8 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "themegen/generate.h"
-#include "themegen/validate.h"
+#include "themegen/theme.h"
 
 int main(int argc, char** argv) {
   std::string out, validate_dir, sheets_dir;

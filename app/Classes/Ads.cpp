@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/Classes/Analytics.h"
+#include "app/Classes/Util/Director.h"
 
 namespace app {
 
@@ -41,13 +42,15 @@ bool Ads::hasInterstitial() {
   return plugin_->hasInterstitial();
 }
 
+bool takeAdvertisementRoute(AppContext& ctx, const std::string& scene, SceneParams params) {
+  if (!ctx.ads->hasInterstitial() || !ctx.ads->canShowInterstitial()) return false;
+  params.next_scene = scene;
+  ctx.director->showOverlay(scene::transition_helper_ADS, params);
+  return true;
+}
+
 void setupAdvertising(AppContext& ctx) {
-  ctx.analytics = std::make_shared<Analytics>();
-  ctx.ads = std::make_shared<DoNothingAds>();
-  if (ctx.platform.native.isSimulator()) return;
-  ctx.ads = std::make_shared<Ads>(ctx.runtime, ctx.platform.plugin);
   ctx.ads->init();
-  ctx.analytics = std::make_shared<Analytics>(&ctx.platform.plugin);
   ctx.analytics->ainit();
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/Classes/Util/SceneParams.h"
 #include "engine/core/Runtime.h"
 #include "engine/native/AdsPlugin.h"
 
@@ -73,9 +74,15 @@ class DoNothingAds final : public Ads {
   bool hasInterstitial() override { return false; }
 };
 
-// Start-up's advertising step: the do-nothing facade and logger, then, unless
-// the app runs in the simulator environment, the facade over the plug-in
-// (initialised) and the plug-in as the usage logger (initialised).
+// Start-up's advertising step: initialises the facade, then the usage logger
+// (both do nothing in the simulator environment, where the context's factory
+// made the do-nothing ones).
 void setupAdvertising(AppContext& ctx);
+
+// The advertisement route to a scene: when the facade has an interstitial
+// loaded and allowed, the advertisement overlay is shown and ends on `scene`
+// with the parameters (true); otherwise nothing happens (false) and the caller
+// goes its own way.
+bool takeAdvertisementRoute(AppContext& ctx, const std::string& scene, SceneParams params = {});
 
 }  // namespace app

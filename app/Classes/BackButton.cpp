@@ -18,9 +18,7 @@ std::shared_ptr<Button> BackButton::construct(AppContext& ctx, engine::Group& pa
   b->y = d.actualContentHeight - b->off->height() * b->off->yScale - kBottom;
   // The options travel on as the next scene's parameters.
   const SceneParams params = options;
-  b->onRelease([&ctx, scene, params] {
-    if (ctx.director) ctx.director->animateTopTo(scene, params);
-  });
+  b->onRelease([&ctx, scene, params] { ctx.director->animateTopTo(scene, params); });
   return b;
 }
 

@@ -54,13 +54,9 @@ void Button::listen(bool latch, bool ignoreSound) {
     const bool release =
         e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled;
     if (latch) {
-      if (press) pressed_ = true;
-      if (release) {
-        if (pressed_) {
-          on->isVisible = true;
-          off->isVisible = false;
-        }
-        pressed_ = false;
+      if (latch_.feed(e)) {
+        on->isVisible = true;
+        off->isVisible = false;
       }
     } else if (press) {
       on->isVisible = true;
@@ -68,7 +64,7 @@ void Button::listen(bool latch, bool ignoreSound) {
     } else if (release) {
       on->isVisible = false;
       off->isVisible = true;
-      if (!ignoreSound && ctx_.sound_controls) ctx_.sound_controls->play_effect(kClick);
+      if (!ignoreSound) ctx_.sound_controls->play_effect(kClick);
     }
     // The owner's action comes after the looks; the looks never claim the touch.
     if (action_) {

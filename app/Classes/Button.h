@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Gestures.h"
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/render/Image.h"
@@ -74,7 +75,7 @@ class Button : public engine::Group {
 
   AppContext& ctx_;
   bool enabled_ = true;
-  bool pressed_ = false;  // the latching mark
+  engine::TapMark latch_{{.cancelActs = true}};  // a press latches the look at its end
   TouchHandler action_;
 };
 

@@ -80,18 +80,15 @@ void Footer::toggleMusic() {
   if (musicOn_->isVisible) {
     musicOn_->isVisible = false;
     musicOff_->isVisible = true;
-    if (sounds) {
-      sounds->stop_music();
-      sounds->set_stream(std::nullopt);
-    }
-    ctx_.music = "off";
+    sounds->stop_music();
+    sounds->set_stream(std::nullopt);
+    ctx_.settings.setMusic(false);
   } else {
     musicOn_->isVisible = true;
     musicOff_->isVisible = false;
-    if (sounds) sounds->play_music(std::string(kMusicFile));
-    ctx_.music = "on";
+    sounds->play_music(std::string(kMusicFile));
+    ctx_.settings.setMusic(true);
   }
-  ctx_.preference.set("music", *ctx_.music);
 }
 
 void Footer::askRating() {
@@ -102,7 +99,7 @@ void Footer::askRating() {
   ParentalGate::ask(ctx_, *owner, [this, self] {
     if (self.expired()) return;
     engine::RatingRequest rating;
-    rating.iOSAppId = ctx_.themeConf ? ctx_.themeConf->appID : std::string();
+    rating.iOSAppId = ctx_.themeConf->appID;
     rating.androidStores = {kAndroidStore};
     ctx_.platform.native.showRatingPopup(rating);
   });

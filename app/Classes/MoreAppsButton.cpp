@@ -18,9 +18,7 @@ std::shared_ptr<Button> MoreAppsButton::construct(AppContext& ctx, engine::Group
   const float h = b->off->height() * b->off->yScale;
   b->x = (d.actualContentWidth - w) / 2;
   b->y = d.actualContentHeight - h - kBottom;
-  b->onRelease([&ctx, scene, params] {
-    if (ctx.director) ctx.director->animateTopTo(scene, params);
-  });
+  b->onRelease([&ctx, scene, params] { ctx.director->animateTopTo(scene, params); });
   return b;
 }
 

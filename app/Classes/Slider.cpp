@@ -90,19 +90,11 @@ void Slider::buildPagination() {
   }
   for (int i = 1; i <= pageCount(); ++i) {
     Dot& dot = dots_[i - 1];
-    dot.listener = dot.group->on<engine::TouchEvent>("touch", [this, i](engine::TouchEvent& e) {
-      Dot& me = dots_[i - 1];
-      if (e.phase == engine::TouchPhase::Began) {
-        me.marked = true;
-      } else if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled) {
-        if (me.marked && e.phase == engine::TouchPhase::Ended) {
-          const double time = std::min(std::abs(current_ - i) * o_.slideTime / 2, o_.slideTime);
-          jumpToSlide(i, time);
-          swipe();
-        }
-        me.marked = false;
-      }
-      return true;  // a press on a dot starts no drag
+    // A press on a dot starts no drag: the dot takes every phase.
+    dot.listener = engine::onTap(*dot.group, {}, engine::Claim::Every, [this, i] {
+      const double time = std::min(std::abs(current_ - i) * o_.slideTime / 2, o_.slideTime);
+      jumpToSlide(i, time);
+      swipe();
     });
   }
   const float dotH = dots_[0].on->height() * dots_[0].on->yScale;
@@ -129,21 +121,13 @@ void Slider::buildPagination() {
     left_->y = right_->y = top;
   }
 
+  // The press reaches the strip as well; only the release that turns the
+  // page is the arrow's own.
   auto arrow = [this](bool next) {
     return [this, next](engine::TouchEvent& e) {
-      bool& marked = next ? rightMarked_ : leftMarked_;
-      if (e.phase == engine::TouchPhase::Began) {
-        marked = true;
-        return false;  // the press reaches the strip as well
-      }
-      if (e.phase == engine::TouchPhase::Ended && marked) {
-        marked = false;
-        showPage(next ? current_ + 1 : current_ - 1, o_.slideTime, true);
-        return true;
-      }
-      if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled)
-        marked = false;
-      return false;
+      if (!(next ? rightMark_ : leftMark_).feed(e)) return false;
+      showPage(next ? current_ + 1 : current_ - 1, o_.slideTime, true);
+      return true;
     };
   };
   left_->setTouchHandler(arrow(false));
@@ -151,7 +135,7 @@ void Slider::buildPagination() {
 }
 
 void Slider::swipe() {
-  if (ctx_.sound_controls) ctx_.sound_controls->play_effect("swipe");
+  ctx_.sound_controls->play_effect("swipe");
 }
 
 void Slider::showPage(int index, double time, bool playSwipe) {

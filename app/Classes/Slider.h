@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Classes/Button.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/core/Shapes.h"
@@ -72,7 +73,6 @@ class Slider : public engine::Group {
   struct Dot {
     engine::GroupPtr group;
     engine::ObjectPtr on, off;
-    bool marked = false;
     engine::ListenerId listener = 0;
   };
   void build();
@@ -90,7 +90,7 @@ class Slider : public engine::Group {
   std::vector<Page> pages_;
   std::vector<Dot> dots_;
   std::shared_ptr<Button> left_, right_;
-  bool leftMarked_ = false, rightMarked_ = false;
+  engine::TapMark leftMark_, rightMark_;
   int current_ = 1;
   bool dragging_ = false;
   float startX_ = 0, prevX_ = 0;

@@ -1,4 +1,5 @@
 #include "app/Scenes/Placeholder.h"
+#include "app/Scenes/SceneNames.h"
 
 #include <map>
 
@@ -13,23 +14,20 @@
 namespace app {
 
 namespace {
-constexpr const char* kAdsScene = "Scenes.transition-helper-ADS";
 constexpr float kTitleSize = 44;
 constexpr const char* kTitleColor = "fe0030";
 
-int storedIndex(const engine::Preferences& store, const char* key, int count) {
-  const engine::Value v = store.get(key);
-  const int n = v.isNumber() ? static_cast<int>(v.asNumber()) : 1;
-  return n >= 1 && n <= count ? n : 1;
+int storedIndex(const Settings& settings, const char* key, int count) {
+  return static_cast<int>(settings.whole(key, 1, count).value_or(1));
 }
 }  // namespace
 
 std::string Placeholder::titleOf(const std::string& scene) {
   static const std::map<std::string, std::string> titles = {
-      {"Scenes.Puzzle.main-menu", "Puzzles"},    {"Scenes.Jigsaw.main-menu", "Jigsaw"},
-      {"Scenes.Shadow.main-menu", "Shadows"},    {"Scenes.Memory.memory", "Memory"},
-      {"Scenes.Games.scene-washing", "Washing"}, {"Scenes.Games.scene-cards", "Cards"},
-      {"Scenes.Games.scene-jumping", "Jumping"}, {"Scenes.Games.scene-racing", "Racing"},
+      {scene::puzzle::main_menu, "Puzzles"}, {scene::jigsaw::main_menu, "Jigsaw"},
+      {scene::shadow::main_menu, "Shadows"}, {scene::memory::memory, "Memory"},
+      {scene::games::washing, "Washing"},    {scene::games::cards, "Cards"},
+      {scene::games::jumping, "Jumping"},    {scene::games::racing, "Racing"},
   };
   auto it = titles.find(scene);
   return it != titles.end() ? it->second : scene;
@@ -40,12 +38,10 @@ bool Placeholder::isGame(const std::string& scene) {
 }
 
 void Placeholder::takeRacingTurn() {
-  engine::Preferences& store = ctx.preference;
-  car_ = storedIndex(store, "saved_car_index", kCars);
-  level_ = storedIndex(store, "saved_level_index", kLevels);
-  engine::Value::Table next = {{"saved_car_index", car_ % kCars + 1},
-                               {"saved_level_index", level_ % kLevels + 1}};
-  store.set(next);
+  car_ = storedIndex(ctx.settings, "saved_car_index", kCars);
+  level_ = storedIndex(ctx.settings, "saved_level_index", kLevels);
+  ctx.settings.store(engine::Value::Table{{"saved_car_index", car_ % kCars + 1},
+                                          {"saved_level_index", level_ % kLevels + 1}});
 }
 
 void Placeholder::create(const SceneParams&) {
@@ -76,7 +72,7 @@ void Placeholder::create(const SceneParams&) {
     back->x = 10;
     back->y = 10;
     back->onRelease([this] { goHome(); });
-    if (ctx.ads) ctx.ads->loadInterstitial();
+    ctx.ads->loadInterstitial();
   } else {
     BackButtonOptions home;
     BackButton::construct(ctx, v, ctx.director->home, home);
@@ -85,13 +81,7 @@ void Placeholder::create(const SceneParams&) {
 
 void Placeholder::goHome() {
   Director& director = *ctx.director;
-  if (ctx.ads && ctx.ads->hasInterstitial() && ctx.ads->canShowInterstitial()) {
-    SceneParams p;
-    p.next_scene = director.home;
-    director.showOverlay(kAdsScene, p);
-  } else {
-    director.animateTopTo(director.home);
-  }
+  if (!takeAdvertisementRoute(ctx, director.home)) director.animateTopTo(director.home);
 }
 
 void Placeholder::enter(const SceneParams&) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Scenes/AppScene.h"
 
@@ -22,7 +23,7 @@ class Text;
 class Placeholder : public AppScene {
  public:
   static constexpr int kCars = 4, kLevels = 9;
-  static constexpr const char* kRacingScene = "Scenes.Games.scene-racing";
+  static constexpr const char* kRacingScene = scene::games::racing;
   using AppScene::AppScene;
 
   // The activity's name shown on the screen ("Jigsaw", "Racing", ...).

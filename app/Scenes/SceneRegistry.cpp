@@ -1,4 +1,5 @@
 #include "app/Scenes/SceneRegistry.h"
+#include "app/Scenes/SceneNames.h"
 
 #include <memory>
 
@@ -24,21 +25,21 @@ void add(AppContext& ctx, const char* name) {
 
 void registerScenes(AppContext& ctx) {
   (void)ctx;
-  add<Landing>(ctx, "Scenes.landing");
-  add<Placeholder>(ctx, "Scenes.Puzzle.main-menu");
-  add<Placeholder>(ctx, "Scenes.Jigsaw.main-menu");
-  add<Placeholder>(ctx, "Scenes.Shadow.main-menu");
-  add<Placeholder>(ctx, "Scenes.Memory.memory");
-  add<Placeholder>(ctx, "Scenes.Games.scene-washing");
-  add<Placeholder>(ctx, "Scenes.Games.scene-cards");
-  add<Placeholder>(ctx, "Scenes.Games.scene-jumping");
-  add<Placeholder>(ctx, "Scenes.Games.scene-racing");
-  add<TransitionHelperADS>(ctx, "Scenes.transition-helper-ADS");
-  add<TransitionHelper>(ctx, "Scenes.transition-helper");
-  add<SceneLanguages>(ctx, "Scenes.scene-languages");
-  add<SceneMoreApps>(ctx, "Scenes.scene-more-apps");
-  add<SceneParents>(ctx, "Scenes.scene-parents");
-  add<ScenePrivacy>(ctx, "Scenes.scene-privacy");
+  add<Landing>(ctx, scene::landing);
+  add<Placeholder>(ctx, scene::puzzle::main_menu);
+  add<Placeholder>(ctx, scene::jigsaw::main_menu);
+  add<Placeholder>(ctx, scene::shadow::main_menu);
+  add<Placeholder>(ctx, scene::memory::memory);
+  add<Placeholder>(ctx, scene::games::washing);
+  add<Placeholder>(ctx, scene::games::cards);
+  add<Placeholder>(ctx, scene::games::jumping);
+  add<Placeholder>(ctx, scene::games::racing);
+  add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);
+  add<TransitionHelper>(ctx, scene::transition_helper);
+  add<SceneLanguages>(ctx, scene::languages);
+  add<SceneMoreApps>(ctx, scene::more_apps);
+  add<SceneParents>(ctx, scene::parents);
+  add<ScenePrivacy>(ctx, scene::privacy);
 }
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "app/Scenes/landing.h"
-
-#include <cmath>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
@@ -13,19 +12,20 @@
 #include "app/Classes/Util/Director.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
+#include "engine/core/Gestures.h"
 #include "engine/render/Image.h"
 
 namespace app {
 
 const std::array<HomeCard, 8> kHomeCards = {{
-    {"Scenes.Puzzle.main-menu", "Assets/Pelmo/Interface/home-1.png", "home-1"},
-    {"Scenes.Jigsaw.main-menu", "Assets/Pelmo/Interface/home-2.png", "home-2"},
-    {"Scenes.Shadow.main-menu", "Assets/Pelmo/Interface/home-3.png", "home-3"},
-    {"Scenes.Memory.memory", "Assets/Pelmo/Interface/home-4.png", "home-4"},
-    {"Scenes.Games.scene-washing", "Assets/Pelmo/Games/card-washing.png", "home-1"},
-    {"Scenes.Games.scene-cards", "Assets/Pelmo/Games/card-cards.png", "home-2"},
-    {"Scenes.Games.scene-jumping", "Assets/Pelmo/Games/card-jumping.png", "home-3"},
-    {"Scenes.Games.scene-racing", "Assets/Pelmo/Games/card-race.png", "home-4"},
+    {scene::puzzle::main_menu, "Assets/Pelmo/Interface/home-1.png", "home-1"},
+    {scene::jigsaw::main_menu, "Assets/Pelmo/Interface/home-2.png", "home-2"},
+    {scene::shadow::main_menu, "Assets/Pelmo/Interface/home-3.png", "home-3"},
+    {scene::memory::memory, "Assets/Pelmo/Interface/home-4.png", "home-4"},
+    {scene::games::washing, "Assets/Pelmo/Games/card-washing.png", "home-1"},
+    {scene::games::cards, "Assets/Pelmo/Games/card-cards.png", "home-2"},
+    {scene::games::jumping, "Assets/Pelmo/Games/card-jumping.png", "home-3"},
+    {scene::games::racing, "Assets/Pelmo/Games/card-race.png", "home-4"},
 }};
 
 namespace {
@@ -35,9 +35,6 @@ constexpr float kCardLeft = 60 + 10, kCardTop = 20;
 constexpr float kTitleTop = 30;
 constexpr float kTitleMaxWidth = 0.8f;
 constexpr float kFooterBottom = 5;
-constexpr const char* kParentsScene = "Scenes.scene-parents";
-constexpr const char* kMoreAppsScene = "Scenes.scene-more-apps";
-constexpr const char* kLanguagesScene = "Scenes.scene-languages";
 }  // namespace
 
 int Landing::pageOf(const std::optional<std::string>& scene) {
@@ -68,39 +65,27 @@ engine::GroupPtr Landing::makeCard(int index) {
 
   // A tap opens the card; a sideways drag is the slider's. The handler claims
   // nothing, so the frame and the slider see the same touch.
-  auto marked = std::make_shared<bool>(false);
-  group->on<engine::TouchEvent>("touch", [this, index, marked](engine::TouchEvent& ev) {
-    auto* e = &ev;
-    if (e->phase == engine::TouchPhase::Began) {
-      *marked = true;
-    } else if (e->phase == engine::TouchPhase::Ended || e->phase == engine::TouchPhase::Cancelled) {
-      const bool open = *marked && e->phase == engine::TouchPhase::Ended &&
-                        std::abs(e->x - e->xStart) < kTapTolerance;
-      *marked = false;
-      if (open) this->open(index);
-    }
-  });
+  engine::onTap(*group, {.slop = kTapTolerance}, engine::Claim::None,
+                [this, index] { this->open(index); });
   cards_[index - 1] = group;
   return group;
 }
 
 void Landing::open(int index) {
   const std::string scene = kHomeCards[index - 1].scene;
-  if (ctx.sound_controls) ctx.sound_controls->play_effect("button");
-  if (ctx.analytics) ctx.analytics->selectContent(usage::kMainMenuSelection, scene);
-  ctx._G_LAST_SCENE = scene;
+  ctx.sound_controls->play_effect("button");
+  ctx.analytics->selectContent(usage::kMainMenuSelection, scene);
+  ctx.modules.of<LandingMemory>()._G_LAST_SCENE = scene;
   ctx.director->animateBottomTo(scene);
 }
 
 void Landing::buildTitle() {
   std::string title = std::string(current_teheme);
-  if (ctx.themeConf) {
-    // A language the theme has no title for shows the English one.
-    if (auto t = ctx.themeConf->titleFor(ctx.language))
-      title = *t;
-    else if (auto en = ctx.themeConf->titleFor("English"))
-      title = *en;
-  }
+  // A language the theme has no title for shows the English one.
+  if (auto t = ctx.themeConf->titleFor(ctx.language))
+    title = *t;
+  else if (auto en = ctx.themeConf->titleFor("English"))
+    title = *en;
   const bool english = ctx.language == "English" || ctx.language == "English(UK)";
   TextStyle style;
   style.color = kTitleColor;
@@ -118,7 +103,7 @@ void Landing::buildTitle() {
 }
 
 void Landing::create(const SceneParams&) {
-  if (ctx.analytics) ctx.analytics->selectContent(usage::kSceneEnter, usage::kLanding);
+  ctx.analytics->selectContent(usage::kSceneEnter, usage::kLanding);
   engine::Group& v = view();
   v.insert(Background::constructLanding(ctx));
 
@@ -149,7 +134,7 @@ void Landing::create(const SceneParams&) {
   slider_ = Slider::construct(ctx, o);
   if (slider_) {
     v.insert(slider_);
-    slider_->jumpToSlide(pageOf(ctx._G_LAST_SCENE), 0);
+    slider_->jumpToSlide(pageOf(ctx.modules.of<LandingMemory>()._G_LAST_SCENE), 0);
   }
 
   buildTitle();
@@ -158,22 +143,20 @@ void Landing::create(const SceneParams&) {
   footer_->x = (d.actualContentWidth - footer_->width()) / 2;
   footer_->y = d.actualContentHeight - footer_->height() - kFooterBottom;
   footer_->on<InfoSelected>(
-      "onInfoSelected", [this](InfoSelected&) { ctx.director->animateBottomTo(kParentsScene); });
+      "onInfoSelected", [this](InfoSelected&) { ctx.director->animateBottomTo(scene::parents); });
   footer_->on<MoreAppsSelected>("onMoreAppsSelected", [this](MoreAppsSelected&) {
-    ctx.director->animateBottomTo(kMoreAppsScene);
+    ctx.director->animateBottomTo(scene::more_apps);
   });
   footer_->on<LanguageSelected>("onLanguageSelected", [this](LanguageSelected&) {
-    ctx.director->animateTopTo(kLanguagesScene);
+    ctx.director->animateTopTo(scene::languages);
   });
 }
 
 void Landing::enter(const SceneParams&) {
   ctx.scenes.discardAllExceptCurrent();
   ctx.backbutton->reset();
-  if (ctx.ads) {
-    ctx.ads->hideAd();
-    ctx.ads->hidePanel();
-  }
+  ctx.ads->hideAd();
+  ctx.ads->hidePanel();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Scenes/AppScene.h"
@@ -21,6 +22,12 @@ struct HomeCard {
   const char* scene;    // the scene it opens
   const char* picture;  // its picture
   const char* frame;    // its frame in the interface sheet
+};
+
+// What the home screen keeps for the rest of the run: the scene of the card
+// last opened (unset at start, never stored, never cleared).
+struct LandingMemory {
+  std::optional<std::string> _G_LAST_SCENE;
 };
 
 // The cards in order; four a page.

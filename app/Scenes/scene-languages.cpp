@@ -6,6 +6,7 @@
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_localization.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -33,8 +34,7 @@ void SceneLanguages::create(const SceneParams&) {
                                17 * globalScale);
   list->insert(check_);
 
-  const std::vector<Localization::Language> languages =
-      ctx.localization ? ctx.localization->the_lang_list() : std::vector<Localization::Language>{};
+  const std::vector<Localization::Language> languages = ctx.localization->the_lang_list();
   int currentRow = -1;
   for (size_t i = 0; i < languages.size(); ++i) {
     Row row{languages[i].name, languages[i].value, list->add<engine::Group>(), nullptr, nullptr};
@@ -72,28 +72,10 @@ void SceneLanguages::create(const SceneParams&) {
 
   // A touch on a row chooses on its release; once the finger goes more than
   // 10 points from where it went down, the scroll view takes it over (the row
-  // gets a cancel and chooses nothing).
+  // gets a cancel and chooses nothing). The row takes every phase.
   for (size_t i = 0; i < rows_.size(); ++i) {
-    auto pressed = std::make_shared<bool>(false);
-    auto id =
-        rows_[i].area->on<engine::TouchEvent>("touch", [this, i, pressed](engine::TouchEvent& e) {
-          switch (e.phase) {
-            case engine::TouchPhase::Began:
-              *pressed = true;
-              break;
-            case engine::TouchPhase::Ended:
-              if (*pressed) choose(rows_[i]);
-              *pressed = false;
-              break;
-            case engine::TouchPhase::Cancelled:
-              *pressed = false;
-              break;
-            default:
-              break;
-          }
-          return true;  // the row takes every phase
-        });
-    listeners_.push_back({rows_[i].area, id});
+    scope().adopt(rows_[i].area, engine::onTap(*rows_[i].area, {}, engine::Claim::Every,
+                                                [this, i] { choose(rows_[i]); }));
   }
 
   engine::ScrollView::Options options;
@@ -111,7 +93,7 @@ void SceneLanguages::create(const SceneParams&) {
   close_->x = W - 30;
   close_->y = 40;
   view().insert(close_);
-  auto id = close_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  scope().on<engine::TouchEvent>(close_, "touch", [this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Began && !leaving_) {
       leaving_ = true;
       playEffect(ctx, "button");
@@ -119,44 +101,25 @@ void SceneLanguages::create(const SceneParams&) {
     }
     return true;
   });
-  listeners_.push_back({close_, id});
 }
 
 void SceneLanguages::choose(const Row& row) {
   if (leaving_) return;
   leaving_ = true;
   playEffect(ctx, "button");
-  ctx.language = row.name;
-  ctx.language_name = row.value;
-  // Both keys in one write.
-  ctx.preference.set(engine::Value::Table{{"language", engine::Value(row.name)},
-                                          {"language_name", engine::Value(row.value)}});
-  if (ctx.localization) ctx.localization->construct();
+  ctx.settings.setLanguage(row.name, row.value);
+  ctx.localization->construct();
   goBack(ctx);
-  if (ctx.analytics)
-    ctx.analytics->selectContent(usage::kSceneEnter, usage::languageSelected(row.name));
+  ctx.analytics->selectContent(usage::kSceneEnter, usage::languageSelected(row.name));
 }
 
 void SceneLanguages::enter(const SceneParams&) {
   ctx.scenes.discardAllExceptCurrent();
-  if (ctx.backbutton) {
-    ctx.backbutton->reset();
-    ctx.backbutton->push([&c = ctx] {
-      if (!c.director) return;
-      c.director->animateTopTo(c.director->home);
-    });
-  }
-}
-
-void SceneLanguages::exit() {
-  for (auto& [obj, id] : listeners_)
-    if (auto o = obj.lock()) o->removeEventListener(id);
-  listeners_.clear();
-  scope.end();
+  ctx.backbutton->reset();
+  ctx.backbutton->push([&c = ctx] { c.director->animateTopTo(c.director->home); });
 }
 
 void SceneLanguages::goBack(AppContext& c) {
-  if (!c.director) return;
   c.director->animateBottomTo(c.director->previousScene);
 }
 

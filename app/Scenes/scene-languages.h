@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Scenes/AppScene.h"
 
@@ -22,7 +23,7 @@ std::string languageLabel(const std::string& name, const std::string& value);
 
 class SceneLanguages : public AppScene {
  public:
-  static constexpr const char* kName = "Scenes.scene-languages";
+  static constexpr const char* kName = scene::languages;
   static constexpr float kRowHeight = 60;
   static constexpr float kScrollThreshold = 10;
 
@@ -41,7 +42,6 @@ class SceneLanguages : public AppScene {
  protected:
   void create(const SceneParams& params) override;
   void enter(const SceneParams& params) override;
-  void exit() override;
 
  private:
   void choose(const Row& row);
@@ -50,7 +50,6 @@ class SceneLanguages : public AppScene {
   std::vector<Row> rows_;
   engine::ObjectPtr check_, close_;
   std::shared_ptr<engine::ScrollView> scroll_;
-  std::vector<std::pair<engine::WeakObject, engine::ListenerId>> listeners_;
   bool leaving_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "app/Scenes/scene-more-apps.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/Classes/Ads.h"
@@ -9,6 +8,7 @@
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_slideView_info.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
 
@@ -18,15 +18,17 @@ namespace {
 constexpr engine::Color kBackdrop{0.149f, 0.376f, 0.667f, 1};  // 2660AA
 constexpr float kBannerW = 614.4f, kBannerH = 300;
 constexpr float kTapSlop = 10;
+// More visits than this count as none stored (a count far beyond any real use).
+constexpr int64_t kMostVisits = 1'000'000'000;
 }  // namespace
 
 std::vector<AppBanner> bannersForVisit(AppContext& ctx) {
-  const int count = static_cast<int>(ctx.preference.get("more_apps_count").asNumber(0)) + 1;
-  ctx.preference.set("more_apps_count", engine::Value(static_cast<double>(count)));
+  const int64_t count = ctx.settings.whole("more_apps_count", 0, kMostVisits).value_or(0) + 1;
+  ctx.settings.store("more_apps_count", engine::Value(static_cast<double>(count)));
 
-  const std::vector<AppBanner> configured =
-      ctx.themeConf ? ctx.themeConf->app_banners : std::vector<AppBanner>{};
-  if (count > 3 && !ctx.has_shuffled) {
+  MoreAppsMemory& memory = ctx.modules.of<MoreAppsMemory>();
+  const std::vector<AppBanner>& configured = ctx.themeConf->app_banners;
+  if (count > 3 && !memory.has_shuffled) {
     std::vector<size_t> order(configured.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     // A uniform shuffle on the app's random generator.
@@ -34,12 +36,12 @@ std::vector<AppBanner> bannersForVisit(AppContext& ctx) {
       const auto j = static_cast<size_t>(ctx.runtime.random().integer(1, static_cast<int>(i)) - 1);
       std::swap(order[i - 1], order[j]);
     }
-    ctx.app_banner_order = std::move(order);
-    ctx.has_shuffled = true;
+    memory.app_banner_order = std::move(order);
+    memory.has_shuffled = true;
   }
-  if (!ctx.has_shuffled) return configured;
+  if (!memory.has_shuffled) return configured;
   std::vector<AppBanner> shown;
-  for (size_t i : ctx.app_banner_order)
+  for (size_t i : memory.app_banner_order)
     if (i < configured.size()) shown.push_back(configured[i]);
   return shown;
 }
@@ -74,25 +76,9 @@ void SceneMoreApps::create(const SceneParams&) {
 
     // A tap opens the store page; the touch goes on to the slide view, so a
     // drag on the banner turns the pages.
-    auto downX = std::make_shared<std::optional<float>>();
     const std::string apk = banner.apk;
-    picture->on<engine::TouchEvent>("touch", [this, downX, apk](engine::TouchEvent& e) {
-      switch (e.phase) {
-        case engine::TouchPhase::Began:
-          *downX = e.x;
-          break;
-        case engine::TouchPhase::Ended:
-          if (*downX && std::fabs(e.x - **downX) < kTapSlop) openStore(apk);
-          downX->reset();
-          break;
-        case engine::TouchPhase::Cancelled:
-          downX->reset();
-          break;
-        default:
-          break;
-      }
-      return false;
-    });
+    engine::onTap(*picture, {.slop = kTapSlop}, engine::Claim::None,
+                  [this, apk] { openStore(apk); });
     pages.push_back(page);
   }
 
@@ -120,7 +106,7 @@ void SceneMoreApps::create(const SceneParams&) {
                    .onAct =
                        [this] {
                          playEffect(ctx, "button");
-                         if (ctx.backbutton) ctx.backbutton->pop();
+                         ctx.backbutton->pop();
                          goBack(ctx);
                        },
                    .tinted = {}});
@@ -129,17 +115,12 @@ void SceneMoreApps::create(const SceneParams&) {
 void SceneMoreApps::enter(const SceneParams&) {
   ctx.scenes.discardAllExceptCurrent();
   // The handler may outlive the screen on the stack: it holds only the context.
-  if (ctx.backbutton) ctx.backbutton->push([&c = ctx] { goBack(c); });
+  ctx.backbutton->push([&c = ctx] { goBack(c); });
   logSceneEnter(ctx, usage::kMoreAppsShow);
-  if (ctx.ads) ctx.ads->hideAd();
-}
-
-void SceneMoreApps::exit() {
-  scope.end();
+  ctx.ads->hideAd();
 }
 
 void SceneMoreApps::goBack(AppContext& c) {
-  if (!c.director) return;
   c.director->animateBottomTo(c.director->previousScene);
 }
 

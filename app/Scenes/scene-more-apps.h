@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Assets/ThemeConfig.h"
 #include "app/Scenes/AppScene.h"
@@ -16,6 +17,13 @@ namespace app {
 
 class SlideViewInfo;
 
+// What the screen keeps for the rest of the run: whether the banners have been
+// put in a random order, and that order (places in the theme's `app_banners`).
+struct MoreAppsMemory {
+  bool has_shuffled = false;
+  std::vector<size_t> app_banner_order;
+};
+
 // Counts a visit (the preference `more_apps_count`, stored at once) and gives
 // the banners in the order of this visit: the configured one, or from the
 // fourth visit on the run's shuffled one.
@@ -23,7 +31,7 @@ std::vector<AppBanner> bannersForVisit(AppContext& ctx);
 
 class SceneMoreApps : public AppScene {
  public:
-  static constexpr const char* kName = "Scenes.scene-more-apps";
+  static constexpr const char* kName = scene::more_apps;
   static constexpr const char* kStoreLink = "market://details?id=";
 
   using AppScene::AppScene;
@@ -37,7 +45,6 @@ class SceneMoreApps : public AppScene {
  protected:
   void create(const SceneParams& params) override;
   void enter(const SceneParams& params) override;
-  void exit() override;
 
  private:
   static void goBack(AppContext& c);

@@ -6,6 +6,7 @@
 #include "app/Scenes/scene-privacy.h"
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/data/Json.h"
 #include "engine/render/Image.h"
@@ -57,7 +58,7 @@ const std::array<SceneParents::PageSpec, SceneParents::kPages>& SceneParents::pa
 
 ParentsSettings parentsSettings(AppContext& ctx) {
   ParentsSettings s;
-  if (ctx.themeConf) s.apkID = ctx.themeConf->apkID;
+  s.apkID = ctx.themeConf->apkID;
   const std::string path = themeConfigPath(std::string(current_teheme));
   if (auto text = ctx.platform.files.read(engine::Files::Root::Resources, path)) {
     if (auto v = engine::parseJson(*text, path)) {
@@ -100,7 +101,7 @@ void SceneParents::create(const SceneParams&) {
                    .onPress = [this] { playEffect(ctx, "button"); },
                    .onAct =
                        [this] {
-                         if (ctx.backbutton) ctx.backbutton->pop();
+                         ctx.backbutton->pop();
                          goHome(ctx);
                        },
                    .tinted = {}});
@@ -114,15 +115,8 @@ void SceneParents::create(const SceneParams&) {
   privacy_ = label;
   // A press marks it; a release on it while marked opens the notice. The
   // label does not take the touch.
-  label->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
-    if (e.phase == engine::TouchPhase::Began) {
-      privacyPressed_ = true;
-    } else if (e.phase == engine::TouchPhase::Ended && privacyPressed_) {
-      privacyPressed_ = false;
-      ctx.scenes.showOverlay(ScenePrivacy::kName);
-    }
-    return false;
-  });
+  engine::onTap(*label, {}, engine::Claim::None,
+                [this] { ctx.scenes.showOverlay(ScenePrivacy::kName); });
 }
 
 void SceneParents::buildPage(int n) {
@@ -251,16 +245,11 @@ void SceneParents::open(Action action) {
 void SceneParents::enter(const SceneParams&) {
   ctx.scenes.discardAllExceptCurrent();
   // The handler may outlive the screen on the stack: it holds only the context.
-  if (ctx.backbutton) ctx.backbutton->push([&c = ctx] { goHome(c); });
+  ctx.backbutton->push([&c = ctx] { goHome(c); });
   logSceneEnter(ctx, usage::kParentsShow);
 }
 
-void SceneParents::exit() {
-  scope.end();
-}
-
 void SceneParents::goHome(AppContext& c) {
-  if (!c.director) return;
   c.director->animateBottomTo(c.director->home);
 }
 

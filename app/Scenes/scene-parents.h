@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Scenes/AppScene.h"
 
@@ -27,7 +28,7 @@ ParentsSettings parentsSettings(AppContext& ctx);
 
 class SceneParents : public AppScene {
  public:
-  static constexpr const char* kName = "Scenes.scene-parents";
+  static constexpr const char* kName = scene::parents;
   static constexpr int kPages = 4;
 
   enum class Action { Mail, Rate, Store, Social };
@@ -67,7 +68,6 @@ class SceneParents : public AppScene {
  protected:
   void create(const SceneParams& params) override;
   void enter(const SceneParams& params) override;
-  void exit() override;
 
  private:
   struct Tab {
@@ -86,7 +86,6 @@ class SceneParents : public AppScene {
   std::array<Tab, kPages> tabs_;
   int selected_ = 1;
   engine::ObjectPtr back_, privacy_;
-  bool privacyPressed_ = false;
 };
 
 }  // namespace app

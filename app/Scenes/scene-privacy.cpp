@@ -4,6 +4,7 @@
 
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -62,12 +63,10 @@ std::optional<fs::path> privacyFile(const engine::Files& files) {
 
 void ScenePrivacy::create(const SceneParams&) {
   const float W = visibleWidth(ctx), H = visibleHeight(ctx);
-  auto layer = view().add<engine::Rect>(0, 0, W, H);
+  auto layer = view().add<engine::TouchBlocker>(0, 0, W, H);
   layer->anchorX = layer->anchorY = 0;
   layer->setFillColor({0, 0, 0, 1});
   layer->alpha = 0.85f;
-  layer->addEventListener("touch", [](engine::Event&) { return true; });
-  layer->addEventListener("tap", [](engine::Event&) { return true; });
   layer_ = layer;
 
   const auto file = privacyFile(ctx.platform.files);
@@ -110,7 +109,7 @@ void ScenePrivacy::create(const SceneParams&) {
     return true;
   });
 
-  if (ctx.backbutton) ctx.backbutton->push([&c = ctx] { close(c); });
+  ctx.backbutton->push([&c = ctx] { close(c); });
 }
 
 void ScenePrivacy::enter(const SceneParams&) {
@@ -118,7 +117,6 @@ void ScenePrivacy::enter(const SceneParams&) {
 }
 
 void ScenePrivacy::exit() {
-  scope.end();
   ctx.platform.native.closeWebView();
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Scenes/AppScene.h"
 #include "engine/storage/Files.h"
@@ -31,7 +32,7 @@ std::optional<std::filesystem::path> privacyFile(const engine::Files& files);
 
 class ScenePrivacy : public AppScene {
  public:
-  static constexpr const char* kName = "Scenes.scene-privacy";
+  static constexpr const char* kName = scene::privacy;
 
   using AppScene::AppScene;
 

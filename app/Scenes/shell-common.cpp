@@ -1,12 +1,12 @@
 #include "app/Scenes/shell-common.h"
 
-#include <cmath>
 #include <memory>
 
 #include "app/Classes/Analytics.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_parental-gate.h"
 #include "app/common/comp_sound-control.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 
 namespace app {
@@ -21,11 +21,11 @@ engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent,
 }
 
 void playEffect(AppContext& ctx, const std::string& key) {
-  if (ctx.sound_controls) ctx.sound_controls->play_effect(key);
+  ctx.sound_controls->play_effect(key);
 }
 
 void logSceneEnter(AppContext& ctx, const std::string& itemId) {
-  if (ctx.analytics) ctx.analytics->selectContent(usage::kSceneEnter, itemId);
+  ctx.analytics->selectContent(usage::kSceneEnter, itemId);
 }
 
 bool overInset(const engine::DisplayObject& obj, float x, float y, float left, float top,
@@ -37,40 +37,35 @@ bool overInset(const engine::DisplayObject& obj, float x, float y, float left, f
 void attachPressMark(engine::Runtime& rt, const engine::ObjectPtr& mark, PressMark behaviour) {
   struct State {
     PressMark b;
-    bool down = false;
-    float downX = 0;
+    engine::TapMark tap;
   };
-  auto state = std::make_shared<State>(State{std::move(behaviour)});
+  auto state = std::make_shared<State>(
+      State{std::move(behaviour),
+            engine::TapMark({.slop = kMarkSlop, .focus = &rt.input(), .cancelActs = true})});
   engine::WeakObject weakMark = mark;
-  mark->on<engine::TouchEvent>("touch", [&rt, state, weakMark](engine::TouchEvent& e) {
+  mark->on<engine::TouchEvent>("touch", [state, weakMark](engine::TouchEvent& e) {
     auto m = weakMark.lock();
     if (!m) return true;
     auto tinted = state->b.tinted.lock();
     if (!tinted) tinted = m;
+    const bool acts = state->tap.feed(e);
     switch (e.phase) {
       case engine::TouchPhase::Began:
-        state->down = true;
-        state->downX = e.x;
         tinted->setFillColor(kPressedTint);
-        rt.input().setFocus(m, e.id);
         if (state->b.onPress) state->b.onPress();
         break;
       case engine::TouchPhase::Moved:
-        if (state->down)
+        if (state->tap.marked())
           tinted->setFillColor(
               overInset(*m, e.x, e.y, state->b.left, state->b.top, state->b.right, state->b.bottom)
                   ? kPressedTint
                   : kPlainTint);
         break;
       case engine::TouchPhase::Ended:
-      case engine::TouchPhase::Cancelled: {
+      case engine::TouchPhase::Cancelled:
         tinted->setFillColor(kPlainTint);
-        rt.input().setFocus(nullptr, e.id);
-        const bool acts = state->down && std::fabs(e.x - state->downX) < kMarkSlop;
-        state->down = false;
         if (acts && state->b.onAct) state->b.onAct();
         break;
-      }
     }
     return true;
   });

@@ -3,6 +3,7 @@
 #include "app/Classes/Ads.h"
 #include "app/Classes/Util/Director.h"
 #include "app/common/comp_backbutton.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
 
@@ -26,12 +27,9 @@ void TransitionHelperADS::create(const SceneParams& params) {
   wipe_ = view().add<engine::EffectGroup>();
   wipe_->setLinearWipe({{1, 1}, 1});
   wipe_->progress = 0;
-  auto cover = wipe_->add<engine::Rect>(d.actualContentWidth / 2, d.actualContentHeight / 2,
-                                        d.actualContentWidth, d.actualContentHeight);
+  auto cover = wipe_->add<engine::TouchBlocker>(d.actualContentWidth / 2, d.actualContentHeight / 2,
+                                                d.actualContentWidth, d.actualContentHeight);
   cover->setFillColor({11 / 255.f, 75 / 255.f, 160 / 255.f, 1});
-  cover->isHitTestable = true;
-  cover->addEventListener("touch", [](engine::Event&) { return true; });
-  cover->addEventListener("tap", [](engine::Event&) { return true; });
 }
 
 void TransitionHelperADS::enter(const SceneParams& params) {
@@ -47,7 +45,7 @@ void TransitionHelperADS::enter(const SceneParams& params) {
   view().insert(mark);
   mark_ = mark;
 
-  if (ctx.backbutton) pushIdleBackHandler(ctx.backbutton);
+  pushIdleBackHandler(ctx.backbutton);
 
   engine::TweenParams wipe;
   wipe.props = {{engine::Prop::EffectProgress, 1.f}};
@@ -58,7 +56,7 @@ void TransitionHelperADS::enter(const SceneParams& params) {
 
 void TransitionHelperADS::afterWipe() {
   ctx.scenes.discardAllExceptCurrent();
-  if (ctx.ads && ctx.ads->hasInterstitial()) {
+  if (ctx.ads->hasInterstitial()) {
     ctx.ads->showInterstitial();
     systemListener_ =
         ctx.runtime.events().on<engine::SystemEvent>("system", [this](engine::SystemEvent&) {
@@ -83,10 +81,7 @@ void TransitionHelperADS::afterWipe() {
 void TransitionHelperADS::goOn() {
   if (gone_) return;
   gone_ = true;
-  if (ctx.director)
-    ctx.director->jumpToScene(kNext, params_);
-  else
-    ctx.scenes.gotoScene(kNext, params_);
+  ctx.director->jumpToScene(kNext, params_);
 }
 
 void TransitionHelperADS::stopListening() {

@@ -8,6 +8,7 @@
 // swallows every touch.
 
 #include <memory>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Scenes/AppScene.h"
 #include "engine/render/EffectGroup.h"
@@ -20,7 +21,7 @@ class TransitionHelperADS : public AppScene {
   static constexpr double kMarkFadeMs = 250;
   static constexpr double kMarkTurnMs = 2000;
   static constexpr int kMarkTurnMin = 720, kMarkTurnMax = 1024;  // degrees
-  static constexpr const char* kNext = "Scenes.transition-helper";
+  static constexpr const char* kNext = scene::transition_helper;
   static constexpr const char* kLoadingMark = "Assets/Interface/loading.png";
 
   using AppScene::AppScene;

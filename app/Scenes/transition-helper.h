@@ -6,12 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Scenes/AppScene.h"
 
 namespace app {
 
-inline constexpr const char* kTransitionHelperScene = "Scenes.transition-helper";
+inline constexpr const char* kTransitionHelperScene = scene::transition_helper;
 
 class TransitionHelper : public AppScene {
  public:

@@ -10,7 +10,7 @@ std::shared_ptr<BaloonEmitter> BaloonEmitter::createEmitter(
     AppContext& ctx, float radiusRange, float thickness, double particleDuration, float initAlpha,
     float endAlpha, std::optional<std::string> particleImage, float particleImageWidth,
     float particleImageHeight, engine::PhysicsWorld& physics) {
-  loadModule(ctx, "comp_baloon_emitter");
+  ctx.modules.of<SeededOnLoad<BaloonEmitter>>();
   return std::make_shared<BaloonEmitter>(ctx, radiusRange, thickness, particleDuration, initAlpha,
                                          endAlpha, std::move(particleImage), particleImageWidth,
                                          particleImageHeight, physics);
@@ -23,12 +23,10 @@ BaloonEmitter::BaloonEmitter(AppContext& ctx, float radiusRange_, float thicknes
     : LibEmitter(ctx, radiusRange_, thickness_, particleDuration_, initAlpha_, endAlpha_,
                  std::move(particleImage_), particleImageWidth_, particleImageHeight_),
       physics(world) {
-  if (ctx.themeConf) baloons_ = ctx.themeConf->baloons;
+  baloons_ = ctx.themeConf->baloons;
   // The app context lives for the whole run; the sound control is looked up
   // at each pop.
-  play_effect = [&ctx](const std::string& key) {
-    if (ctx.sound_controls) ctx.sound_controls->play_effect(key);
-  };
+  play_effect = [&ctx](const std::string& key) { ctx.sound_controls->play_effect(key); };
 }
 
 void BaloonEmitter::emit(engine::Group& group, std::optional<float> x, std::optional<float> y) {
@@ -38,7 +36,7 @@ void BaloonEmitter::emit(engine::Group& group, std::optional<float> x, std::opti
 std::shared_ptr<Baloon> BaloonEmitter::release(engine::Group& group, std::optional<float> x,
                                                std::optional<float> /*y*/) {
   if (!isactive || !x) return nullptr;
-  if (baloons_.empty() || !ctx_.themeConf) {
+  if (baloons_.empty()) {
     engine::console("baloon emitter: the theme lists no balloon pictures");
     return nullptr;
   }

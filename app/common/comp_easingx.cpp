@@ -1,7 +1,6 @@
 #include "app/common/comp_easingx.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/Easing.h"
@@ -9,43 +8,6 @@
 
 namespace app {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-template <engine::easing::Curve f>
-double scaled(double t, double b, double c, double d) {
-  if (d <= 0) return b + c;
-  return b + c * f(static_cast<float>(t / d));
-}
-
-// The elastic curves take the change's size as amplitude and a quarter period
-// as phase, and land exactly on the start and end values.
-double elasticIn(double t, double b, double c, double d, double period) {
-  if (t <= 0 || c == 0) return b;
-  if (t >= d) return b + c;
-  const double u = t / d - 1;
-  return b + c * std::pow(2.0, 10 * u) * std::cos(2 * kPi * u / period);
-}
-
-double elasticOut(double t, double b, double c, double d, double period) {
-  if (t <= 0 || c == 0) return b;
-  if (t >= d) return b + c;
-  const double u = t / d;
-  return b + c * (1 - std::pow(2.0, -10 * u) * std::cos(2 * kPi * u / period));
-}
-
-double inElastic(double t, double b, double c, double d) {
-  return elasticIn(t, b, c, d, 0.3);
-}
-double outElastic(double t, double b, double c, double d) {
-  return elasticOut(t, b, c, d, 0.6);
-}
-double inOutElastic(double t, double b, double c, double d) {
-  if (t <= 0 || c == 0) return b;
-  if (t >= d) return b + c;
-  return t < d / 2 ? elasticIn(2 * t, b, c / 2, d, 0.45)
-                   : elasticOut(2 * t - d, b + c / 2, c / 2, d, 0.45);
-}
 
 struct Prop {
   std::optional<float> EasingxParams::*field;
@@ -70,44 +32,15 @@ constexpr Prop kProps[] = {
 
 }  // namespace
 
+double EasingxCurve::operator()(double t, double b, double c, double d) const {
+  if (d <= 0) return b + c;
+  const float share = static_cast<float>(t / d);
+  return b + c * (curve ? curve(share, kEasingxShape) : share);
+}
+
 EasingxCurve easingxCurve(const std::string& name) {
-  using namespace engine::easing;
-  static const std::pair<std::string_view, EasingxCurve> table[] = {
-      {"linear", scaled<linear>},
-      {"inQuad", scaled<inQuad>},
-      {"outQuad", scaled<outQuad>},
-      {"inOutQuad", scaled<inOutQuad>},
-      {"inCubic", scaled<inCubic>},
-      {"outCubic", scaled<outCubic>},
-      {"inOutCubic", scaled<inOutCubic>},
-      {"inQuart", scaled<inQuart>},
-      {"outQuart", scaled<outQuart>},
-      {"inOutQuart", scaled<inOutQuart>},
-      {"inQuint", scaled<inQuint>},
-      {"outQuint", scaled<outQuint>},
-      {"inOutQuint", scaled<inOutQuint>},
-      {"inExpo", scaled<inExpo>},
-      {"outExpo", scaled<outExpo>},
-      {"inOutExpo", scaled<inOutExpo>},
-      {"inSine", scaled<inSine>},
-      {"outSine", scaled<outSine>},
-      {"inOutSine", scaled<inOutSine>},
-      {"inCirc", scaled<inCirc>},
-      {"outCirc", scaled<outCirc>},
-      {"inOutCirc", scaled<inOutCirc>},
-      {"inElastic", inElastic},
-      {"outElastic", outElastic},
-      {"inOutElastic", inOutElastic},
-      {"inBack", scaled<inBack>},
-      {"outBack", scaled<outBack>},
-      {"inOutBack", scaled<inOutBack>},
-      {"inBounce", scaled<inBounce>},
-      {"outBounce", scaled<outBounce>},
-      {"inOutBounce", scaled<inOutBounce>},
-  };
-  for (const auto& [n, c] : table)
-    if (n == name) return c;
-  return scaled<linear>;
+  const engine::easing::NamedCurve* named = engine::easing::find(name);
+  return {named ? named->shaped : nullptr};
 }
 
 Easingx::Easingx(engine::Runtime& runtime) : runtime_(runtime) {

@@ -10,12 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Easing.h"
 #include "engine/core/Runtime.h"
 
 namespace app {
 
-// An easing curve of (t, start, change, duration).
-using EasingxCurve = double (*)(double t, double b, double c, double d);
+// The constants of this tween engine's curves: its out-elastic swings half as
+// often as the platform's.
+inline constexpr engine::easing::Shape kEasingxShape{.outElasticPeriod = 0.6f};
+
+// An easing curve of (t, start, change, duration): a curve of the engine's
+// table with this tween engine's constants.
+struct EasingxCurve {
+  engine::easing::ShapedCurve curve = nullptr;  // linear when unset
+  double operator()(double t, double b, double c, double d) const;
+};
 // The curve of that name; linear for a name that is none.
 EasingxCurve easingxCurve(const std::string& name);
 

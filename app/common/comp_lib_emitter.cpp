@@ -13,8 +13,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kFlightEndAlpha = 0.8f;
 }  // namespace
 
-void LibEmitter::loadModule(AppContext& ctx, const char* module) {
-  if (!ctx.loadedModules.insert(module).second) return;
+void LibEmitter::seedFromClock(AppContext& ctx) {
   ctx.runtime.random().seed(static_cast<uint64_t>(std::floor(ctx.runtime.now() / 1000.0)));
 }
 
@@ -24,7 +23,7 @@ std::shared_ptr<LibEmitter> LibEmitter::createEmitter(AppContext& ctx, float rad
                                                       std::optional<std::string> particleImage,
                                                       float particleImageWidth,
                                                       float particleImageHeight) {
-  loadModule(ctx, "comp_lib_emitter");
+  ctx.modules.of<SeededOnLoad<LibEmitter>>();
   return std::make_shared<LibEmitter>(ctx, radiusRange, thickness, particleDuration, initAlpha,
                                       endAlpha, std::move(particleImage), particleImageWidth,
                                       particleImageHeight);

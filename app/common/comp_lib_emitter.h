@@ -59,8 +59,13 @@ class LibEmitter {
   void Destroy() { Deactivate(); }
 
  protected:
-  // Seeds the shared generator the first time `module` is used in this app.
-  static void loadModule(AppContext& ctx, const char* module);
+  // The first use of a module in this app seeds the shared generator from the
+  // clock in whole seconds: the module's memory is made then, and only then.
+  template <class Module>
+  struct SeededOnLoad {
+    explicit SeededOnLoad(AppContext& ctx) { seedFromClock(ctx); }
+  };
+  static void seedFromClock(AppContext& ctx);
   // A random colour: each channel a whole number 0..255 over 255.
   engine::Color randomColor();
 

@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/common/comp_backbutton.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
 
@@ -148,7 +149,7 @@ void ParentalGate::build() {
     return true;
   });
   // The tap a release makes stays here too: nothing under the gate may act.
-  layer_->addEventListener("tap", [](engine::Event&) { return true; });
+  engine::swallowTaps(*layer_);
 
   // The panel is laid out around the lock picture's centre, then scaled and
   // centred on the visible screen (the close mark sticking out on the right
@@ -159,8 +160,7 @@ void ParentalGate::build() {
   lock_->x = lockX;
   lock_->y = lockY;
   panel_->insert(lock_);
-  lock_->on<engine::TouchEvent>("touch", [](engine::TouchEvent&) { return true; });
-  lock_->addEventListener("tap", [](engine::Event&) { return true; });
+  engine::swallowTouches(*lock_);
 
   close_ = picture(res, kClosePicture, 42, 42, [] { return drawnMark(42); });
   close_->x = lockX + 538 / 2.f + 10;
@@ -207,20 +207,18 @@ void ParentalGate::build() {
   showQuestion();
 
   backbutton_ = ctx_.backbutton;
-  if (ctx_.backbutton) {
-    ctx_.backbutton->push([self] {
-      auto g = self.lock();
-      if (!g) return;
-      g->backHeld_ = false;  // the stack drops the handler after running it
-      if (g->closing_) return;
-      g->closing_ = true;
-      g->stopAnswers();
-      GateCancel e;
-      g->dispatchOnce(e);
-    });
-    backHeld_ = true;
-    backDepth_ = ctx_.backbutton->size();
-  }
+  ctx_.backbutton->push([self] {
+    auto g = self.lock();
+    if (!g) return;
+    g->backHeld_ = false;  // the stack drops the handler after running it
+    if (g->closing_) return;
+    g->closing_ = true;
+    g->stopAnswers();
+    GateCancel e;
+    g->dispatchOnce(e);
+  });
+  backHeld_ = true;
+  backDepth_ = ctx_.backbutton->size();
   // A gate taken away without an answer leaves no handler behind.
   addRemovalHook([this] { removeBackHandler(); });
 }

@@ -338,23 +338,18 @@ void SlideViewInfo::endDrag(float fingerX) {
 
 bool SlideViewInfo::onArrowTouch(const engine::ObjectPtr& arrow, bool isNext,
                                  const engine::TouchEvent& e) {
+  const bool acts = arrowMark_.feed(e);
   switch (e.phase) {
     case engine::TouchPhase::Began:
       arrow->setFillColor(kPressedTint);
-      arrowDownX_ = e.x;
-      arrowPressed_ = true;
-      rt_.input().setFocus(arrow, e.id);
       break;
     case engine::TouchPhase::Moved:
       arrow->setFillColor(over(*arrow, e.x, e.y, 1) ? kPressedTint : kPlain);
       break;
     case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled: {
+    case engine::TouchPhase::Cancelled:
       arrow->setFillColor(kPlain);
-      rt_.input().setFocus(nullptr, e.id);
-      const bool pressed = arrowPressed_;
-      arrowPressed_ = false;
-      if (pressed && std::fabs(e.x - arrowDownX_) < kArrowSlop) {
+      if (acts) {
         play("swipe");
         if (isNext)
           nextPage();
@@ -362,7 +357,6 @@ bool SlideViewInfo::onArrowTouch(const engine::ObjectPtr& arrow, bool isNext,
           prevPage();
       }
       break;
-    }
   }
   return true;  // the arrow takes every phase
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Gestures.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Resources.h"
 
@@ -124,9 +125,9 @@ class SlideViewInfo : public engine::Group {
   float downX_ = 0, lastX_ = 0;
   engine::ListenerId watcher_ = 0;
 
-  // The arrow being pressed.
-  float arrowDownX_ = 0;
-  bool arrowPressed_ = false;
+  // The arrow being pressed; it holds the touch to the end, and a cancel acts
+  // as a release would.
+  engine::TapMark arrowMark_{{.slop = kArrowSlop, .focus = &rt_.input(), .cancelActs = true}};
   std::vector<std::pair<engine::WeakObject, engine::ListenerId>> listeners_;
 };
 

@@ -4,12 +4,11 @@
 
 namespace app {
 
-SoundControl::SoundControl(engine::Audio& audio, engine::Preferences* preference,
-                           std::string* sound, Resolver resolve)
-    : audio_(audio), preference_(preference), soundGlobal_(sound), resolve_(std::move(resolve)) {}
+SoundControl::SoundControl(engine::Audio& audio, Settings* settings, Resolver resolve)
+    : audio_(audio), settings_(settings), resolve_(std::move(resolve)) {}
 
 SoundControl::SoundControl(AppContext& ctx)
-    : SoundControl(ctx.platform.audio, &ctx.preference, &ctx.sound,
+    : SoundControl(ctx.platform.audio, &ctx.settings,
                    [&files = ctx.platform.files](const std::string& p) {
                      auto full = files.path(engine::Files::Root::Resources, p);
                      return full ? full->string() : p;
@@ -195,15 +194,13 @@ void SoundControl::increase_music() {
 void SoundControl::enable_sounds() {
   enabled_ = true;
   play_music(std::nullopt);
-  if (preference_) preference_->set("sound", "on");
-  if (soundGlobal_) *soundGlobal_ = "on";
+  if (settings_) settings_->setSound(true);
 }
 
 void SoundControl::disable_sounds() {
   enabled_ = false;
   stop_music();
-  if (preference_) preference_->set("sound", "off");
-  if (soundGlobal_) *soundGlobal_ = "off";
+  if (settings_) settings_->setSound(false);
 }
 
 }  // namespace app

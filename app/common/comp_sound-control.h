@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Event.h"
-#include "engine/storage/Preferences.h"
 
 namespace app {
 
@@ -42,12 +42,11 @@ class SoundControl : public engine::EventDispatcher {
   // Turns a resource path into the file the audio loads.
   using Resolver = std::function<std::string(const std::string&)>;
 
-  // `preference` and `sound` (the global) hear the stored "sound" setting of
-  // enable_sounds and disable_sounds; either may be left out. Without a
-  // resolver, paths go to the audio as they are.
-  SoundControl(engine::Audio& audio, engine::Preferences* preference = nullptr,
-               std::string* sound = nullptr, Resolver resolve = {});
-  // Over the app's audio, resource folder, preferences and `sound` global.
+  // The stored options hear the "sound" setting of enable_sounds and
+  // disable_sounds (the store and the `sound` global); they may be left out.
+  // Without a resolver, paths go to the audio as they are.
+  SoundControl(engine::Audio& audio, Settings* settings = nullptr, Resolver resolve = {});
+  // Over the app's audio, resource folder and stored options.
   explicit SoundControl(AppContext& ctx);
   ~SoundControl();
   SoundControl(const SoundControl&) = delete;
@@ -118,8 +117,7 @@ class SoundControl : public engine::EventDispatcher {
   void completed();
 
   engine::Audio& audio_;
-  engine::Preferences* preference_;
-  std::string* soundGlobal_;
+  Settings* settings_;
   Resolver resolve_;
   std::optional<std::map<std::string, engine::SoundPtr>> registry_;
   bool enabled_ = true;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace engine::easing {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float kBack = 1.70158f;
+constexpr Shape kEngine{};
 
 // Builds the out and in-out forms from an in curve.
 float outOf(Curve in, float t) {
@@ -16,6 +15,49 @@ float outOf(Curve in, float t) {
 }
 float inOutOf(Curve in, float t) {
   return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+float backIn(float t, const Shape& k) {
+  return t * t * ((k.back + 1) * t - k.back);
+}
+float backOut(float t, const Shape& k) {
+  return 1 - backIn(1 - t, k);
+}
+float backInOut(float t, const Shape& k) {
+  const float s = k.back * 1.525f;
+  if (t < 0.5f) {
+    const float u = 2 * t;
+    return u * u * ((s + 1) * u - s) / 2;
+  }
+  const float u = 2 * t - 2;
+  return (u * u * ((s + 1) * u + s) + 2) / 2;
+}
+
+// A swing of period p that settles on 1, its amplitude the whole change.
+float elastic(float t, float p) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  const float s = p / 4;
+  return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / p) + 1;
+}
+float elasticIn(float t, const Shape& k) {
+  return 1 - elastic(1 - t, k.inElasticPeriod);
+}
+float elasticOut(float t, const Shape& k) {
+  return elastic(t, k.outElasticPeriod);
+}
+float elasticInOut(float t, const Shape& k) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  const float p = k.inOutElasticPeriod, s = p / 4, u = 2 * t - 1;
+  if (u < 0) return -0.5f * std::pow(2.0f, 10 * u) * std::sin((u - s) * 2 * kPi / p);
+  return std::pow(2.0f, -10 * u) * std::sin((u - s) * 2 * kPi / p) * 0.5f + 1;
+}
+
+// A curve without constants, in the table's shaped column.
+template <Curve f>
+float unshaped(float t, const Shape&) {
+  return f(t);
 }
 
 }  // namespace
@@ -97,36 +139,23 @@ float inOutCirc(float t) {
 }
 
 float inBack(float t) {
-  return t * t * ((kBack + 1) * t - kBack);
+  return backIn(t, kEngine);
 }
 float outBack(float t) {
-  return outOf(inBack, t);
+  return backOut(t, kEngine);
 }
 float inOutBack(float t) {
-  const float s = kBack * 1.525f;
-  if (t < 0.5f) {
-    const float u = 2 * t;
-    return u * u * ((s + 1) * u - s) / 2;
-  }
-  const float u = 2 * t - 2;
-  return (u * u * ((s + 1) * u + s) + 2) / 2;
+  return backInOut(t, kEngine);
 }
 
-float outElastic(float t) {
-  if (t <= 0) return 0;
-  if (t >= 1) return 1;
-  const float p = 0.3f, s = p / 4;
-  return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / p) + 1;
-}
 float inElastic(float t) {
-  return 1 - outElastic(1 - t);
+  return elasticIn(t, kEngine);
+}
+float outElastic(float t) {
+  return elasticOut(t, kEngine);
 }
 float inOutElastic(float t) {
-  if (t <= 0) return 0;
-  if (t >= 1) return 1;
-  const float p = 0.45f, s = p / 4, u = 2 * t - 1;
-  if (u < 0) return -0.5f * std::pow(2.0f, 10 * u) * std::sin((u - s) * 2 * kPi / p);
-  return std::pow(2.0f, -10 * u) * std::sin((u - s) * 2 * kPi / p) * 0.5f + 1;
+  return elasticInOut(t, kEngine);
 }
 
 float outBounce(float t) {
@@ -150,28 +179,57 @@ float inOutBounce(float t) {
   return inOutOf(inBounce, t);
 }
 
-Curve byName(std::string_view name) {
-  static const std::pair<std::string_view, Curve> table[] = {
-      {"linear", linear},           {"inQuad", inQuad},
-      {"outQuad", outQuad},         {"inOutQuad", inOutQuad},
-      {"inCubic", inCubic},         {"outCubic", outCubic},
-      {"inOutCubic", inOutCubic},   {"inQuart", inQuart},
-      {"outQuart", outQuart},       {"inOutQuart", inOutQuart},
-      {"inQuint", inQuint},         {"outQuint", outQuint},
-      {"inOutQuint", inOutQuint},   {"inSine", inSine},
-      {"outSine", outSine},         {"inOutSine", inOutSine},
-      {"inExpo", inExpo},           {"outExpo", outExpo},
-      {"inOutExpo", inOutExpo},     {"inCirc", inCirc},
-      {"outCirc", outCirc},         {"inOutCirc", inOutCirc},
-      {"inBack", inBack},           {"outBack", outBack},
-      {"inOutBack", inOutBack},     {"inElastic", inElastic},
-      {"outElastic", outElastic},   {"inOutElastic", inOutElastic},
-      {"inBounce", inBounce},       {"outBounce", outBounce},
-      {"inOutBounce", inOutBounce},
-  };
-  for (const auto& [n, c] : table)
-    if (n == name) return c;
+namespace {
+
+constexpr NamedCurve kTable[] = {
+    {"linear", linear, unshaped<linear>},
+    {"inQuad", inQuad, unshaped<inQuad>},
+    {"outQuad", outQuad, unshaped<outQuad>},
+    {"inOutQuad", inOutQuad, unshaped<inOutQuad>},
+    {"inCubic", inCubic, unshaped<inCubic>},
+    {"outCubic", outCubic, unshaped<outCubic>},
+    {"inOutCubic", inOutCubic, unshaped<inOutCubic>},
+    {"inQuart", inQuart, unshaped<inQuart>},
+    {"outQuart", outQuart, unshaped<outQuart>},
+    {"inOutQuart", inOutQuart, unshaped<inOutQuart>},
+    {"inQuint", inQuint, unshaped<inQuint>},
+    {"outQuint", outQuint, unshaped<outQuint>},
+    {"inOutQuint", inOutQuint, unshaped<inOutQuint>},
+    {"inSine", inSine, unshaped<inSine>},
+    {"outSine", outSine, unshaped<outSine>},
+    {"inOutSine", inOutSine, unshaped<inOutSine>},
+    {"inExpo", inExpo, unshaped<inExpo>},
+    {"outExpo", outExpo, unshaped<outExpo>},
+    {"inOutExpo", inOutExpo, unshaped<inOutExpo>},
+    {"inCirc", inCirc, unshaped<inCirc>},
+    {"outCirc", outCirc, unshaped<outCirc>},
+    {"inOutCirc", inOutCirc, unshaped<inOutCirc>},
+    {"inBack", inBack, backIn},
+    {"outBack", outBack, backOut},
+    {"inOutBack", inOutBack, backInOut},
+    {"inElastic", inElastic, elasticIn},
+    {"outElastic", outElastic, elasticOut},
+    {"inOutElastic", inOutElastic, elasticInOut},
+    {"inBounce", inBounce, unshaped<inBounce>},
+    {"outBounce", outBounce, unshaped<outBounce>},
+    {"inOutBounce", inOutBounce, unshaped<inOutBounce>},
+};
+
+}  // namespace
+
+std::span<const NamedCurve> table() {
+  return kTable;
+}
+
+const NamedCurve* find(std::string_view name) {
+  for (const auto& c : kTable)
+    if (c.name == name) return &c;
   return nullptr;
+}
+
+Curve byName(std::string_view name) {
+  const NamedCurve* c = find(name);
+  return c ? c->curve : nullptr;
 }
 
 }  // namespace engine::easing

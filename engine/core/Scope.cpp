@@ -35,14 +35,24 @@ ListenerId Scope::listen(std::string eventName, Listener fn) {
 
 ListenerId Scope::listen(const ObjectPtr& obj, std::string eventName, Listener fn) {
   const ListenerId id = obj->addEventListener(std::move(eventName), std::move(fn));
+  adopt(obj, id);
+  return id;
+}
+
+void Scope::adopt(const ObjectPtr& obj, ListenerId id) {
   WeakObject weak = obj;
   enders_.push_back([weak, id] {
     if (auto o = weak.lock()) o->removeEventListener(id);
   });
-  return id;
+}
+
+Lifeline Scope::lifeline() {
+  if (!token_) token_ = std::make_shared<const char>(0);
+  return Lifeline(std::weak_ptr<const void>(token_));
 }
 
 void Scope::end() {
+  token_.reset();
   auto enders = std::move(enders_);
   enders_.clear();
   for (auto& e : enders) e();

@@ -4,8 +4,10 @@
 // the scope's destructor do so). The runtime must outlive its scopes.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/core/Lifeline.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -28,13 +30,29 @@ class Scope {
   ListenerId listen(std::string eventName, Listener fn);
   // A listener on an object; it also ends when the object goes.
   ListenerId listen(const ObjectPtr& obj, std::string eventName, Listener fn);
+  // Takes a listener made on the object elsewhere (by a gesture helper, say)
+  // into the scope.
+  void adopt(const ObjectPtr& obj, ListenerId id);
+  // The same with a typed event, as DisplayObject::on.
+  template <class E, class F>
+  ListenerId on(const ObjectPtr& obj, std::string eventName, F fn) {
+    const ListenerId id = obj->on<E>(std::move(eventName), std::move(fn));
+    adopt(obj, id);
+    return id;
+  }
 
-  // Ends everything made through the scope. The scope can be used again after.
+  // A handle that is gone once the scope has ended: what the scope's owner
+  // hands to callbacks that may run after it (waits outside the scope).
+  Lifeline lifeline();
+
+  // Ends everything made through the scope. The scope can be used again after
+  // (with a new lifeline).
   void end();
 
  private:
   Runtime& rt_;
   std::vector<std::function<void()>> enders_;
+  std::shared_ptr<const char> token_;
 };
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 // A text object: a font (file or family name), a size in content units, a
 // colour (the fill colour), an alignment and an optional box width that
 // wraps the lines. Glyphs a font lacks come from the fallback fonts, so names
-// in Arabic, Hebrew, Devanagari, Bengali, Thai or CJK show; runs of
-// right-to-left scripts are shaped right to left, and a line that starts in
-// one is laid out from the right. It is drawn at the screen's resolution.
+// in Arabic, Hebrew, Devanagari, Bengali, Thai or CJK show. Each line is laid
+// out by TextLayout: mixed directions in visual order, wrapping at the break
+// opportunities of every script. It is drawn at the screen's resolution.
 
 #include <string>
 

@@ -6,11 +6,18 @@
 //   exit    runs when the scene starts to leave (also when an overlay is taken down)
 //   destroy runs when the scene is discarded; the view goes right after it
 // create and enter receive the parameters of the change that brought the scene.
+//
+// What a scene makes through its scope (timers, tweens, per-frame steps,
+// listeners) lives while the scene is shown: the manager ends the scope right
+// after exit, and again before destroy, so a screen that has gone never hears
+// a tick, a key or a timer of its own.
 
 #include <any>
+#include <memory>
 #include <string>
 
 #include "engine/core/Group.h"
+#include "engine/core/Scope.h"
 
 namespace engine {
 
@@ -30,6 +37,8 @@ class Scene {
   Group& view() const { return *view_; }
   const GroupPtr& viewPtr() const { return view_; }
   SceneManager& manager() const { return *manager_; }
+  // Valid from before create until after destroy.
+  Scope& scope() const { return *scope_; }
 
  protected:
   friend class SceneManager;
@@ -42,6 +51,7 @@ class Scene {
   std::string name_;
   GroupPtr view_;
   SceneManager* manager_ = nullptr;
+  std::unique_ptr<Scope> scope_;
 };
 
 }  // namespace engine

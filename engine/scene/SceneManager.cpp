@@ -97,6 +97,7 @@ SceneManager::Loaded& SceneManager::load(const std::string& name, Group& layer, 
   if (it != loaded_.end() && it->second.view->isRemoved()) {
     // Someone removed the view itself: the scene cannot be shown again as it is.
     it->second.dying = true;
+    it->second.scene->scope().end();
     it->second.scene->destroy();
     graveyard_.push_back(std::move(it->second.scene));
     loaded_.erase(name);
@@ -119,6 +120,7 @@ SceneManager::Loaded& SceneManager::load(const std::string& name, Group& layer, 
   s->name_ = name;
   s->view_ = view;
   s->manager_ = this;
+  s->scope_ = std::make_unique<Scope>(rt_);
   return loaded_.emplace(name, Loaded{std::move(s), view}).first->second;
 }
 
@@ -131,7 +133,7 @@ void SceneManager::startChange(Request r) {
   activeTransition_ = r.transition;
   rt_.trace().line("scene", current_);
 
-  if (auto it = loaded_.find(outgoing_); it != loaded_.end()) it->second.scene->exit();
+  if (auto it = loaded_.find(outgoing_); it != loaded_.end()) exitScene(*it->second.scene);
 
   bool fresh = false;
   Loaded& in = load(current_, *sceneLayer_, fresh);
@@ -217,14 +219,20 @@ void SceneManager::takeDownOverlay() {
   rt_.trace().line("overlay", "hidden " + name);
   auto it = loaded_.find(name);
   if (it == loaded_.end() || it->second.dying) return;
-  it->second.scene->exit();
+  exitScene(*it->second.scene);
   destroyLoaded(name);
+}
+
+void SceneManager::exitScene(Scene& s) {
+  s.exit();
+  s.scope().end();
 }
 
 void SceneManager::destroyLoaded(const std::string& name) {
   auto it = loaded_.find(name);
   if (it == loaded_.end() || it->second.dying) return;
   it->second.dying = true;
+  it->second.scene->scope().end();
   it->second.scene->destroy();
   // The handler may have changed the map; find the entry again.
   it = loaded_.find(name);

@@ -111,6 +111,8 @@ class SceneManager {
   void finishChange();
   void startOverlay(Request r);
   void takeDownOverlay();
+  // Runs the scene's exit, then ends its scope.
+  void exitScene(Scene& s);
   // Runs the scene's destroy, removes its view and forgets it.
   void destroyLoaded(const std::string& name);
   // Makes the scene and its view when it has none; true when create must run.

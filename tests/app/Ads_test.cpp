@@ -105,17 +105,19 @@ TEST(Ads, AtMostOneInterstitialAMinuteOnTheVirtualClock) {
 TEST(Ads, SimulatorGetsTheDoNothingFacadeAndLogger) {
   for (const char* env : {"simulator", "device"}) {
     SCOPED_TRACE(env);
-    shelltest::Shell s;
+    // The context's factory chooses the facade and the logger for the environment.
+    apptest::TestPlatform s;
     s.native.environmentAnswer = env;
     s.ads.sav = true;
-    setupAdvertising(*s.ctx);
+    const std::unique_ptr<AppContext> ctx = s.makeContext();
+    setupAdvertising(*ctx);
     const bool device = std::string(env) == "device";
-    EXPECT_EQ(s.ctx->ads->hasInterstitial(), device);
-    EXPECT_EQ(s.ctx->ads->canShowInterstitial(), device);
-    s.ctx->ads->loadInterstitial();
-    s.ctx->ads->showInterstitial();
-    s.ctx->analytics->selectContent(usage::kAppLevel, usage::kStart);
-    EXPECT_EQ(s.ctx->analytics->isDoNothing(), !device);
+    EXPECT_EQ(ctx->ads->hasInterstitial(), device);
+    EXPECT_EQ(ctx->ads->canShowInterstitial(), device);
+    ctx->ads->loadInterstitial();
+    ctx->ads->showInterstitial();
+    ctx->analytics->selectContent(usage::kAppLevel, usage::kStart);
+    EXPECT_EQ(ctx->analytics->isDoNothing(), !device);
     if (device) {
       EXPECT_EQ(s.ads.adCalls(),
                 (std::vector<std::string>{"init", "ainit", "hasInterstitial", "loadSAV", "loadSAI",

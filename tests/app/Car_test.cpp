@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "app/Assets/PhysicsShapeData.h"
 #include "racing_fixture.h"
@@ -310,6 +311,28 @@ TEST(Car, ContactReactionsRunInOrder) {
   EXPECT_EQ(a.plays("jumpend.mp3"), landings + 2);
   EXPECT_EQ(c.body->sequence(), "hit") << "landing on its body: the sound, then the hit face";
   EXPECT_TRUE(c.body->isPlaying());
+  a.p.runtime.step(1600);
+  EXPECT_FALSE(c.body->isPlaying());
+  EXPECT_EQ(c.body->sheetFrame(), 1) << "a one-shot face ends on the normal frame";
+}
+
+TEST(Car, WheelsAndLegsTouchNothingOfTheCar) {
+  // Driving over the small track: no contact ever pairs the legs with a
+  // wheel or the body, nor the wheels with each other or with the body.
+  racingtest::Race r;
+  r.track(racingtest::parallaxJson(), racingtest::levelJson());
+  Car& c = r.drive("Car10");
+  int inside = 0, withGround = 0;
+  r.ctx->physics.on<engine::CollisionEvent>("collision", [&](engine::CollisionEvent& e) {
+    const std::set<const engine::DisplayObject*> car = {c.body.get(), c.rearWheel.get(),
+                                                        c.frontWheel.get(), c.wheelbase.get()};
+    if (car.count(e.object1) && car.count(e.object2)) ++inside;
+    if (e.object1->name == "ground" || e.object2->name == "ground") ++withGround;
+  });
+  r.until([&] { return r.heard("onEndReached"); }, 15000, racingtest::forward);
+  EXPECT_TRUE(r.heard("onEndReached"));
+  EXPECT_EQ(inside, 0);
+  EXPECT_GT(withGround, 0);
 }
 
 TEST(Car, OnlyTheBodyCollectsCoinsOnceEachAndReachesTheEnd) {
@@ -459,7 +482,13 @@ TEST(Car, CelebratesWithThreeJumpsThenCleansUp) {
   const int jumps = r.plays("jump.mp3");
   c.jump4joy();
   EXPECT_EQ(r.ctx->physics.gravity().y, 19.8f);
+  // The pause dialog comes up after the first jump: the other jumps keep the
+  // world paused, and the celebration goes on beneath it.
+  r.until([&] { return false; }, 1100);
+  r.ctx->physics.pause();
   r.until([&] { return r.heard("onJumpedForJoy"); }, 5000);
+  EXPECT_FALSE(r.ctx->physics.isRunning());
+  r.ctx->physics.start();
   EXPECT_NEAR(r.p.runtime.now() - at, 3000, 20);
   EXPECT_EQ(r.count("onJumpedForJoy"), 1);
   EXPECT_GE(r.plays("jump.mp3"), jumps + 2) << "each jump that starts on the ground";

@@ -1,9 +1,8 @@
 #pragma once
-// A whole app context on recording fakes, for the tests of the shell's
-// screens: a runtime with a 16:9 canvas, the generated theme's resources, a
-// fresh data folder, recording native services and plug-in, the Director, the
-// back-key stack, the usage log and the word table. Touch and key helpers
-// drive it through the runtime's input.
+// A whole app context on the recording platform, for the tests of the shell's
+// screens: a fixed 16:9 canvas, the generated theme (or a fixture folder),
+// every service made, the do-nothing advertising facade, the usage log and the
+// word table. Touch and key helpers drive it through the runtime's input.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +29,7 @@
 #include "engine/native/RecordingAds.h"
 #include "engine/native/RecordingNative.h"
 #include "engine/scene/TypedScene.h"
+#include "main_test_platform.h"
 #include "test_resources.h"
 
 namespace shelltest {
@@ -43,52 +43,21 @@ struct Shell {
   static constexpr float W = 827, H = 486.4f;
 
   explicit Shell(std::filesystem::path resources = resourceDir())
-      : data(std::filesystem::temp_directory_path() /
-             ("pelmo-shell-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()))),
-        res(resources.string()),
-        files(resources, (std::filesystem::remove_all(data), data)),
-        prefs(data / "preferences.json"),
-        audio(rt, std::make_unique<engine::RecordingAudioBackend>()),
-        platform{.runtime = rt,
-                 .resources = res,
-                 .files = files,
-                 .preferences = prefs,
-                 .audio = audio,
-                 .native = native,
-                 .plugin = ads,
-                 .pixelWidth = 1280,
-                 .pixelHeight = 720,
-                 .setCanvas = {},
-                 .setSceneName = {},
-                 .now = {}} {
+      : tp(1280, 720, 7, resources.string()) {
+    // A fixed 16:9 canvas, the whole screen, without fitting a renderer.
+    rt.display() = engine::Display{};
     rt.display().actualContentWidth = rt.display().contentWidth = W;
     rt.display().actualContentHeight = rt.display().contentHeight = H;
-    ctx = std::make_unique<app::AppContext>(platform);
-    ctx->content.aspectRatio = 1.7;
-    ctx->content.aspect = "wi";
-    ctx->director = std::make_shared<app::Director>(ctx->scenes, [] {});
-    ctx->backbutton = std::make_shared<app::Backbutton>(rt, [this] { ++quits; });
-    ctx->backbutton->initlistener();
-    ctx->analytics = std::make_shared<app::Analytics>(&ads);
+    ctx = app::AppContext::make(platform, app::ContentConfig{1.7, "wi", W, H});
     ctx->ads = std::make_shared<app::DoNothingAds>();
-    ctx->themeConf = std::make_shared<app::ThemeConfig>(app::loadThemeConfig(files));
-    ctx->localization = std::make_shared<app::Localization>(files, ctx->language);
     ctx->localization->construct();
-    ctx->sound_controls = std::make_shared<app::SoundControl>(*ctx);
     ctx->sound_controls->prepare_effect({{"button", "Assets/sounds/effects/button.mp3"},
                                          {"swipe", "Assets/sounds/effects/swipe.mp3"}});
     rt.trace().setSink([this](const std::string& l) { trace.push_back(l); });
-    for (const char* n : {app::kHomeScene, "Scenes.Jigsaw.main-menu"})
+    for (const char* n : {app::kHomeScene, app::scene::jigsaw::main_menu})
       ctx->scenes.registerScene<StandIn>(n);
   }
-  ~Shell() {
-    ctx.reset();
-    std::filesystem::remove_all(data);
-  }
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
+  ~Shell() { ctx.reset(); }
 
   template <class S>
   void add(const std::string& name) {
@@ -187,18 +156,19 @@ struct Shell {
     rt.step(200);
   }
 
-  std::filesystem::path data;
-  engine::Runtime rt{7};
-  engine::Resources res;
-  engine::Files files;
-  engine::Preferences prefs;
-  engine::Audio audio;
-  engine::RecordingNative native;
-  engine::RecordingAds ads;
-  app::Platform platform;
+  int quits() const { return native.quits; }
+
+  apptest::TestPlatform tp;
+  engine::Runtime& rt = tp.runtime;
+  engine::Resources& res = tp.resources;
+  engine::Files& files = tp.files;
+  engine::Preferences& prefs = tp.preferences;
+  engine::Audio& audio = tp.audio;
+  engine::RecordingNative& native = tp.native;
+  engine::RecordingAds& ads = tp.ads;
+  app::Platform& platform = tp.platform;
   std::unique_ptr<app::AppContext> ctx;
   std::vector<std::string> trace;
-  int quits = 0;
 };
 
 }  // namespace shelltest

@@ -117,3 +117,23 @@ TEST(Backbutton, SimulateBackAndPopOnAnEmptyStackDoNothing) {
   EXPECT_EQ(ran, 1);
   EXPECT_FALSE(k.bb.isLocked()) << "simulate_back takes no lock";
 }
+
+// A game's back key opens its pause dialog by pushing the dialog's handler
+// while it runs. The stack calls the top handler and only then removes the top
+// entry, so what goes is the handler just pushed: the game's own handler stays
+// on top and answers the next back key (which then goes home).
+TEST(Backbutton, AHandlerThatPushesWhileItRunsStaysOnTop) {
+  Keys k;
+  std::vector<std::string> ran;
+  k.bb.push([&] { ran.push_back("screen"); });
+  k.bb.push([&] {
+    ran.push_back("game");
+    k.bb.push([&] { ran.push_back("dialog"); });
+  });
+  k.back();
+  EXPECT_EQ(k.bb.size(), 2u);
+  k.wait(600);
+  k.back();
+  EXPECT_EQ(ran, (std::vector<std::string>{"game", "game"}));
+  EXPECT_EQ(k.bb.size(), 2u);
+}

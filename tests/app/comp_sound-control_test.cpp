@@ -23,8 +23,8 @@ struct Rig {
   RecordingAudioBackend* backend = new RecordingAudioBackend;
   engine::Audio audio{rt, std::unique_ptr<engine::AudioBackend>(backend)};
   engine::Preferences prefs{prefsFile};
-  std::string soundGlobal = "on";
-  SoundControl sc{audio, &prefs, &soundGlobal};
+  app::Settings settings{prefs};
+  SoundControl sc{audio, &settings};
   int completions = 0;
 
   Rig() {
@@ -233,7 +233,7 @@ TEST(SoundControl, DisabledSilencesEverythingButMusicAndStops) {
   r.sc.play_loop("rain");  // 3, playing on
   r.sc.disable_sounds();
   EXPECT_EQ(r.prefs.get("sound").asString(), "off");
-  EXPECT_EQ(r.soundGlobal, "off");
+  EXPECT_EQ(r.settings.sound, "off");
   EXPECT_TRUE(r.music().paused);
   EXPECT_TRUE(r.ch(3).playing) << "what already plays plays on";
 
@@ -274,7 +274,7 @@ TEST(SoundControl, DisabledSilencesEverythingButMusicAndStops) {
   EXPECT_EQ(r.music().plays, 3);
   EXPECT_FALSE(r.music().paused);
   EXPECT_EQ(r.prefs.get("sound").asString(), "on");
-  EXPECT_EQ(r.soundGlobal, "on");
+  EXPECT_EQ(r.settings.sound, "on");
   // After the music switch cleared the path, enabling plays nothing.
   r.sc.stop_music();
   r.sc.set_stream(std::nullopt);

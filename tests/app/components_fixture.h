@@ -1,8 +1,7 @@
 #pragma once
 // The shared components on a whole app context: the test platform's headless
 // screen of a chosen pixel size with the canvas the content configuration
-// picks for it, the sound control on the recording audio backend (the click
-// registered), the Director and the back-key stack.
+// picks for it, every service made, and the click registered.
 
 #include <memory>
 #include <string>
@@ -20,20 +19,13 @@
 namespace comptest {
 
 struct Components {
-  explicit Components(int pw = 1280, int ph = 720) : p(pw, ph) {
-    const app::ContentConfig content = app::computeContent(pw, ph);
-    p.platform.setCanvas(content.contentWidth, content.contentHeight);
-    ctx = std::make_unique<app::AppContext>(p.platform);
-    ctx->content = content;
-    ctx->sound_controls = std::make_shared<app::SoundControl>(*ctx);
+  explicit Components(int pw = 1280, int ph = 720) : p(pw, ph), ctx(p.makeContext()) {
     ctx->sound_controls->construct();
     ctx->sound_controls->prepare_effect({{"button", "Assets/sounds/effects/button.mp3"}});
-    ctx->director = std::make_shared<app::Director>(ctx->scenes, [] {});
-    ctx->backbutton = std::make_shared<app::Backbutton>(p.runtime, [this] { ++quits; });
-    ctx->backbutton->initlistener();
   }
   ~Components() { ctx.reset(); }
 
+  int quits() const { return p.native.quits; }
   // Plays of the click so far.
   int clicks() const {
     int n = 0;
@@ -45,7 +37,6 @@ struct Components {
 
   apptest::TestPlatform p;
   std::unique_ptr<app::AppContext> ctx;
-  int quits = 0;
 };
 
 // What the scenes opened by the buttons were handed.

@@ -80,12 +80,30 @@ TEST(Config, DinoSoundPairRuleAndRandomRuleSeeded) {
 TEST(Config, FromToColorWaitsForItsDelayThenReachesTheTarget) {
   engine::Runtime rt;
   auto r = rt.stage().add<engine::Rect>(0, 0, 10, 10);
-  r->setFillColor({0, 0, 0, 1});
+  // A colour of its own, so that a `from` applied before the delay would show.
+  r->setFillColor({0.2f, 0.9f, 0.2f, 1});
   fromtocolor(rt.tweens(), r, {0, 0, 0, 1}, {0.5f, 0.25f, 0.25f, 1}, 1000, 1000,
               engine::easing::outExpo);
   rt.step(990);
-  EXPECT_EQ(r->fillColor(), (engine::Color{0, 0, 0, 1}));
+  EXPECT_EQ(r->fillColor(), (engine::Color{0.2f, 0.9f, 0.2f, 1})) << "untouched during the delay";
+  rt.step(20);  // just past the delay: from black, not from the colour it had
+  EXPECT_LT(r->fillColor().g, 0.25f);
+  EXPECT_LT(r->fillColor().r, 0.2f);
   rt.step(1100);
   EXPECT_FLOAT_EQ(r->fillColor().r, 0.5f);
   EXPECT_FLOAT_EQ(r->fillColor().g, 0.25f);
+}
+
+TEST(Config, FromToColorStartsFromWhiteByDefault) {
+  engine::Runtime rt;
+  auto r = rt.stage().add<engine::Rect>(0, 0, 10, 10);
+  r->setFillColor({0.3f, 0.6f, 0.1f, 1});
+  fromtocolor(rt.tweens(), r);  // white to black in 1000 ms, linear
+  rt.step(250);
+  const engine::Color c = r->fillColor();
+  EXPECT_NEAR(c.r, 0.75f, 0.02f);
+  EXPECT_NEAR(c.g, 0.75f, 0.02f);
+  EXPECT_NEAR(c.b, 0.75f, 0.02f);
+  rt.step(800);
+  EXPECT_EQ(r->fillColor(), (engine::Color{0, 0, 0, 1}));
 }

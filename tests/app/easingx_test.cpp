@@ -63,6 +63,25 @@ TEST(Easingx, OutElasticSwingsEverySixHundredMsAndInElasticEveryThree) {
   EXPECT_NEAR(in[in.size() - 1] - in[in.size() - 2], 150, 2);
 }
 
+TEST(Easingx, CurvesComeFromTheEngineTableWithThisEnginesElasticPeriods) {
+  // From 10 by -4 over 200 ms; worked out from the formulas with the periods
+  // 0.3 (in), 0.6 (out) and 0.45 (in-out).
+  struct Case {
+    const char* name;
+    double at[4];
+  } cases[] = {
+      {"inElastic", {10.00781, 10.17678, 11.41421, 8.585786}},
+      {"outElastic", {5.5, 6.076547, 5.990432, 5.995216}},
+      {"inOutElastic", {10.01562, 6.173648, 5.985317, 6.003906}},
+      {"inOutQuart", {9.9488, 7.3122, 6.0162, 6.0002}},
+  };
+  const double times[] = {40, 110, 170, 190};
+  for (const auto& c : cases)
+    for (size_t i = 0; i < 4; ++i)
+      EXPECT_NEAR(easingxCurve(c.name)(times[i], 10, -4, 200), c.at[i], 1e-4)
+          << c.name << " at " << times[i];
+}
+
 TEST(Easingx, PureWaitCompletesOnceAndLeavesTheObject) {
   Fixture f;
   auto r = f.rt.stage().add<engine::Rect>(5, 6, 10, 10);

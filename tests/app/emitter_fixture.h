@@ -1,17 +1,13 @@
 #pragma once
-// A small app for the emitter tests: a runtime on the generated theme, the
-// app context over recording fakes, and an optional headless screen.
+// A small app for the emitter tests: the recording platform with a fixed
+// canvas, a context with every service made, and an optional headless screen.
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/AppContext.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/native/RecordingAds.h"
-#include "engine/native/RecordingNative.h"
 #include "engine/render/SdlRenderer.h"
+#include "main_test_platform.h"
 #include "test_resources.h"
 
 namespace emitter_test {
@@ -22,12 +18,7 @@ inline std::string resourcesRoot() {
 
 struct App {
   explicit App(float canvasWidth = 827, float canvasHeight = 486.4f)
-      : backend(new engine::RecordingAudioBackend),
-        audio(rt, std::unique_ptr<engine::AudioBackend>(backend)) {
-    auto& d = rt.display();
-    d.contentWidth = d.actualContentWidth = canvasWidth;
-    d.contentHeight = d.actualContentHeight = canvasHeight;
-  }
+      : tp(1280, 720, 1), owned(makeContext(tp, canvasWidth, canvasHeight)), ctx(*owned) {}
 
   // Draws into a headless screen of w x h pixels from now on.
   void screen(int w, int h) {
@@ -37,33 +28,33 @@ struct App {
     rt.setRenderer(renderer.get());
   }
 
-  // Declared first so that it goes last: everything below refers to it.
-  engine::Runtime rt{1};
-  engine::Resources res{resourcesRoot()};
-  engine::Files files{resourcesRoot(), {}};
-  engine::Preferences prefs{files.root(engine::Files::Root::Temporary) / "prefs.json"};
-  engine::RecordingAudioBackend* backend;  // owned by audio
-  engine::Audio audio;
-  engine::RecordingNative native;
-  engine::RecordingAds ads;
-  app::Platform platform{.runtime = rt,
-                         .resources = res,
-                         .files = files,
-                         .preferences = prefs,
-                         .audio = audio,
-                         .native = native,
-                         .plugin = ads,
-                         .pixelWidth = 1280,
-                         .pixelHeight = 720,
-                         .setCanvas = {},
-                         .setSceneName = {},
-                         .now = {}};
-  app::AppContext ctx{platform};
-  std::unique_ptr<engine::SdlRenderer> renderer;
-
   ~App() {
     rt.setRenderer(nullptr);
     rt.stage().clear();
+  }
+
+  apptest::TestPlatform tp;
+  engine::Runtime& rt = tp.runtime;
+  engine::Resources& res = tp.resources;
+  engine::Files& files = tp.files;
+  engine::Preferences& prefs = tp.preferences;
+  engine::RecordingAudioBackend* backend = tp.sound;
+  engine::Audio& audio = tp.audio;
+  engine::RecordingNative& native = tp.native;
+  engine::RecordingAds& ads = tp.ads;
+  app::Platform& platform = tp.platform;
+  std::unique_ptr<app::AppContext> owned;
+  app::AppContext& ctx;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+
+ private:
+  // The canvas as given, the whole screen, without fitting a renderer.
+  static std::unique_ptr<app::AppContext> makeContext(apptest::TestPlatform& tp, float w, float h) {
+    tp.runtime.display() = engine::Display{};
+    auto& d = tp.runtime.display();
+    d.contentWidth = d.actualContentWidth = w;
+    d.contentHeight = d.actualContentHeight = h;
+    return app::AppContext::make(tp.platform, app::ContentConfig{1.7, "wi", w, h});
   }
 };
 

@@ -65,6 +65,7 @@ TEST(Footer, MusicPausesAndRestarts) {
   EXPECT_TRUE(h.music().paused);
   EXPECT_EQ(h.tp.preferences.get("music").asString(), "off");
   EXPECT_EQ(h.ctx->music, "off");
+  EXPECT_TRUE(h.ctx->config.music) << "the option table is not touched";
   h.tapOn(*f.musicSwitch());
   EXPECT_TRUE(f.musicOn()->isVisible);
   EXPECT_TRUE(h.music().playing);

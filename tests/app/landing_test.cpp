@@ -50,7 +50,7 @@ struct Home : StartedApp {
 
 TEST(Landing, FirstStartShowsPageOneWithEightCards) {
   Home h;
-  EXPECT_FALSE(h.ctx->_G_LAST_SCENE);
+  EXPECT_FALSE(h.ctx->modules.of<LandingMemory>()._G_LAST_SCENE);
   EXPECT_EQ(h.slider().pageCount(), 2);
   EXPECT_EQ(h.slider().current(), 1);
   EXPECT_FLOAT_EQ(h.slider().strip().x, 0);
@@ -107,7 +107,7 @@ TEST(Landing, ACardOpensOnlyWhenTheFingerStayedWithinThirtySideways) {
     EXPECT_EQ(h.ctx->director->currentScene, c.opens ? "Scenes.Jigsaw.main-menu" : "Scenes.landing")
         << what;
     EXPECT_EQ(h.logged("Scenes.Jigsaw.main-menu"), c.opens) << what;
-    EXPECT_EQ(h.ctx->_G_LAST_SCENE.has_value(), c.opens) << what;
+    EXPECT_EQ(h.ctx->modules.of<LandingMemory>()._G_LAST_SCENE.has_value(), c.opens) << what;
     // The frame clicks on every release on it; an opened card plays its own click too.
     EXPECT_EQ(h.clicks() - before, c.opens ? 2 : 1) << what;
     if (!c.opens) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Classes/Ads.h"
+#include "app/Classes/Jigsaw/JigsawLayout.h"
 #include "app/common/comp_localization.h"
 #include "app/common/comp_sound-control.h"
 #include "app/main.h"
@@ -99,8 +100,8 @@ TEST(Startup, StoredOptionsAndGlobals) {
   EXPECT_EQ(ctx->sound, "on") << "the stored sound only reaches the option table";
   EXPECT_EQ(ctx->lang_dir, "temp");
   EXPECT_EQ(ctx->lang_path, "elsewhere/");
-  EXPECT_EQ(ctx->yoffset, 10);
-  EXPECT_FLOAT_EQ(ctx->lscalex, 0.65f);
+  EXPECT_EQ(ctx->modules.of<JigsawLayout>().yoffset, 10);
+  EXPECT_FLOAT_EQ(ctx->modules.of<JigsawLayout>().lscalex, 0.65f);
 }
 
 TEST(Startup, SelectedGrid) {

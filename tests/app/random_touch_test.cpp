@@ -4,6 +4,7 @@
 // on paths no script walks.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/Classes/Util/Director.h"
@@ -43,6 +44,44 @@ void shake(engine::Runtime& rt, engine::Random& r, float w, float h, int actions
   }
 }
 
+// What is running or held at a moment: a screen that leaks leaves more.
+struct Held {
+  size_t stageObjects = 0, tweens = 0, timers = 0, bodies = 0, joints = 0, busyChannels = 0;
+  bool operator==(const Held&) const = default;
+};
+
+size_t countObjects(const engine::Group& g) {
+  size_t n = 0;
+  for (const auto& c : g.children()) {
+    ++n;
+    if (const auto* sub = c->asGroup()) n += countObjects(*sub);
+  }
+  return n;
+}
+
+Held held(apptest::TestPlatform& p, app::AppContext& ctx) {
+  // Sounds played once have long ended by now on a real mixer; the recording
+  // one ends a play only when told. What still plays after that loops.
+  for (int c = 2; c <= engine::Audio::kChannels; ++c)
+    if (p.sound->channel(c).playing && p.sound->channel(c).loops == 0) p.sound->finish(c);
+  p.runtime.step(engine::Runtime::kFrameMs);
+  Held h;
+  h.stageObjects = countObjects(p.runtime.stage());
+  h.tweens = p.runtime.tweens().count();
+  h.timers = p.runtime.timers().count();
+  h.bodies = ctx.physics.bodyCount();
+  h.joints = ctx.physics.jointCount();
+  for (int c = 2; c <= engine::Audio::kChannels; ++c)  // the music plays on 1
+    if (p.audio.isChannelPlaying(c)) ++h.busyChannels;
+  return h;
+}
+
+std::ostream& operator<<(std::ostream& os, const Held& h) {
+  return os << h.stageObjects << " objects, " << h.tweens << " tweens, " << h.timers << " timers, "
+            << h.bodies << " bodies, " << h.joints << " joints, " << h.busyChannels
+            << " channels busy";
+}
+
 }  // namespace
 
 TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
@@ -53,6 +92,8 @@ TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
   engine::Random r(2024);
   const float w = p.runtime.display().actualContentWidth,
               h = p.runtime.display().actualContentHeight;
+  p.runtime.step(12000);
+  const Held fresh = held(p, *ctx);
   const auto scenes = ctx->scenes.registeredScenes();
   ASSERT_FALSE(scenes.empty());
   for (int round = 0; round < 2; ++round) {
@@ -65,8 +106,9 @@ TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
     }
   }
   // Home again, with everything else discarded: nothing may have leaked onto
-  // the stage beyond the scene layers and what stays above them.
+  // the stage, and nothing of the screens left may still run.
   ctx->director->jumpToScene(app::kHomeScene);
   p.runtime.step(12000);
   EXPECT_EQ(ctx->scenes.currentSceneName(), app::kHomeScene);
+  EXPECT_EQ(held(p, *ctx), fresh) << "against a fresh home screen";
 }

@@ -34,8 +34,7 @@ TEST(MoreApps, KeepsTheOrderForThreeVisitsThenShufflesOnceARun) {
   EXPECT_EQ(apks(bannersForVisit(*s.ctx)), fourth) << "the order holds for the run";
 
   // The next run starts from the configured order and shuffles at its first visit.
-  s.ctx->has_shuffled = false;
-  s.ctx->app_banner_order.clear();
+  s.ctx->modules.unload<MoreAppsMemory>();
   s.rt.random().seed(99);
   const auto nextRun = apks(bannersForVisit(*s.ctx));
   EXPECT_NE(nextRun, configured);

@@ -18,17 +18,16 @@ constexpr float kPageW = 300, kPageH = 200;
 
 struct SliderFixture {
   TestPlatform tp;
-  AppContext ctx{tp.platform};
+  std::unique_ptr<AppContext> owned = tp.makeContext();  // a 827 x 486.4 canvas
+  AppContext& ctx = *owned;
   std::shared_ptr<Slider> slider;
   std::vector<int> jumps;
   std::vector<std::shared_ptr<engine::Rect>> items;
   float W = 0, H = 0;
 
   explicit SliderFixture(int pages, bool showNext = false) {
-    tp.platform.setCanvas(827, 486.4f);
     W = tp.runtime.display().actualContentWidth;
     H = tp.runtime.display().actualContentHeight;
-    ctx.sound_controls = std::make_shared<SoundControl>(ctx);
     ctx.sound_controls->construct();
     ctx.sound_controls->prepare_effect({{"swipe", "Assets/sounds/effects/swipe.mp3"}});
     SliderOptions o;
@@ -61,7 +60,8 @@ struct SliderFixture {
 
 TEST(Slider, MissingOptionsGiveNoSlider) {
   TestPlatform tp;
-  AppContext ctx{tp.platform};
+  auto owned = tp.makeContext();
+  AppContext& ctx = *owned;
   std::vector<std::string> lines;
   engine::setConsoleSink([&](const std::string& l) { lines.push_back(l); });
   EXPECT_EQ(Slider::construct(ctx, std::nullopt), nullptr);

@@ -95,7 +95,7 @@ TEST(TransitionHelper, ShowsOnlyTheBackgroundAndTheBackKeyDoesNothing) {
   r.p.runtime.step(engine::Runtime::kFrameMs);
   EXPECT_TRUE(r.ctx->backbutton->isLocked()) << "the key was taken (the lock after a back release)";
   EXPECT_EQ(r.ctx->backbutton->size(), handlers) << "the handler put itself back";
-  EXPECT_EQ(r.quits, 0);
+  EXPECT_EQ(r.quits(), 0);
   r.p.runtime.step(600);
   EXPECT_EQ(r.current(), kHomeScene) << "the change goes on as it was";
 }

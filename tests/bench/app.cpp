@@ -23,12 +23,8 @@
 #include "app/Classes/Games/Racing/Stage.h"
 #include "app/Classes/Util/Director.h"
 #include "app/main.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/native/RecordingAds.h"
-#include "engine/native/RecordingNative.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/TypedScene.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 
@@ -56,50 +52,8 @@ double residentMb() {
 const int mmapThreshold = mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
 // Everything the app needs, from recording fakes, with a fresh data folder.
-struct Machine {
-  Machine()
-      : data(std::filesystem::temp_directory_path() /
-             ("pelmo-bench-" + std::to_string(::getpid()))),
-        renderer(1280, 720),
-        resources(PELMO_BENCH_RESOURCES),
-        files(PELMO_BENCH_RESOURCES, data),
-        preferences(data / "preferences.json"),
-        audio(runtime, std::make_unique<engine::RecordingAudioBackend>()),
-        platform{runtime,
-                 resources,
-                 files,
-                 preferences,
-                 audio,
-                 native,
-                 ads,
-                 1280,
-                 720,
-                 [this](float w, float h) {
-                   renderer.setCanvas(w, h);
-                   runtime.display() = renderer.display();
-                   resources.setContentScale(renderer.contentScale());
-                 },
-                 [](std::function<std::string()>) {},
-                 [] { return int64_t{1'800'000'000}; }} {
-    engine::Fonts::shared().setResourceRoot(PELMO_BENCH_RESOURCES);
-    runtime.display() = renderer.display();
-  }
-  ~Machine() {
-    runtime.setRenderer(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
-
-  std::filesystem::path data;
-  engine::Runtime runtime{1};
-  engine::SdlRenderer renderer;
-  engine::Resources resources;
-  engine::Files files;
-  engine::Preferences preferences;
-  engine::Audio audio;
-  engine::RecordingNative native;
-  engine::RecordingAds ads;
-  app::Platform platform;
+struct Machine : testsupport::RecordingPlatform {
+  Machine() : RecordingPlatform(Options{1280, 720, PELMO_BENCH_RESOURCES, "bench", 1}) {}
 };
 
 void StartupToFirstHomeFrame(benchmark::State& state) {

@@ -1,4 +1,4 @@
-#include "themegen/layout.h"
+#include "themegen/puzzles/layout.h"
 
 #include <gtest/gtest.h>
 

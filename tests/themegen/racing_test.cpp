@@ -7,12 +7,26 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "themegen/racing/racing.h"
-#include "themegen/util.h"
+#include "themegen/common/activity.h"
+#include "themegen/common/util.h"
+
+namespace themegen {
+Activity racing_activity();
+}
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The racing folder's checks on a tree: its images, its sheets and its rules.
+std::vector<std::string> validate_racing(const fs::path& root) {
+  const themegen::Activity a = themegen::racing_activity();
+  themegen::Checker c(root.string());
+  for (const auto& im : a.images()) c.image_pair(im.path, im.width, im.height, im.hd);
+  for (const auto* s : a.sheets()) c.sheet(*s);
+  a.checks(c);
+  return c.problems;
+}
 using nlohmann::ordered_json;
 
 struct Copy {
@@ -63,7 +77,7 @@ bool mentions(const std::vector<std::string>& problems, const std::string& what)
 TEST(RacingTheme, TheValidatorNamesEachBrokenRule) {
   if (!PELMO_GENERATE_THEME) GTEST_SKIP() << "the build does not generate the theme";
   Copy c;
-  ASSERT_EQ(themegen::validate_racing(c.root), std::vector<std::string>{});
+  ASSERT_EQ(validate_racing(c.root), std::vector<std::string>{});
 
   // Level 2 loses its big coin; level 3 gets a point out of order; level 4 a
   // coin high above the road; level 5 a floating obstacle; level 6 a cliff.
@@ -109,7 +123,7 @@ TEST(RacingTheme, TheValidatorNamesEachBrokenRule) {
   clouds = ordered_json::array({clouds[0]});
   c.write("Levels/paralax.json", parallax);
 
-  const auto problems = themegen::validate_racing(c.root);
+  const auto problems = validate_racing(c.root);
   EXPECT_TRUE(mentions(problems, "2.json: the coins layer does not hold"));
   EXPECT_TRUE(mentions(problems, "3.json: points 2 and 3 are not increasing"));
   EXPECT_TRUE(mentions(problems, "4.json: the coin at x"));

@@ -1,6 +1,8 @@
-#include "themegen/sheet_packer.h"
+#include "themegen/common/sheet_packer.h"
 
 #include <gtest/gtest.h>
+
+#include "themegen/theme.h"
 
 namespace themegen {
 namespace {
@@ -10,6 +12,12 @@ FrameSpec named(const char* name, int w, int h) {
   f.name = name;
   f.width = w;
   f.height = h;
+  return f;
+}
+
+FrameSpec fixed(const char* name, int x, int y, int w, int h) {
+  FrameSpec f = named(name, w, h);
+  f.fixed_at = std::pair{x, y};
   return f;
 }
 
@@ -68,13 +76,68 @@ TEST(ThemeSheetPacker, EverySheetOfTheThemeFitsWithoutOverlapAndKeepsFixedPlaces
   }
 }
 
-TEST(ThemeSheetPacker, RefusesFramesThatCannotFit) {
-  SheetSpec s{"tiny", "x", 20, 20, {named("a", 15, 15), named("b", 15, 15)}, "ui"};
-  EXPECT_THROW(pack_sheet(s), std::runtime_error);
+TEST(ThemeSheetPacker, RefusesFramesThatCannotFitOrFixedPlacesThatClash) {
+  struct Case {
+    const char* what;
+    std::vector<FrameSpec> frames;
+  };
+  const Case cases[] = {
+      {"no room", {named("a", 15, 15), named("b", 15, 15)}},
+      {"fixed frame past the right edge", {fixed("a", 10, 0, 11, 5)}},
+      {"fixed frame above the top", {fixed("a", 0, -1, 5, 5)}},
+      {"fixed frames overlap", {fixed("a", 0, 0, 10, 10), fixed("b", 9, 9, 5, 5)}},
+      {"no room beside fixed frames", {fixed("a", 0, 0, 20, 10), named("b", 12, 12)}},
+  };
+  for (const Case& c : cases) {
+    const SheetSpec s{"tiny", "x", 20, 20, c.frames, "ui", {}};
+    EXPECT_THROW(pack_sheet(s), std::runtime_error) << c.what;
+  }
+}
+
+// A sheet laid out by hand: every frame keeps its rectangle exactly, frames
+// may touch each other and the edges, and untrimmed frames carry no source
+// fields in either descriptor.
+TEST(ThemeSheetPacker, AFullyFixedSheetKeepsItsLayout) {
+  const SheetSpec s{
+      "fixed",
+      "x",
+      30,
+      20,
+      {fixed("b", 10, 0, 20, 10), fixed("a", 0, 0, 10, 20), fixed("c", 10, 10, 20, 10)},
+      "ui",
+      {}};
+  const auto placed = pack_sheet(s);
+  ASSERT_EQ(placed.size(), 3u);
+  const int expected[3][3] = {{'a', 0, 0}, {'b', 10, 0}, {'c', 10, 10}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(placed[i].spec.name, std::string(1, static_cast<char>(expected[i][0])));
+    EXPECT_EQ(placed[i].x, expected[i][1]) << placed[i].spec.name;
+    EXPECT_EQ(placed[i].y, expected[i][2]) << placed[i].spec.name;
+  }
+  for (int factor : {1, 2}) {
+    const auto d = sheet_descriptor(s, placed, factor);
+    for (const auto& f : d["sheet"]["frames"]) EXPECT_FALSE(f.contains("sourceX")) << f.dump();
+    EXPECT_EQ(d["sheet"]["frames"][2]["x"], 10 * factor);
+  }
+}
+
+TEST(ThemeDescriptor, SequencesNameFramesByNumberInThePlainDescriptorOnly) {
+  SheetSpec s{"cars", "x", 100, 100, {}, "ui", {}};
+  for (const char* n : {"face2", "face10", "body", "face1"}) s.frames.push_back(named(n, 10, 10));
+  // Descriptor order: body, face1, face10, face2.
+  s.sequences = {{"blink", {"face1", "face2", "face1"}, 400, 0}, {"still", {"face10"}, {}, {}}};
+  const auto placed = pack_sheet(s);
+  const auto one = sheet_descriptor(s, placed, 1);
+  EXPECT_EQ(one["sequenceData"].dump(),
+            R"([{"name":"blink","frames":[2,4,2],"time":400,"loopCount":0},)"
+            R"({"name":"still","frames":[3]}])");
+  EXPECT_FALSE(sheet_descriptor(s, placed, 2).contains("sequenceData"));
+  s.sequences = {{"broken", {"wheel"}, {}, {}}};
+  EXPECT_THROW(sheet_descriptor(s, placed, 1), std::runtime_error);
 }
 
 TEST(ThemeDescriptor, TwinDoublesEveryValueAndOnlyTrimmedFramesCarrySourceFields) {
-  SheetSpec s{"t", "x", 100, 50, {}, "ui"};
+  SheetSpec s{"t", "x", 100, 50, {}, "ui", {}};
   FrameSpec plain = named("plain", 10, 20);
   FrameSpec trimmed = named("trim", 30, 20);
   trimmed.trimmed = true;

@@ -1,8 +1,10 @@
-#include "themegen/speech.h"
+#include "themegen/common/plist.h"
 
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+
+#include "themegen/speech/manifest.h"
 
 namespace themegen {
 namespace {

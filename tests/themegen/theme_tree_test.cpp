@@ -8,8 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "themegen/util.h"
-#include "themegen/validate.h"
+#include "themegen/common/util.h"
+#include "themegen/theme.h"
 
 namespace {
 
@@ -48,6 +48,23 @@ TEST(ThemeTree, ValidatorNoticesAMissingPieceAWrongFrameAndABrokenLayout) {
   EXPECT_TRUE(mentions(problems, "frame button-back has the wrong size"));
   EXPECT_TRUE(mentions(problems, "puzzle 12: Shadow does not lie exactly under Solution"));
   EXPECT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+}
+
+// Documents that do not parse are reported, and the other checks still run.
+TEST(ThemeTree, ValidatorReportsUnreadableDocumentsInsteadOfStopping) {
+  if (!PELMO_GENERATE_THEME) GTEST_SKIP() << "the build does not generate the theme";
+  themegen::ScratchDir scratch;
+  const fs::path copy = scratch.path() / "res";
+  fs::copy(PELMO_RESOURCES, copy, fs::copy_options::recursive);
+  std::ofstream(copy / "Assets/Pelmo/Puzzles/03/03.json") << "[";
+  std::ofstream(copy / "Assets/Pelmo/ThemeConfig.json") << "{\"titles\": {}}";
+  fs::remove(copy / "Assets/Pelmo/sounds/music.mp3");
+
+  const auto problems = themegen::validate_theme(copy.string());
+  EXPECT_TRUE(mentions(problems, "Assets/Pelmo/Puzzles/03/03.json: not JSON"));
+  EXPECT_TRUE(mentions(problems, "Assets/Pelmo/Puzzles/03/03.json: malformed"));
+  EXPECT_TRUE(mentions(problems, "ThemeConfig: malformed"));
+  EXPECT_TRUE(mentions(problems, "missing: Assets/Pelmo/sounds/music.mp3"));
 }
 
 // The gate writes its question and answer buttons over the lower half of the

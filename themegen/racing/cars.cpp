@@ -3,7 +3,9 @@
 // polygons, so the picture and the body the physics world moves agree.
 #include <cmath>
 
-#include "themegen/racing/assets.h"
+#include "themegen/common/images.h"
+#include "themegen/common/sheet_packer.h"
+#include "themegen/racing/manifest.h"
 
 namespace themegen::racing {
 
@@ -356,34 +358,67 @@ void paint_legs(cairo_t* cr, const CarArt& car) {
   cairo_restore(cr);
 }
 
-nlohmann::ordered_json car_descriptor(const CarArt& car, int k) {
-  auto frames = nlohmann::ordered_json::array();
-  nlohmann::ordered_json index = nlohmann::ordered_json::object();
-  for (int i = 0; i < 4; ++i) {
-    const int c = i % 2, r = i / 2;
-    frames.push_back({{"name", kFaces[i]},
-                      {"x", k * (2 + c * (car.frame_w + 2))},
-                      {"y", k * (2 + r * (car.frame_h + 2))},
-                      {"width", k * car.frame_w},
-                      {"height", k * car.frame_h}});
-    index[kFaces[i]] = i + 1;
+const SheetSpec& car_sheet(const CarArt& car) {
+  static const std::vector<SheetSpec> sheets = [] {
+    std::vector<SheetSpec> v;
+    for (const CarArt& c : cars()) {
+      SheetSpec s{c.name, car_folder(c), 2 * c.frame_w + 6, 2 * c.frame_h + 6, {}};
+      for (int i = 0; i < 4; ++i) {
+        FrameSpec f;
+        f.name = kFaces[i];
+        f.width = c.frame_w;
+        f.height = c.frame_h;
+        f.fixed_at = std::pair{2 + (i % 2) * (c.frame_w + 2), 2 + (i / 2) * (c.frame_h + 2)};
+        s.frames.push_back(f);
+      }
+      std::vector<std::string> hit(16, "ooo");
+      hit.push_back("normal");
+      s.sequences = {{"normal", {"normal"}, 2500, 100000},
+                     {"hit", hit, 1500, 1},
+                     {"jump", {"ooo", "normal"}, 1500, 1},
+                     {"smile", {"smile"}, std::nullopt, std::nullopt},
+                     {"speed", {"normal", "speed"}, 1000, 1}};
+      v.push_back(s);
+    }
+    return v;
+  }();
+  for (const SheetSpec& s : sheets)
+    if (s.name == car.name) return s;
+  return sheets.front();
+}
+
+namespace {
+
+ImageSpec wheel_image(const CarArt& car) {
+  const int side = static_cast<int>(std::ceil(car.wheel));
+  return {car_folder(car) + "/Wheel.png", side, side, "racing"};
+}
+ImageSpec legs_image(const CarArt& car) {
+  return {car_folder(car) + "/legs.png", static_cast<int>(std::ceil(car.legs_w)),
+          static_cast<int>(std::ceil(car.legs_h)), "racing"};
+}
+
+}  // namespace
+
+std::vector<ImageSpec> car_images() {
+  std::vector<ImageSpec> v;
+  for (const CarArt& c : cars()) {
+    v.push_back(wheel_image(c));
+    v.push_back(legs_image(c));
   }
-  nlohmann::ordered_json d;
-  d["sheet"] = {{"frames", frames},
-                {"sheetContentWidth", k * (2 * car.frame_w + 6)},
-                {"sheetContentHeight", k * (2 * car.frame_h + 6)}};
-  d["frameIndex"] = index;
-  if (k == 1) {
-    std::vector<int> hit(16, 2);
-    hit.push_back(1);
-    d["sequenceData"] = nlohmann::ordered_json::array(
-        {{{"name", "normal"}, {"frames", {1}}, {"time", 2500}, {"loopCount", 100000}},
-         {{"name", "hit"}, {"frames", hit}, {"time", 1500}, {"loopCount", 1}},
-         {{"name", "jump"}, {"frames", {2, 1}}, {"time", 1500}, {"loopCount", 1}},
-         {{"name", "smile"}, {"frames", {3}}},
-         {{"name", "speed"}, {"frames", {1, 4}}, {"time", 1000}, {"loopCount", 1}}});
-  }
-  return d;
+  return v;
+}
+
+void write_car(const fs::path& root, const CarArt& car) {
+  const SheetSpec& sheet = car_sheet(car);
+  write_sheet(root, sheet, pack_sheet(sheet), [&](cairo_t* cr, const PlacedFrame& f) {
+    int face = 0;
+    while (face < 3 && f.spec.name != kFaces[face]) ++face;
+    within_frame(cr, f, [&] { paint_car(cr, car, face); });
+  });
+  const ImageSpec wheel = wheel_image(car);
+  write_picture(root, wheel, [&](cairo_t* cr) { paint_wheel(cr, car, wheel.width); });
+  write_picture(root, legs_image(car), [&](cairo_t* cr) { paint_legs(cr, car); });
 }
 
 }  // namespace themegen::racing

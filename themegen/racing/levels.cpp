@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "themegen/racing/assets.h"
-#include "themegen/util.h"
+#include "themegen/common/util.h"
+#include "themegen/racing/manifest.h"
 
 namespace themegen::racing {
 

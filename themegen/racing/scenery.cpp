@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "themegen/racing/assets.h"
-#include "themegen/util.h"
+#include "themegen/common/util.h"
+#include "themegen/racing/manifest.h"
 
 namespace themegen::racing {
 
@@ -613,6 +613,13 @@ const Picture& picture(const std::string& path) {
   for (const auto& p : pictures())
     if (p.path == path) return p;
   throw std::runtime_error("no racing picture " + path);
+}
+
+std::vector<ImageSpec> racing_images() {
+  std::vector<ImageSpec> v;
+  for (const Picture& p : pictures()) v.push_back({p.path, p.width, p.height, "racing"});
+  for (const ImageSpec& im : car_images()) v.push_back(im);
+  return v;
 }
 
 Element element(const std::string& file, double x, double y) {

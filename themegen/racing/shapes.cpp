@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "themegen/racing/assets.h"
+#include "themegen/racing/manifest.h"
 
 namespace themegen::racing {
 

@@ -5,13 +5,14 @@
 
 #include <functional>
 #include <string>
+#include "app/Scenes/SceneNames.h"
 
 #include "app/Classes/Util/SceneParams.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
-inline constexpr const char* kHomeScene = "Scenes.landing";
+inline constexpr const char* kHomeScene = scene::landing;
 
 // Scene names are taken by value: a caller may pass one of the Director's own
 // fields (going back to `previousScene`), which a change overwrites.

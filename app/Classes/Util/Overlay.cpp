@@ -2,23 +2,10 @@
 
 namespace app {
 
-Blocker::Blocker(float width, float height) : engine::Rect(0, 0, width, height) {
+Blocker::Blocker(float width, float height) : engine::TouchBlocker(0, 0, width, height) {
   anchorX = 0;
   anchorY = 0;
   alpha = 0;
-  isHitTestable = true;
-}
-
-void Blocker::attach() {
-  if (touch_) return;
-  touch_ = addEventListener("touch", [](engine::Event&) { return true; });
-  tap_ = addEventListener("tap", [](engine::Event&) { return true; });
-}
-
-void Blocker::clean() {
-  if (touch_) removeEventListener(touch_);
-  if (tap_) removeEventListener(tap_);
-  touch_ = tap_ = 0;
 }
 
 std::shared_ptr<Blocker> Overlay::getOverlay() {
@@ -34,6 +21,11 @@ std::shared_ptr<Blocker> Overlay::getOverlay() {
 
 std::shared_ptr<WaitGroup> Overlay::overlayAndWait(double ms, std::function<void()> callback,
                                                    bool noBlock) {
+  return overlayAndWait(engine::Lifeline(), ms, std::move(callback), noBlock);
+}
+
+std::shared_ptr<WaitGroup> Overlay::overlayAndWait(engine::Lifeline owner, double ms,
+                                                   std::function<void()> callback, bool noBlock) {
   auto group = runtime_.stage().add<WaitGroup>();
   group->name = "overlayAndWait";
   if (!noBlock) {
@@ -43,8 +35,8 @@ std::shared_ptr<WaitGroup> Overlay::overlayAndWait(double ms, std::function<void
     group->isVisible = false;
   }
   std::weak_ptr<WaitGroup> weak = group;
-  group->timer = runtime_.timers().performWithDelay(ms, [this, weak, callback] {
-    if (callback) callback();
+  group->timer = runtime_.timers().performWithDelay(ms, [this, weak, owner, callback] {
+    if (callback && owner.alive()) callback();
     if (auto g = weak.lock(); g && !g->ended) clean(g);
   });
   add(group);

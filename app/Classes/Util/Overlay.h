@@ -3,26 +3,30 @@
 // chains its steps with overlayAndWait so that taps cannot disturb a sequence
 // that must finish. Each wait's group lies at the top of the stage, above the
 // current screen, and goes when its time is up or when it is cleaned.
+//
+// A wait is a timer outside any screen: a change of screen does not end it.
+// A wait made with an owner (a screen's lifeline, a component's group) skips
+// its callback when the owner has gone by then, so a chain of waits never
+// reaches a screen or a view that has gone; its blocker still ends at its time.
 
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "engine/core/Gestures.h"
+#include "engine/core/Lifeline.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Shapes.h"
 
 namespace app {
 
-// A transparent, hit-testable rectangle over the whole visible screen that
-// claims every touch and tap reaching it.
-class Blocker : public engine::Rect {
+// A transparent rectangle over the whole visible screen, placed by its
+// top-left corner, that claims every touch and tap reaching it.
+class Blocker : public engine::TouchBlocker {
  public:
   Blocker(float width, float height);
-  void attach();  // starts claiming touches and taps
-  void clean();   // stops
-
- private:
-  engine::ListenerId touch_ = 0, tap_ = 0;
+  void attach() { setBlocking(true); }  // claims touches and taps (as it does when made)
+  void clean() { setBlocking(false); }  // stops
 };
 
 class WaitGroup : public engine::Group {
@@ -40,6 +44,11 @@ class Overlay {
   // Waits ms, then calls back (if given) while the blocker is still up, then
   // ends the wait. With noBlock the wait shuts out nothing.
   std::shared_ptr<WaitGroup> overlayAndWait(double ms, std::function<void()> callback = {},
+                                            bool noBlock = false);
+  // The same for a wait that belongs to `owner`: the callback runs only while
+  // the owner is alive. Screens and components use this form.
+  std::shared_ptr<WaitGroup> overlayAndWait(engine::Lifeline owner, double ms,
+                                            std::function<void()> callback = {},
                                             bool noBlock = false);
   std::shared_ptr<Blocker> getOverlay();
   void add(const std::shared_ptr<WaitGroup>& group);

@@ -6,15 +6,21 @@
 namespace engine::testing {
 namespace {
 
-// Sums of alpha per column of a text's image.
-std::vector<int> columns(const Text& t) {
+// Sums of alpha per column of a text's image (of its rows [top, bottom)).
+std::vector<int> columns(const Text& t, int top = 0, int bottom = -1) {
   std::vector<int> out;
   const auto& tex = t.texture();
   if (!tex) return out;
   const Bitmap& b = tex->pixels();
   out.assign(static_cast<size_t>(b.width()), 0);
-  for (int y = 0; y < b.height(); ++y)
+  for (int y = top; y < (bottom < 0 ? b.height() : bottom); ++y)
     for (int x = 0; x < b.width(); ++x) out[static_cast<size_t>(x)] += b.at(x, y).a;
+  return out;
+}
+
+std::vector<int> joined(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
 
@@ -80,6 +86,59 @@ TEST(Text, ALineThatStartsRightToLeftIsLaidOutFromTheRight) {
   // The Arabic word ends the image, the Latin one starts it.
   EXPECT_EQ(std::vector<int>(m.end() - static_cast<long>(a.size()), m.end()), a);
   EXPECT_EQ(std::vector<int>(m.begin(), m.begin() + static_cast<long>(l.size())), l);
+}
+
+TEST(Text, AMixedLabelIsDrawnInVisualOrder) {
+  Runtime rt;
+  // Roboto has no Arabic (a fallback font draws it); DejaVu Sans has both
+  // scripts, so its runs differ only in script and direction.
+  for (const char* font : {"Roboto-Regular", "DejaVuSans"}) {
+    auto cols = [font](const char* s) { return columns(Text(s, font, 24)); };
+    // Left to right: the Arabic name between its brackets, each where written.
+    EXPECT_EQ(cols("Arabic (العربية)"), joined({cols("Arabic ("), cols("العربية"), cols(")")}))
+        << font;
+    // Right to left: the Latin word on the left, its closing bracket (read
+    // last) drawn mirrored before it.
+    const auto rtl = cols("العربية (Arabic)");
+    const auto start = joined({cols("("), cols("Arabic")});
+    ASSERT_GT(rtl.size(), start.size());
+    EXPECT_EQ(std::vector<int>(rtl.begin(), rtl.begin() + static_cast<long>(start.size())), start)
+        << font;
+  }
+}
+
+TEST(Text, AHebrewLabelAlignsRightInItsBox) {
+  Runtime rt;
+  for (const char* font : {"Roboto-Regular", "DejaVuSans"}) {
+    auto cols = [font](const char* s) { return columns(Text(s, font, 24)); };
+    // "Level 12": the number reads left to right, on the left of the word.
+    Text level("שלב 12", font, 24, 300, Text::Align::Right);
+    const auto ink = joined({cols("12"), cols("שלב ")});
+    const auto got = columns(level);
+    ASSERT_GT(got.size(), ink.size());
+    EXPECT_EQ(got, joined({std::vector<int>(got.size() - ink.size(), 0), ink})) << font;
+    // "Hello world" in a box too narrow for both words: the first word
+    // (שלום) on the first line, each line flush right.
+    Text first("שלום", font, 24);
+    Text wrapped("שלום עולם", font, 24, first.width() + 4, Text::Align::Right);
+    ASSERT_EQ(wrapped.lineCount(), 2) << font;
+    const int mid = wrapped.texture()->height() / 2, w = wrapped.texture()->width();
+    auto flushRight = [&](const std::vector<int>& word) {
+      return joined({std::vector<int>(static_cast<size_t>(w) - word.size(), 0), word});
+    };
+    EXPECT_EQ(columns(wrapped, 0, mid), flushRight(cols("שלום"))) << font;
+    EXPECT_EQ(columns(wrapped, mid), flushRight(cols("עולם"))) << font;
+  }
+}
+
+TEST(Text, AThaiSentenceWrapsInsideItsBox) {
+  Runtime rt;
+  const char* sentence = "ภาษาไทยไม่มีช่องว่างระหว่างคำ";  // no spaces between its words
+  Text line(sentence, "Roboto-Regular", 24);
+  Text boxed(sentence, "Roboto-Regular", 24, line.width() / 2, Text::Align::Left);
+  EXPECT_GE(boxed.lineCount(), 2);
+  EXPECT_EQ(boxed.texture()->width(), static_cast<int>(std::floor(line.width() / 2)));
+  EXPECT_GT(boxed.height(), line.height() * 1.8f);
 }
 
 TEST(Text, UnknownFontsAndBadTextFallBack) {

@@ -333,3 +333,40 @@ TEST_F(Scenes, ChangesAndOverlaysAreTraced) {
 }
 
 }  // namespace
+
+// What a scene makes through its scope lives while it is shown: its timers,
+// per-frame steps and key listeners end with its exit (slide or overlay), and
+// its lifeline is gone from then on.
+TEST_F(Scenes, AScenesScopeEndsWithItsExit) {
+  int ticks = 0, fired = 0, keys = 0;
+  Lifeline life;
+  auto arm = [&](Recorder& s, const Params&) {
+    s.scope().frame([&](const FrameEvent&) { ++ticks; });
+    s.scope().timer(1000, [&] { ++fired; });
+    s.scope().listen("key", [&](Event&) {
+      ++keys;
+      return false;
+    });
+    life = s.scope().lifeline();
+  };
+  add("Scenes.armed", arm);
+  startAt("Scenes.armed");
+  rt.step(100);
+  EXPECT_GT(ticks, 0);
+  EXPECT_TRUE(life.alive());
+  sm.gotoScene("Scenes.a", {}, Transition::slideDown(400));
+  const int ticksAtExit = ticks;
+  rt.input().key("back", true);
+  rt.step(2000);
+  EXPECT_EQ(ticks, ticksAtExit) << "no tick after the exit, while the view slides out";
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(keys, 0);
+  EXPECT_FALSE(life.alive());
+
+  // An overlay's scope ends when it is taken down.
+  add("Scenes.armedOverlay", arm);
+  sm.showOverlay("Scenes.armedOverlay");
+  EXPECT_TRUE(life.alive());
+  sm.hideOverlay();
+  EXPECT_FALSE(life.alive());
+}

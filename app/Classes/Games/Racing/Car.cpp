@@ -49,7 +49,7 @@ Car::~Car() = default;
 std::shared_ptr<Car> Car::construct(AppContext& ctx, std::optional<std::string> carName,
                                     bool /*unused*/, float x, float y) {
   const CarSpec& spec = carSpec(carName.value_or("Car2"));
-  if (ctx.sound_controls) ctx.sound_controls->prepare_effect({{kEngineKey, CarSpec::kSound}});
+  ctx.sound_controls->prepare_effect({{kEngineKey, CarSpec::kSound}});
   auto car = std::make_shared<Car>(ctx, spec);
   car->anchorX = car->anchorY = 0;
   auto& world = ctx.physics;
@@ -135,17 +135,17 @@ float Car::getSpeed() {
 }
 
 void Car::play(const std::string& key) {
-  if (ctx_.sound_controls) ctx_.sound_controls->play_effect(key);
+  ctx_.sound_controls->play_effect(key);
 }
 
 void Car::engineFrame() {
-  auto* sound = ctx_.sound_controls.get();
-  if (sound && !engineLoop_) engineLoop_ = sound->play_effect_loop(kEngineKey);
+  auto& sound = *ctx_.sound_controls;
+  if (!engineLoop_) engineLoop_ = sound.play_effect_loop(kEngineKey);
   const float ratio =
       frontWheelBody ? std::fabs(frontWheelBody->angularVelocity()) / CarSpec::kMaxVelocity : 0;
   engineLevel_ += (ratio - engineLevel_) / 30;
   if (engineLoop_.source) ctx_.platform.audio.setPitch(engineLoop_, 0.8 + engineLevel_ / 1.5);
-  if (sound) sound->loop_volume(std::min(0.2 + engineLevel_, 0.8));
+  sound.loop_volume(std::min(0.2 + engineLevel_, 0.8));
   if (coasting_ && impulse_ > CarSpec::kMinSpeed) impulse_ -= CarSpec::kSpeedDec;
 }
 
@@ -330,7 +330,7 @@ void Car::onCollision(engine::CollisionEvent& e) {
 void Car::clean() {
   ctx_.physics.setGravity({0, 9.8f});
   celebration_ = 0;
-  if (ctx_.sound_controls) ctx_.sound_controls->stop_effect_loop();
+  ctx_.sound_controls->stop_effect_loop();
   control_ = false;
   if (contacts_) ctx_.physics.removeEventListener(contacts_);
   contacts_ = 0;

@@ -1,12 +1,16 @@
 #include "app/Classes/Games/Racing/CoinsCounter.h"
 
 #include "app/AppContext.h"
+#include "app/Classes/Games/Racing/GameConfig.h"
 
 namespace app {
 
-std::shared_ptr<CoinsCounter> CoinsCounter::construct(AppContext& ctx,
-                                                      std::shared_ptr<const GameConfig> config) {
-  auto counter = std::make_shared<CoinsCounter>(ctx, std::move(config));
+double CoinsCounter::total() const {
+  return ctx_.modules.of<GameConfig>().global_coin_count;
+}
+
+std::shared_ptr<CoinsCounter> CoinsCounter::construct(AppContext& ctx) {
+  auto counter = std::make_shared<CoinsCounter>(ctx);
   counter->anchorX = counter->anchorY = 0;
   auto& res = ctx.platform.resources;
   counter->background = engine::Image::load(res, kBackground, kWidth, kHeight);
@@ -18,7 +22,7 @@ std::shared_ptr<CoinsCounter> CoinsCounter::construct(AppContext& ctx,
   style.font = kFont;
   style.ax = 0;
   style.ay = 0;
-  counter->text = Text::renderWithStyle(ctx, counter->config_->global_coin_count, kTextSize, style);
+  counter->text = Text::renderWithStyle(ctx, counter->total(), kTextSize, style);
   counter->insert(counter->text);
   counter->text->y = (kHeight - counter->text->mainText()->height()) / 2;
   counter->placeText();
@@ -38,7 +42,7 @@ void CoinsCounter::placeText() {
 }
 
 void CoinsCounter::update() {
-  text->setText(config_->global_coin_count);
+  text->setText(total());
   placeText();
   auto& tweens = ctx_.runtime.tweens();
   if (flashTween_) tweens.cancel(flashTween_);

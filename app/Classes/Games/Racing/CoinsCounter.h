@@ -1,11 +1,11 @@
 #pragma once
 // The coin counter at the top right of the race and of the selection screen:
-// the app-wide coin total on its background, its right end in one place
-// however many digits it has, and a flash over the coin when it changes.
+// the app-wide coin total (the racing game's `GameConfig`) on its
+// background, its right end in one place however many digits it has, and a
+// flash over the coin when it changes.
 
 #include <memory>
 
-#include "app/Classes/Games/Racing/GameConfig.h"
 #include "app/Classes/Text.h"
 #include "engine/core/Group.h"
 #include "engine/core/Tweens.h"
@@ -27,11 +27,9 @@ class CoinsCounter : public engine::Group {
   static constexpr float kFlashAlpha = 0.9f;
   static constexpr double kFlashMs = 200;
 
-  // Shows the current total of `config`, which the counter keeps reading.
-  static std::shared_ptr<CoinsCounter> construct(AppContext& ctx,
-                                                 std::shared_ptr<const GameConfig> config);
-  CoinsCounter(AppContext& ctx, std::shared_ptr<const GameConfig> config)
-      : ctx_(ctx), config_(std::move(config)) {}
+  // Shows the current total.
+  static std::shared_ptr<CoinsCounter> construct(AppContext& ctx);
+  explicit CoinsCounter(AppContext& ctx) : ctx_(ctx) {}
 
   // Shows the total again, its right end where it was, and flashes.
   void update();
@@ -42,8 +40,9 @@ class CoinsCounter : public engine::Group {
  private:
   void placeText();
 
+  double total() const;
+
   AppContext& ctx_;
-  std::shared_ptr<const GameConfig> config_;
   engine::TweenId flashTween_ = 0;
 };
 

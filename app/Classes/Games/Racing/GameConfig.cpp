@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/AppContext.h"
+#include "app/Settings.h"
 #include "engine/core/Trace.h"
 
 namespace app {
@@ -12,31 +14,31 @@ engine::Value GameConfig::defaultScenes() {
   return scenes;
 }
 
-std::shared_ptr<GameConfig> GameConfig::load(engine::Preferences& preference) {
-  auto config = std::make_shared<GameConfig>(preference);
-  auto stored = config->get_game_config();
+GameConfig::GameConfig(AppContext& ctx) : GameConfig(ctx.settings) {}
+
+GameConfig::GameConfig(Settings& settings) : settings_(settings) {
+  auto stored = get_game_config();
   if (stored && !stored->isTable()) {
     engine::console("game_config: the stored record is not a table (" + engine::describe(*stored) +
                     "); starting from the default one");
     stored.reset();
   }
   if (!stored) {
-    config->save_game_config();
-    return config;
+    save_game_config();
+    return;
   }
   const engine::Value& r = *stored;
-  config->loaded_ = r;
-  if (r.has("scenes")) config->scenes = r["scenes"];
-  if (r.has("cars")) config->cars = r["cars"];
-  if (r["selected_car"].isNumber()) config->selected_car = r["selected_car"].asNumber();
+  loaded_ = r;
+  if (r.has("scenes")) scenes = r["scenes"];
+  if (r.has("cars")) cars = r["cars"];
+  if (r["selected_car"].isNumber()) selected_car = r["selected_car"].asNumber();
   const engine::Value& total = r["global_coin_count"];
   if (total.isNumber() && std::isfinite(total.asNumber())) {
-    config->global_coin_count = std::fabs(total.asNumber());
+    global_coin_count = std::fabs(total.asNumber());
   } else if (r.has("global_coin_count")) {
     engine::console("game_config: the coin total " + engine::describe(total) +
                     " is not a number; counting from 0");
   }
-  return config;
 }
 
 engine::Value GameConfig::record() const {
@@ -49,12 +51,12 @@ engine::Value GameConfig::record() const {
 }
 
 void GameConfig::save_game_config() {
-  preference_.set(kKey, record());
+  settings_.store(kKey, record());
 }
 
 std::optional<engine::Value> GameConfig::get_game_config() const {
-  if (!preference_.has(kKey)) return std::nullopt;
-  return preference_.get(kKey);
+  if (!settings_.has(kKey)) return std::nullopt;
+  return settings_.preferences().get(kKey);
 }
 
 }  // namespace app

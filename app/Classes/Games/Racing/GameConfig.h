@@ -1,26 +1,29 @@
 #pragma once
 // The racing game's record "game_config", stored whole in the preferences:
 // above all the app-wide coin total, which grows with every coin a car takes
-// in any race and survives restarts. The racing code loads it when it starts
-// and stores it at every change.
+// in any race and survives restarts. It is the racing game's module memory:
+// loaded on its first use (`ctx.modules.of<GameConfig>()`), stored at every
+// change, and dropped with the racing modules when a race is cleaned up, so
+// the next race reads it afresh.
 
-#include <memory>
 #include <optional>
 
 #include "engine/data/Value.h"
-#include "engine/storage/Preferences.h"
 
 namespace app {
+
+class AppContext;
+class Settings;
 
 class GameConfig {
  public:
   static constexpr const char* kKey = "game_config";
 
-  // The stored record; the default one, stored at once, when nothing usable
-  // is stored (console line for a record that is not one). A negative total
-  // becomes its absolute value (stored with the next save).
-  static std::shared_ptr<GameConfig> load(engine::Preferences& preference);
-  explicit GameConfig(engine::Preferences& preference) : preference_(preference) {}
+  // Loading: the stored record; the default one, stored at once, when
+  // nothing usable is stored (a console line for a record that is not one).
+  // A negative total becomes its absolute value (stored with the next save).
+  explicit GameConfig(AppContext& ctx);
+  explicit GameConfig(Settings& settings);
 
   engine::Value scenes = defaultScenes();  // kept as stored
   engine::Value cars = engine::Value::table();
@@ -37,7 +40,7 @@ class GameConfig {
   static engine::Value defaultScenes();
 
  private:
-  engine::Preferences& preference_;
+  Settings& settings_;
   engine::Value loaded_ = engine::Value::table();
 };
 

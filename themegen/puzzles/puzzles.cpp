@@ -1,0 +1,223 @@
+#include "themegen/puzzles/puzzles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "themegen/common/sheet_packer.h"
+#include "themegen/puzzles/layout.h"
+
+namespace themegen {
+
+namespace {
+
+struct Extents {
+  double x0, y0, x1, y1;
+};
+
+// The painted area of a piece (or of the whole picture, piece 0), found on
+// the pixels: clipped parts paint less than their paths cover.
+Extents ink(const Subject& subject, int piece) {
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(rec);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const Part& p : subject.parts) {
+    if (piece == 0 || p.piece == piece) p.draw(cr);
+  }
+  cairo_destroy(cr);
+  double x, y, w, h;
+  cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+  if (w <= 0 || h <= 0) {
+    cairo_surface_destroy(rec);
+    throw std::runtime_error("piece " + std::to_string(piece) + " draws nothing");
+  }
+  const int iw = static_cast<int>(std::ceil(w)) + 2, ih = static_cast<int>(std::ceil(h)) + 2;
+  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, iw, ih);
+  cairo_t* ic = cairo_create(img);
+  cairo_set_source_surface(ic, rec, -std::floor(x) + 1, -std::floor(y) + 1);
+  cairo_paint(ic);
+  cairo_destroy(ic);
+  cairo_surface_flush(img);
+  const unsigned char* data = cairo_image_surface_get_data(img);
+  const int stride = cairo_image_surface_get_stride(img);
+  int x0 = iw, y0 = ih, x1 = -1, y1 = -1;
+  for (int j = 0; j < ih; ++j) {
+    for (int i = 0; i < iw; ++i) {
+      if (data[j * stride + i] > 8) {
+        x0 = std::min(x0, i);
+        x1 = std::max(x1, i);
+        y0 = std::min(y0, j);
+        y1 = std::max(y1, j);
+      }
+    }
+  }
+  cairo_surface_destroy(img);
+  cairo_surface_destroy(rec);
+  if (x1 < 0) throw std::runtime_error("piece " + std::to_string(piece) + " draws nothing");
+  const double ox = std::floor(x) - 1, oy = std::floor(y) - 1;
+  return {ox + x0 - 1, oy + y0 - 1, ox + x1 + 2, oy + y1 + 2};
+}
+
+// A very tall or very wide picture is scaled to the largest size allowed
+// and its outer pieces get some empty room, so the box still has the size
+// the boards expect.
+double fit_scale(const Extents& all) {
+  const double w = all.x1 - all.x0, h = all.y1 - all.y0;
+  double k = std::min(1000.0 / w, 880.0 / h);
+  if (w * k < kSolutionMinW + 2) k = std::min((kSolutionMinW + 2) / w, (kSolutionMaxH - 4) / h);
+  if (h * k < kSolutionMinH + 2) k = std::min((kSolutionMinH + 2) / h, (kSolutionMaxW - 4) / w);
+  return k;
+}
+
+// Widens (or heightens) the outermost boxes evenly until the union reaches `min`.
+void pad_boxes(std::vector<Box>& boxes, int min, bool across) {
+  auto lo = [&](const Box& b) { return across ? b.x : b.y; };
+  auto hi = [&](const Box& b) { return across ? b.x + b.w : b.y + b.h; };
+  int l = lo(boxes[0]), r = hi(boxes[0]);
+  for (const Box& b : boxes) {
+    l = std::min(l, lo(b));
+    r = std::max(r, hi(b));
+  }
+  if (r - l >= min) return;
+  const int grow = min - (r - l), before = grow / 2, after = grow - before;
+  for (Box& b : boxes) {
+    int& pos = across ? b.x : b.y;
+    int& size = across ? b.w : b.h;
+    if (lo(b) == l) {
+      pos -= before;
+      size += before;
+    }
+    if (hi(b) == r) size += after;
+  }
+}
+
+void render(const fs::path& root, const std::string& rel, int px_w, int px_h,
+            const LayoutEntry& box, const std::function<void(cairo_t*)>& paint) {
+  Canvas c(px_w, px_h);
+  cairo_t* cr = c.cr();
+  cairo_scale(cr, static_cast<double>(px_w) / box.w, static_cast<double>(px_h) / box.h);
+  cairo_translate(cr, -box.x, -box.y);
+  paint(cr);
+  write_file(root, rel, c.png());
+}
+
+}  // namespace
+
+SubjectPlacement place_subject(const PuzzleSpec& spec, const Subject& subject) {
+  SubjectPlacement at;
+  for (const Part& p : subject.parts) {
+    if (p.piece < 1 || p.piece > spec.pieces) {
+      throw std::runtime_error(spec.id + ": part of piece " + std::to_string(p.piece) +
+                               " out of range");
+    }
+  }
+  if (subject.exact_frame) {
+    if (spec.fixed_layout.empty())
+      throw std::runtime_error(spec.id + ": exact picture without a fixed layout");
+    at.layout = spec.fixed_layout;
+    at.scale = 1;
+    at.dx = at.layout[0].x;
+    at.dy = at.layout[0].y;
+    // Every piece's ink must lie inside its fixed box.
+    for (int i = 1; i <= spec.pieces; ++i) {
+      const Extents e = ink(subject, i);
+      const LayoutEntry& b = at.layout[i + 1];
+      if (e.x0 + at.dx < b.x - 1 || e.y0 + at.dy < b.y - 1 || e.x1 + at.dx > b.x + b.w + 1 ||
+          e.y1 + at.dy > b.y + b.h + 1) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "ink %.0f,%.0f-%.0f,%.0f outside box %d,%d-%d,%d",
+                      e.x0 + at.dx, e.y0 + at.dy, e.x1 + at.dx, e.y1 + at.dy, b.x, b.y, b.x + b.w,
+                      b.y + b.h);
+        throw std::runtime_error(spec.id + ": piece " + std::to_string(i) +
+                                 " overflows its fixed box: " + buf);
+      }
+    }
+    return at;
+  }
+  const double k = fit_scale(ink(subject, 0));
+  std::vector<Box> boxes;
+  for (int i = 1; i <= spec.pieces; ++i) {
+    const Extents e = ink(subject, i);
+    const int x0 = static_cast<int>(std::floor(e.x0 * k)),
+              y0 = static_cast<int>(std::floor(e.y0 * k));
+    const int x1 = static_cast<int>(std::ceil(e.x1 * k)),
+              y1 = static_cast<int>(std::ceil(e.y1 * k));
+    boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  pad_boxes(boxes, kSolutionMinW + 2, true);
+  pad_boxes(boxes, kSolutionMinH + 2, false);
+  int dx = 0, dy = 0;
+  at.layout = make_layout(boxes, &dx, &dy);
+  at.scale = k;
+  at.dx = dx;
+  at.dy = dy;
+  return at;
+}
+
+void draw_parts(cairo_t* cr, const Subject& subject, const SubjectPlacement& at, int piece) {
+  cairo_save(cr);
+  cairo_translate(cr, at.dx, at.dy);
+  cairo_scale(cr, at.scale, at.scale);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const Part& p : subject.parts) {
+    if (piece == 0 || p.piece == piece) p.draw(cr);
+  }
+  cairo_restore(cr);
+}
+
+void write_puzzle(const fs::path& root, const PuzzleSpec& spec) {
+  const Subject subject = make_subject(spec.subject);
+  const SubjectPlacement at = place_subject(spec, subject);
+  const auto errors = check_layout(at.layout, spec.pieces);
+  if (!errors.empty()) throw std::runtime_error(spec.id + ": " + errors.front());
+  const std::string folder = puzzle_folder(spec.id);
+  write_file(root, folder + "/" + spec.id + ".json", layout_json(at.layout).dump(1) + "\n");
+
+  // Plain files are half the layout box (what the hard board doubles), the
+  // "-hd" twins the whole box.
+  for (size_t i = 0; i < at.layout.size(); ++i) {
+    const LayoutEntry& e = at.layout[i];
+    const int piece = i < 2 ? 0 : static_cast<int>(i) - 1;
+    std::function<void(cairo_t*)> paint = [&](cairo_t* cr) { draw_parts(cr, subject, at, piece); };
+    if (e.name == "Shadow") {
+      paint = [&](cairo_t* cr) {
+        cairo_push_group(cr);
+        draw_parts(cr, subject, at, 0);
+        cairo_pattern_t* mask = cairo_pop_group(cr);
+        cairo_set_source_rgb(cr, 0.50, 0.49, 0.55);
+        cairo_mask(cr, mask);
+        cairo_pattern_destroy(mask);
+      };
+    }
+    const std::string base = folder + "/" + e.name;
+    render(root, base + ".png", (e.w + 1) / 2, (e.h + 1) / 2, e, paint);
+    render(root, base + "-hd.png", e.w, e.h, e, paint);
+  }
+}
+
+void draw_puzzle_picture(cairo_t* cr, const PuzzleSpec& spec, double x, double y, double w,
+                         double h) {
+  const Subject subject = make_subject(spec.subject);
+  const SubjectPlacement at = place_subject(spec, subject);
+  const LayoutEntry& sol = at.layout[0];
+  const double k = std::min(w / sol.w, h / sol.h);
+  cairo_save(cr);
+  cairo_translate(cr, x + (w - sol.w * k) / 2, y + (h - sol.h * k) / 2);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -sol.x, -sol.y);
+  draw_parts(cr, subject, at, 0);
+  cairo_restore(cr);
+}
+
+void write_thumbnails(const fs::path& root) {
+  const SheetSpec& sheet = thumbnails_sheet();
+  write_sheet(root, sheet, pack_sheet(sheet), [](cairo_t* cr, const PlacedFrame& f) {
+    const double pad = 2;
+    draw_puzzle_picture(cr, puzzle(f.spec.name), f.x + pad, f.y + pad, f.spec.width - 2 * pad,
+                        f.spec.height - 2 * pad);
+  });
+}
+
+}  // namespace themegen
