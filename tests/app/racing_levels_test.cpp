@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "racing_fixture.h"
 
@@ -13,6 +14,10 @@ struct Pair {
   const char* car;
   int level;
 };
+
+void PrintTo(const Pair& p, std::ostream* os) {
+  *os << p.car << " on level " << p.level;
+}
 
 class RacingLevels : public ::testing::TestWithParam<Pair> {};
 
