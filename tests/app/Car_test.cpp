@@ -379,13 +379,13 @@ TEST(Car, ACoinTouchingManyFixturesGivesOneEventAndLeavesTheWorld) {
           racingtest::levelJson(R"([{"name": "coins", "elements": [)" +
                                 racingtest::elementJson("startflag.png", 50, 90, 700, 310) + "," +
                                 racingtest::elementJson("bcoin.png", 140, 60, 735, 260) + "]}]"));
-  auto& big = *r.stage->layer("coins")->child(1);
+  const engine::ObjectPtr big = r.stage->layer("coins")->child(1);
   const size_t bodies = r.ctx->physics.bodyCount();
   r.drive("Car6");
   r.until([&] { return r.heard("onBigCoinColected"); }, 2000);
   EXPECT_EQ(r.count("onBigCoinColected"), 1);
-  EXPECT_TRUE(big.isRemoved());
-  EXPECT_FALSE(r.ctx->physics.bodyOf(&big));
+  EXPECT_TRUE(big->isRemoved());
+  EXPECT_FALSE(r.ctx->physics.bodyOf(big.get()));
   EXPECT_EQ(r.ctx->physics.bodyCount(), bodies + 4 - 1) << "the car's four bodies, less the coin's";
   for (int i = 0; i < 30; ++i) r.frame();
   EXPECT_EQ(r.count("onBigCoinColected"), 1);

@@ -2,8 +2,7 @@
 // A race without its screen: the shared components on a headless 1280 x 720
 // context, the physics world as the race runs it, a zoom group holding a
 // track, and a car on it. A frame drives the car as a held pedal would and
-// moves a camera that follows it the way the race's camera does (5 % of the
-// way a frame, zooming out as the car gets faster), so the ground streams.
+// moves the race's camera after it, so the ground streams.
 
 #include <functional>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "components_fixture.h"
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
+#include "tests/support/RaceCamera.h"
 
 namespace racingtest {
 
@@ -77,22 +77,7 @@ struct Race : comptest::Components {
     return *car;
   }
 
-  void camera() {
-    const auto [minX, maxX] = stage->getBounds();
-    const float W = display().actualContentWidth;
-    const float tx = std::max(std::min(minX, 200 - car->body->x) - 50, -(maxX - W));
-    const float ty = 240 - (car->body->y + car->body->height() / 2);
-    const float x = stage->lastX ? *stage->lastX + (tx - *stage->lastX) * 0.05f : tx;
-    const float y = stage->lastY ? *stage->lastY + (ty - *stage->lastY) * 0.05f : ty;
-    stage->moveTo(x, y);
-    stage->lastX = x;
-    stage->lastY = y;
-    float z = std::max(0.5f, std::min(1.5f, 1.4f - car->getSpeed() / 500));
-    if (fixedZoom) z = *fixedZoom;
-    if (stage->lastScale && !fixedZoom) z = *stage->lastScale + (z - *stage->lastScale) / 150;
-    zoom->xScale = zoom->yScale = z;
-    stage->lastScale = z;
-  }
+  void camera() { testsupport::followCar(*stage, *car, *zoom, display().actualContentWidth); }
 
   // One frame with the given pedal work done first.
   void frame(const std::function<void(app::Car&)>& pedal = {}) {
@@ -125,7 +110,6 @@ struct Race : comptest::Components {
   std::shared_ptr<app::Stage> stage;
   std::shared_ptr<app::Car> car;
   std::vector<std::string> events;
-  std::optional<float> fixedZoom;
 };
 
 // A small track: a high rise at the start, level ground at y 400 from x 460

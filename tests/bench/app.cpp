@@ -24,6 +24,7 @@
 #include "app/Classes/Util/Director.h"
 #include "app/main.h"
 #include "engine/scene/TypedScene.h"
+#include "tests/support/RaceCamera.h"
 #include "tests/support/RecordingPlatform.h"
 
 namespace {
@@ -147,19 +148,7 @@ struct Race {
   }
   void frame() {
     car->accelerate();
-    const auto [minX, maxX] = stage->getBounds();
-    const float W = runtime.display().actualContentWidth;
-    const float tx = std::max(std::min(minX, 200 - car->body->x) - 50, -(maxX - W));
-    const float ty = 240 - (car->body->y + car->body->height() / 2);
-    const float x = stage->lastX ? *stage->lastX + (tx - *stage->lastX) * 0.05f : tx;
-    const float y = stage->lastY ? *stage->lastY + (ty - *stage->lastY) * 0.05f : ty;
-    stage->moveTo(x, y);
-    stage->lastX = x;
-    stage->lastY = y;
-    float z = std::max(0.5f, std::min(1.5f, 1.4f - car->getSpeed() / 500));
-    if (stage->lastScale) z = *stage->lastScale + (z - *stage->lastScale) / 150;
-    zoom->xScale = zoom->yScale = z;
-    stage->lastScale = z;
+    testsupport::followCar(*stage, *car, *zoom, runtime.display().actualContentWidth);
     runtime.step(engine::Runtime::kFrameMs);
     pieces = std::max(pieces, stage->poly_layer->pieces().size());
   }

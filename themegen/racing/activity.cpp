@@ -32,7 +32,8 @@ void add_tasks(Plan& plan) {
   });
   plan.add("racing sounds", [](const Output& out) {
     for (const auto& s : racing_sounds())
-      write_file(out.root, s.path, encode_mp3(synth_racing(s.recipe), kEffectRate, 64, out.scratch));
+      write_file(out.root, s.path,
+                 encode_mp3(synth_racing(s.recipe), kEffectRate, 64, out.scratch));
     write_file(out.root, kEngineLoop, encode_wav(synth_engine_loop(), kEffectRate));
   });
 }

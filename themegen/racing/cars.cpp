@@ -6,6 +6,7 @@
 #include "themegen/common/images.h"
 #include "themegen/common/sheet_packer.h"
 #include "themegen/racing/manifest.h"
+#include "themegen/racing/paint.h"
 
 namespace themegen::racing {
 
@@ -68,10 +69,13 @@ const Shape& shape_of(const std::string& car) {
   return car_shapes().front();
 }
 
-void polygon_path(cairo_t* cr, const std::vector<double>& xy, double dx = 0, double dy = 0) {
-  cairo_new_sub_path(cr);
-  for (size_t i = 0; i < xy.size(); i += 2) cairo_line_to(cr, xy[i] + dx, xy[i + 1] + dy);
-  cairo_close_path(cr);
+// A polygon moved from the body's origin to the frame's centre.
+void polygon_path(cairo_t* cr, std::vector<double> xy, double dx = 0, double dy = 0) {
+  for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+    xy[i] += dx;
+    xy[i + 1] += dy;
+  }
+  polygon(cr, xy);
 }
 
 // The body: the union of the car's polygons with rounded corners, a thick
@@ -95,13 +99,7 @@ void paint_body(cairo_t* cr, const CarArt& car) {
   cairo_fill_preserve(cr);
   // Light above, shade below.
   cairo_clip(cr);
-  cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, car.frame_h);
-  cairo_pattern_add_color_stop_rgba(shade, 0.0, 1, 1, 1, 0.28);
-  cairo_pattern_add_color_stop_rgba(shade, 0.45, 1, 1, 1, 0.0);
-  cairo_pattern_add_color_stop_rgba(shade, 1.0, 0, 0, 0, 0.16);
-  cairo_set_source(cr, shade);
-  cairo_paint(cr);
-  cairo_pattern_destroy(shade);
+  soft_light(cr, 0, car.frame_h, 0.28, 0.16);
   cairo_restore(cr);
 }
 

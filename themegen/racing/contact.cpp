@@ -82,7 +82,7 @@ std::vector<std::string> draw_racing_sheets(const fs::path& dir) {
   y += ((n + 14) / 15) * (cell + 26) + 20;
   // The levels' profiles: ground, coins (yellow), obstacles (red), mud
   // (brown), flags (green and black), at one scale for all.
-  const double k = (width - 40) / 22500.0, rowH = 95;
+  const double k = (width - 120) / 22500.0, rowH = 95;
   for (int lv = 1; lv <= kLevels; ++lv) {
     const Level level = make_level(lv);
     const double top = y + (lv - 1) * rowH, sy = 0.13;

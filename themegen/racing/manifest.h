@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "themegen/common/assets.h"
-#include "themegen/common/checker.h"
 #include "themegen/common/canvas.h"
+#include "themegen/common/checker.h"
 #include "themegen/common/synth.h"
 
 namespace themegen::racing {
@@ -20,9 +20,11 @@ inline constexpr const char* kScenery = "Assets/Pelmo/Games/Racing/Scenes/River/
 inline constexpr const char* kAllCars = "Assets/Pelmo/Games/Racing/Cars/AllCars.json";
 inline constexpr const char* kObstacles = "Assets/Pelmo/Games/Racing/Physics/o-farm.json";
 inline constexpr const char* kParallax = "Assets/Pelmo/Games/Racing/Levels/paralax.json";
-inline constexpr const char* kEngineLoop = "Assets/Pelmo/Games/Racing/Sounds/engine-disel-large.wav";
+inline constexpr const char* kEngineLoop =
+    "Assets/Pelmo/Games/Racing/Sounds/engine-disel-large.wav";
 inline constexpr const char* kFontPath = "Doctor Soos Light 1.1.ttf";
-inline constexpr const char* kFontSource = "/usr/share/fonts/truetype/noto/NotoSansDisplay-Bold.ttf";
+inline constexpr const char* kFontSource =
+    "/usr/share/fonts/truetype/noto/NotoSansDisplay-Bold.ttf";
 inline constexpr int kLevels = 9;
 std::string level_path(int n);  // "Assets/Pelmo/Games/Racing/Levels/<n>.json"
 

@@ -6,6 +6,7 @@
 
 #include "themegen/common/util.h"
 #include "themegen/racing/manifest.h"
+#include "themegen/racing/paint.h"
 
 namespace themegen::racing {
 
@@ -17,14 +18,6 @@ const Color kGrass = hex(0x7cc94e), kGrassDark = hex(0x4f9a33);
 const Color kSoil = hex(0xc8955a);
 const Color kWood = hex(0xb97a45);
 const Color kHay = hex(0xf2c94c);
-
-void fill_stroke(cairo_t* cr, Color fill, double width, Color line = pal::ink) {
-  set(cr, fill);
-  cairo_fill_preserve(cr);
-  set(cr, line);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
 
 // ---- Ground and sky ----------------------------------------------------------
 
@@ -110,71 +103,39 @@ void coin(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
 }
 
+// A waving cloth from x0 to x1 hanging `depth` from its top at y0.
+void pennant(cairo_t* cr, double x0, double y0, double x1, double depth, Color plain, double cell,
+             double outline) {
+  const double l = x1 - x0;
+  cloth(
+      cr,
+      [=](cairo_t* k) {
+        cairo_move_to(k, x0, y0);
+        cairo_curve_to(k, x0 + l * 0.33, y0 - depth * 0.2, x0 + l * 0.67, y0 + depth * 0.3, x1,
+                       y0 + depth * 0.07);
+        cairo_line_to(k, x1, y0 + depth * 1.07);
+        cairo_curve_to(k, x0 + l * 0.67, y0 + depth * 1.3, x0 + l * 0.33, y0 + depth * 0.8, x0,
+                       y0 + depth);
+        cairo_close_path(k);
+      },
+      plain, cell, x0, y0 - depth * 0.25, outline);
+}
+
 void flag(cairo_t* cr, double w, double h, bool checkered) {
   cairo_rectangle(cr, 4, 4, 4, h - 6);
   fill_stroke(cr, hex(0xe6e9f0), 1.4);
   ellipse(cr, 6, 5, 4, 4);
   fill_stroke(cr, kGold, 1.2);
-  auto cloth = [&](cairo_t* k) {
-    cairo_move_to(k, 8, 8);
-    cairo_curve_to(k, 20, 2, 30, 16, w - 3, 10);
-    cairo_line_to(k, w - 3, 38);
-    cairo_curve_to(k, 30, 44, 20, 30, 8, 36);
-    cairo_close_path(k);
-  };
-  cloth(cr);
-  set(cr, checkered ? pal::white : pal::green);
-  cairo_fill(cr);
-  if (checkered) {
-    cairo_save(cr);
-    cloth(cr);
-    cairo_clip(cr);
-    for (int i = 0; i < 6; ++i)
-      for (int j = 0; j < 6; ++j)
-        if ((i + j) % 2) {
-          cairo_rectangle(cr, 8 + i * 7, 2 + j * 7, 7, 7);
-          set(cr, kInk);
-          cairo_fill(cr);
-        }
-    cairo_restore(cr);
-  }
-  cloth(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  pennant(cr, 8, 8, w - 3, 28, checkered ? pal::white : pal::green, checkered ? 7 : 0, 1.6);
 }
 
 void finish(cairo_t* cr, double w, double h) {
-  // A chequered flag on a tall pole, a star on top and a ribbon at its foot.
+  // A chequered flag on a tall pole, a star on top and a shadow at its foot.
   cairo_rectangle(cr, 5, 12, 6, h - 14);
   fill_stroke(cr, hex(0xe6e9f0), 2);
   star_path(cr, 8, 10, 9, 4);
   fill_stroke(cr, kGold, 1.6);
-  auto cloth = [&](cairo_t* k) {
-    cairo_move_to(k, 11, 18);
-    cairo_curve_to(k, 45, 6, 75, 34, w - 4, 20);
-    cairo_line_to(k, w - 4, 78);
-    cairo_curve_to(k, 75, 92, 45, 64, 11, 76);
-    cairo_close_path(k);
-  };
-  cloth(cr);
-  set(cr, pal::white);
-  cairo_fill(cr);
-  cairo_save(cr);
-  cloth(cr);
-  cairo_clip(cr);
-  for (int i = 0; i < 9; ++i)
-    for (int j = 0; j < 9; ++j)
-      if ((i + j) % 2) {
-        cairo_rectangle(cr, 11 + i * 12, 4 + j * 12, 12, 12);
-        set(cr, kInk);
-        cairo_fill(cr);
-      }
-  cairo_restore(cr);
-  cloth(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 2.4);
-  cairo_stroke(cr);
+  pennant(cr, 11, 18, w - 4, 58, pal::white, 12, 2.4);
   ellipse(cr, 8, h - 4, 12, 3.5);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
   cairo_fill(cr);
@@ -207,11 +168,7 @@ void obstacle(cairo_t* cr, const std::string& name, double w, double h, Color c)
   cairo_translate(cr, w / 2, h / 2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   auto all = [&](cairo_t* k) {
-    for (const auto& p : s.polygons) {
-      cairo_new_sub_path(k);
-      for (size_t i = 0; i < p.size(); i += 2) cairo_line_to(k, p[i], p[i + 1]);
-      cairo_close_path(k);
-    }
+    for (const auto& p : s.polygons) polygon(k, p);
   };
   double x0, y0, x1, y1;
   cairo_new_path(cr);
@@ -231,13 +188,7 @@ void obstacle(cairo_t* cr, const std::string& name, double w, double h, Color c)
   cairo_stroke_preserve(cr);
   cairo_fill_preserve(cr);
   cairo_clip(cr);
-  cairo_pattern_t* shade = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0.3);
-  cairo_pattern_add_color_stop_rgba(shade, 0.5, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.15);
-  cairo_set_source(cr, shade);
-  cairo_paint(cr);
-  cairo_pattern_destroy(shade);
+  soft_light(cr, y0, y1, 0.3, 0.15);
   // Each kind's own marks.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   set(cr, darker(c, 0.35));
@@ -316,10 +267,7 @@ void tree(cairo_t* cr, double w, double h, bool round) {
       blob(
           cr,
           [&](cairo_t* k) {
-            cairo_move_to(k, w / 2, top);
-            cairo_line_to(k, w / 2 + half, bottom);
-            cairo_line_to(k, w / 2 - half, bottom);
-            cairo_close_path(k);
+            polygon(k, {w / 2, top, w / 2 + half, bottom, w / 2 - half, bottom});
           },
           hex(0x3f9e5a), 3);
     }
@@ -364,12 +312,7 @@ void fence(cairo_t* cr, double w, double h) {
   }
   for (double x = 8; x < w - 10; x += 30) {
     cairo_new_path(cr);
-    cairo_move_to(cr, x, h);
-    cairo_line_to(cr, x, h * 0.12);
-    cairo_line_to(cr, x + 6, h * 0.02);
-    cairo_line_to(cr, x + 12, h * 0.12);
-    cairo_line_to(cr, x + 12, h);
-    cairo_close_path(cr);
+    polygon(cr, {x, h, x, h * 0.12, x + 6, h * 0.02, x + 12, h * 0.12, x + 12, h});
     fill_stroke(cr, lighter(kWood, 0.15), 2);
   }
 }
@@ -377,12 +320,7 @@ void fence(cairo_t* cr, double w, double h) {
 void barn(cairo_t* cr, double w, double h) {
   const Color red = hex(0xe0473d);
   cairo_new_path(cr);
-  cairo_move_to(cr, w * 0.1, h);
-  cairo_line_to(cr, w * 0.1, h * 0.42);
-  cairo_line_to(cr, w * 0.5, h * 0.1);
-  cairo_line_to(cr, w * 0.9, h * 0.42);
-  cairo_line_to(cr, w * 0.9, h);
-  cairo_close_path(cr);
+  polygon(cr, {w * 0.1, h, w * 0.1, h * 0.42, w * 0.5, h * 0.1, w * 0.9, h * 0.42, w * 0.9, h});
   fill_stroke(cr, red, 3);
   cairo_new_path(cr);
   cairo_move_to(cr, w * 0.04, h * 0.46);
@@ -458,11 +396,7 @@ void hedge(cairo_t* cr, double w, double h) {
 void windmill(cairo_t* cr, double w, double h) {
   const Color c = hex(0xd9e4ec);
   cairo_new_path(cr);
-  cairo_move_to(cr, w * 0.4, h);
-  cairo_line_to(cr, w * 0.45, h * 0.35);
-  cairo_line_to(cr, w * 0.55, h * 0.35);
-  cairo_line_to(cr, w * 0.6, h);
-  cairo_close_path(cr);
+  polygon(cr, {w * 0.4, h, w * 0.45, h * 0.35, w * 0.55, h * 0.35, w * 0.6, h});
   set(cr, c);
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {
@@ -500,14 +434,7 @@ void pedal(cairo_t* cr, double w, double h, Color c, int arrow, bool pressed) {
   cairo_rotate(cr, arrow == 0 ? 0 : arrow == 1 ? M_PI : -M_PI / 2);
   const double a = s * 0.2;
   cairo_new_path(cr);
-  cairo_move_to(cr, -a, -a * 0.45);
-  cairo_line_to(cr, 0, -a * 0.45);
-  cairo_line_to(cr, 0, -a);
-  cairo_line_to(cr, a * 1.1, 0);
-  cairo_line_to(cr, 0, a);
-  cairo_line_to(cr, 0, a * 0.45);
-  cairo_line_to(cr, -a, a * 0.45);
-  cairo_close_path(cr);
+  polygon(cr, {-a, -a * 0.45, 0, -a * 0.45, 0, -a, a * 1.1, 0, 0, a, 0, a * 0.45, -a, a * 0.45});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   fill_stroke(cr, pal::white, 4, darker(c, 0.5));
   cairo_restore(cr);

@@ -23,11 +23,15 @@ Samples land() {
   // A soft thud and a little squeak.
   Rng rng("racing land");
   Samples s = noise_burst(0.25, R, rng, 300, 90, 0.8, [](double t) { return env(t, 0.002, 0.05); });
-  mix(s, tone(0.25, R, [](double t) { return 120 - 140 * t; }, 0,
-              [](double t) { return env(t, 0.003, 0.07); }),
+  mix(s,
+      tone(
+          0.25, R, [](double t) { return 120 - 140 * t; }, 0,
+          [](double t) { return env(t, 0.003, 0.07); }),
       0, R);
-  mix(s, tone(0.16, R, [](double t) { return 900 + 700 * t; }, 0,
-              [](double t) { return 0.25 * env(t, 0.005, 0.05); }),
+  mix(s,
+      tone(
+          0.16, R, [](double t) { return 900 + 700 * t; }, 0,
+          [](double t) { return 0.25 * env(t, 0.005, 0.05); }),
       0.04, R);
   return s;
 }
@@ -60,7 +64,8 @@ Samples cheer() {
         rng.range(0, 0.12), R);
   }
   for (int c = 0; c < 24; ++c)
-    mix(s, noise_burst(0.03, R, rng, 1800, 1200, 1.2, [](double t) { return env(t, 0.001, 0.004); }),
+    mix(s,
+        noise_burst(0.03, R, rng, 1800, 1200, 1.2, [](double t) { return env(t, 0.001, 0.004); }),
         rng.range(0.05, 1.4), R, 0.8);
   return s;
 }
