@@ -412,7 +412,7 @@ TEST(Car, JumpsStraightUpKeepingItsTilt) {
   float highest = rest, rotation = c.body->rotation;
   r.until([&] { return !c.isAirborne(); }, 3000,
           [&](Car&) {
-            highest = std::min(highest, c.body->y);
+            highest = std::min<float>(highest, c.body->y);
             if (c.isAirborne()) rotation = c.body->rotation;
           });
   EXPECT_LT(highest, rest - 30) << "it went up";
@@ -464,7 +464,7 @@ TEST(Car, TheStartWallKeepsAReversingCarOnTheTrack) {
   r.until([&] { return false; }, 8000,
           [&](Car& car) {
             car.deaccelerate();
-            leftmost = std::min(leftmost, car.body->x);
+            leftmost = std::min<float>(leftmost, car.body->x);
           });
   // The wall's body spans 463 to 553 around 500; behind it the ground rises
   // to the end of the world.

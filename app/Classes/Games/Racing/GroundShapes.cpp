@@ -208,7 +208,8 @@ void TiledFill::build() {
 }
 
 void TiledFill::draw(engine::DrawContext& ctx) {
-  if (!fill.texture || fill.tileWidth <= 0 || fill.tileHeight <= 0) {
+  const std::shared_ptr<engine::Texture>& texture = fill.texture;
+  if (!texture || fill.tileWidth <= 0 || fill.tileHeight <= 0) {
     engine::Polygon::draw(ctx);
     return;
   }
@@ -237,7 +238,7 @@ void TiledFill::draw(engine::DrawContext& ctx) {
                        indices_.begin() + static_cast<long>(b.i1));
   const int base = static_cast<int>(a.v0);
   for (int& i : idx) i -= base;
-  if (!idx.empty()) ctx.renderer.drawTriangles(fill.texture.get(), verts, idx, blendMode);
+  if (!idx.empty()) ctx.renderer.drawTriangles(texture.get(), verts, idx, blendMode);
 }
 
 }  // namespace app
