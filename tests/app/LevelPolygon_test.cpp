@@ -198,6 +198,12 @@ TEST(LevelPolygon, TheFillCoversItsOutlineWithTilesOfTheRuleSize) {
   }
   EXPECT_NEAR(t.area, std::fabs(area), std::fabs(area) * 2e-4);
   EXPECT_TRUE(t.uvInside) << "each piece maps inside its own tile";
+  // Without its image it covers the same, in its plain colour.
+  app::TiledFill plain(wavy, nullptr);
+  Triangles p;
+  engine::DrawContext pc{p, {}, 1};
+  plain.draw(pc);
+  EXPECT_NEAR(p.area, std::fabs(area), std::fabs(area) * 2e-4);
 
   // A fill taller than wide tiles in squares of 100 x height / width.
   Ground g(3000);

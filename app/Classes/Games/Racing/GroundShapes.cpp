@@ -208,11 +208,9 @@ void TiledFill::build() {
 }
 
 void TiledFill::draw(engine::DrawContext& ctx) {
+  // Without its image (a theme that lacks it) the same pieces are drawn in
+  // the plain fill colour.
   const std::shared_ptr<engine::Texture>& texture = fill.texture;
-  if (!texture || fill.tileWidth <= 0 || fill.tileHeight <= 0) {
-    engine::Polygon::draw(ctx);
-    return;
-  }
   build();
   engine::Color color = fill.color;
   color.a *= ctx.alpha;
@@ -220,7 +218,7 @@ void TiledFill::draw(engine::DrawContext& ctx) {
   size_t c0 = 0, c1 = columns_.size();
   float x0 = 0, x1 = 0;
   if (visibleRange(ctx, display_, 0, &x0, &x1)) {
-    const float w = fill.tileWidth, left = columns_.front().x0;
+    const float w = builtTileW_, left = columns_.front().x0;
     c0 = static_cast<size_t>(
         std::clamp(std::floor((x0 - left) / w), 0.0f, static_cast<float>(columns_.size())));
     c1 = static_cast<size_t>(

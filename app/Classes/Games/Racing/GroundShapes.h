@@ -30,9 +30,9 @@ class GroundLine : public engine::Line {
 // A region tiled with an image: under the outline down to the bottom line
 // (the outline's first point lies on it; every other point above it), with
 // fill.texture in tiles of fill.tileWidth x tileHeight from the box's
-// top-left corner. Placed like any polygon, by its box. The ground's fill
-// and the far hills' band are made of it: only the tiles on the screen are
-// drawn, so neither costs more for being thousands of units long.
+// top-left corner (one tile the size of the box when no tile size is set). Placed like any polygon,
+// by its box. The ground's fill and the far hills' band are made of it: only the tiles on the
+// screen are drawn, so neither costs more for being thousands of units long.
 class TiledFill : public engine::Polygon {
  public:
   TiledFill(const std::vector<engine::Vec2>& outline, const engine::Display* display);
