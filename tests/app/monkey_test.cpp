@@ -2,7 +2,7 @@
 // keys and system events over every screen, with drawing off. A child let
 // loose on the app must never reach a grown-up's world: no link, no mail and
 // no rating popup may open, and nothing may crash. The sanitizer build walks
-// fewer minutes of the same way, to stay within about a minute there.
+// the first twelve minutes of the same way, to stay within about a minute.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,7 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kMinutes = 4;
+constexpr double kMinutes = 12;
 #else
 constexpr double kMinutes = 20;
 #endif
