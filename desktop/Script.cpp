@@ -6,30 +6,29 @@
 namespace desktop {
 namespace {
 
-bool number(std::istringstream& in, float& out) {
+// The next word as a finite number.
+bool finite(std::istringstream& in, double& out) {
   std::string w;
   if (!(in >> w)) return false;
   try {
     size_t used = 0;
-    out = std::stof(w, &used);
+    out = std::stod(w, &used);
     return used == w.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }
 }
 
+bool number(std::istringstream& in, float& out) {
+  double d = 0;
+  if (!finite(in, d)) return false;
+  out = static_cast<float>(d);
+  return std::isfinite(out);
+}
+
 // A time in ms: a whole number from 0 to kMaxScriptMs.
 bool duration(std::istringstream& in, double& out) {
-  std::string w;
-  if (!(in >> w)) return false;
-  try {
-    size_t used = 0;
-    out = std::stod(w, &used);
-    return used == w.size() && std::isfinite(out) && out == std::floor(out) && out >= 0 &&
-           out <= kMaxScriptMs;
-  } catch (...) {
-    return false;
-  }
+  return finite(in, out) && out == std::floor(out) && out >= 0 && out <= kMaxScriptMs;
 }
 
 std::string rest(std::istringstream& in) {
