@@ -85,14 +85,6 @@ Fonts::~Fonts() {
   if (TTF_WasInit()) TTF_Quit();
 }
 
-void Fonts::setResourceRoot(std::string root) {
-  if (root == root_) return;
-  root_ = std::move(root);
-  // Names resolve anew against the new folder.
-  resolved_.clear();
-  standIn_.clear();
-}
-
 void Fonts::index() {
   if (indexed_) return;
   indexed_ = true;
@@ -125,6 +117,12 @@ std::string Fonts::find(const std::string& stem) {
 }
 
 std::string Fonts::resolve(const std::string& name) {
+  if (resolvedIn_ != root_) {
+    // Another resource folder: names resolve anew against it.
+    resolved_.clear();
+    standIn_.clear();
+    resolvedIn_ = root_;
+  }
   if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
   std::string file;
   std::error_code ec;

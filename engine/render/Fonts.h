@@ -26,7 +26,7 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   // Font files named by the app are looked for here first.
-  void setResourceRoot(std::string root);
+  void setResourceRoot(std::string root) { root_ = std::move(root); }
 
   // The file of a font name ("" and "native.systemFont" are the default;
   // "native.systemFontBold" its bold). An unknown name gives the default
@@ -49,6 +49,7 @@ class Fonts {
   std::map<std::string, std::string> resolved_;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
   std::map<std::string, std::string> standIn_;  // unusable file -> the file used instead
+  std::string resolvedIn_;                      // the resource folder resolved_ holds names of
   std::vector<std::string> fallbacks_;
   bool fallbacksMade_ = false;
 };
