@@ -46,6 +46,10 @@ void draw_puzzle_picture(cairo_t* cr, const PuzzleSpec& spec, double x, double y
 // The thumbnail sheet and its descriptors.
 void write_thumbnails(const fs::path& root);
 
+// The difficulty panel's picture.
+const ImageSpec& difficulty_picture();
+void write_difficulty_picture(const fs::path& root);
+
 // The puzzles' rules on a generated tree: layouts, pieces, thumbnails and
 // their entries in the theme configuration.
 void check_puzzles(Checker& c);

@@ -35,8 +35,25 @@ engine::TweenParams tween(std::vector<std::pair<engine::Prop, float>> props, dou
 
 }  // namespace
 
-std::shared_ptr<Puzzle> Puzzle::construct(AppContext& ctx, const std::string& id) {
+std::optional<PuzzleLayout> Puzzle::readPuzzle(AppContext& ctx, const std::string& id,
+                                               const std::vector<std::string>& extra) {
   auto layout = completePuzzle(ctx.platform.files, ctx.platform.resources, id);
+  if (!layout) return std::nullopt;
+  // Every picture is loaded now (and stays in the resources' recent list for
+  // the build), so that a file that does not read leaves no half board.
+  std::vector<std::string> images = extra;
+  for (const LayoutEntry& e : layout->entries) images.push_back(entryImage(id, e.name));
+  for (const std::string& image : images) {
+    if (!ctx.platform.resources.texture(image)) {
+      engine::console("puzzle " + id + ": the image " + image + " does not read");
+      return std::nullopt;
+    }
+  }
+  return layout;
+}
+
+std::shared_ptr<Puzzle> Puzzle::construct(AppContext& ctx, const std::string& id) {
+  auto layout = readPuzzle(ctx, id);
   if (!layout) return nullptr;
   auto board = std::make_shared<Puzzle>(ctx, std::move(*layout));
   board->build();

@@ -16,6 +16,7 @@
 // the outline's top layer, the fitting's top and the opening's first pose.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,11 @@ class Puzzle : public engine::Group {
   virtual void fitted() {}
   // The board is complete (after "onPuzzleComplete").
   virtual void completed() {}
+
+  // The layout of a puzzle whose images (and the `extra` ones) all load;
+  // nothing, with a console line, when one is missing or does not read.
+  static std::optional<PuzzleLayout> readPuzzle(AppContext& ctx, const std::string& id,
+                                                const std::vector<std::string>& extra = {});
 
   AppContext& ctx_;
 

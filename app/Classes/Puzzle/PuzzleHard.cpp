@@ -11,18 +11,15 @@
 namespace app {
 
 std::shared_ptr<PuzzleHard> PuzzleHard::construct(AppContext& ctx, const std::string& id) {
-  auto layout = completePuzzle(ctx.platform.files, ctx.platform.resources, id);
+  auto layout = readPuzzle(ctx, id, {kWood});
   if (!layout) return nullptr;
-  if (ctx.platform.resources.choose(kWood).file.empty()) {
-    engine::console(std::string("puzzle ") + id + ": no image " + kWood);
-    return nullptr;
-  }
   auto board = std::make_shared<PuzzleHard>(ctx, std::move(*layout));
   board->build();
   return board;
 }
 
-PuzzleHard::PuzzleHard(AppContext& ctx, PuzzleLayout layout) : Puzzle(ctx, std::move(layout)) {
+PuzzleHard::PuzzleHard(AppContext& ctx, PuzzleLayout layout)
+    : Puzzle(ctx, std::move(layout)), runtime_(ctx.runtime) {
   // One colour for the board, drawn before any record is read.
   const auto i = ctx.runtime.random().integer(1, static_cast<int64_t>(colors.size()));
   color_ = Text::hexColor(std::string(colors[static_cast<size_t>(i - 1)]));
@@ -30,8 +27,9 @@ PuzzleHard::PuzzleHard(AppContext& ctx, PuzzleLayout layout) : Puzzle(ctx, std::
       "system", [this](engine::SystemEvent& e) { onSystem(e); });
 }
 
+// The board may outlive the context on the stage; the runtime outlives both.
 PuzzleHard::~PuzzleHard() {
-  ctx_.runtime.removeEventListener(resume_);
+  runtime_.removeEventListener(resume_);
 }
 
 void PuzzleHard::makePiece(PuzzleEntry& piece, const LayoutEntry&) {
@@ -87,7 +85,7 @@ void PuzzleHard::onSystem(const engine::SystemEvent& e) {
 }
 
 void PuzzleHard::clean() {
-  ctx_.runtime.removeEventListener(resume_);
+  runtime_.removeEventListener(resume_);
   resume_ = 0;
   Puzzle::clean();
 }

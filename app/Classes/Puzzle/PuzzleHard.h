@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/Classes/Puzzle/Puzzle.h"
+#include "engine/core/Runtime.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ class PuzzleHard : public Puzzle {
   void render(PuzzleEntry& piece);
   void onSystem(const engine::SystemEvent& e);
 
+  engine::Runtime& runtime_;
   engine::Color color_;
   bool complete_ = false;
   engine::ListenerId resume_ = 0;
