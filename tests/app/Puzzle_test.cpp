@@ -218,6 +218,10 @@ TEST(PuzzleBoard, SayMyNameBlocksSpeaksAndPopsThePictureOnce) {
   EXPECT_FALSE(b->solution().isShaking);
   r.rt().step(Puzzle::kNameBlockMs);
   EXPECT_EQ(r.ctx->overlay.pending(), waits);
+  // Cleaned while it blocks (its screen is going), the board takes its blocker away.
+  b->say_my_name();
+  b->clean();
+  EXPECT_EQ(r.ctx->overlay.pending(), waits);
 }
 
 TEST(PuzzleHardBoard, PiecesAreSilhouettesOfOneColourAtTwiceTheirImagesOwnSize) {

@@ -290,7 +290,7 @@ void Puzzle::showSolution() {
 
 void Puzzle::say_my_name() {
   std::weak_ptr<Puzzle> self = std::static_pointer_cast<Puzzle>(shared_from_this());
-  ctx_.overlay.overlayAndWait(engine::Lifeline(engine::WeakObject(self)), kNameBlockMs);
+  nameBlock_ = ctx_.overlay.overlayAndWait(engine::Lifeline(engine::WeakObject(self)), kNameBlockMs);
   ctx_.sound_controls->decrease_music();
   engine::TweenParams wait;
   wait.time = kNameDelayMs;
@@ -326,6 +326,9 @@ void Puzzle::react() {
   ctx_.runtime.tweens().to(sol.image, std::move(grow));
 }
 
-void Puzzle::clean() {}
+void Puzzle::clean() {
+  // The screen is going: its touches must not stay blocked over the next one.
+  if (auto block = nameBlock_.lock()) ctx_.overlay.clean(block);
+}
 
 }  // namespace app

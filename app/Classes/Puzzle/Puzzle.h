@@ -34,6 +34,7 @@ namespace app {
 
 class AppContext;
 class Animal;
+class WaitGroup;
 
 struct PuzzleComplete : engine::Event {
   PuzzleComplete() : engine::Event("onPuzzleComplete") {}
@@ -87,7 +88,8 @@ class Puzzle : public engine::Group {
   // Blocks touches for 1.5 s, lowers the music and, half a second later,
   // says the picture's name while the picture plays or pops.
   void say_my_name();
-  // Ends the animated picture, if there is one.
+  // Ends the animated picture, if there is one, and the blocker of a name
+  // still being said.
   virtual void clean();
 
   // For owners and tests.
@@ -144,6 +146,7 @@ class Puzzle : public engine::Group {
   std::shared_ptr<PuzzleEntry> solution_, outline_;
   std::vector<std::shared_ptr<PuzzleEntry>> pieces_;
   std::shared_ptr<Animal> animal_;
+  std::weak_ptr<WaitGroup> nameBlock_;
   int remaining_ = 0;
 };
 
