@@ -5,7 +5,6 @@
 #include "app/common/comp_device.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Image.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/Snapshot.h"
 
 namespace app {
@@ -63,11 +62,10 @@ void PuzzleHard::fitted() {
   // Each silhouette is drawn once, at the resolution the board shows it at,
   // and keeps only its pixels. Without a screen to draw with (tests) the
   // layers stay and are drawn at the first frame that has one.
-  auto* sdl = dynamic_cast<engine::SdlRenderer*>(ctx_.runtime.renderer());
-  if (!sdl) return;
+  engine::Renderer* r = ctx_.runtime.renderer();
+  if (!r || !r->drawsOffscreen()) return;
   for (const auto& p : pieces()) {
-    if (p->color && p->color->render(*sdl, scale() * sdl->contentScale()))
-      p->color->group().clear();
+    if (p->color && p->color->redraw(*r, scale() * r->pixelScale())) p->color->group().clear();
   }
 }
 
