@@ -119,11 +119,11 @@ TEST(Celebration, CleanEndsWhatItStarted) {
   r.rt().step(500);
   r.c.balloons();
   r.rt().step(100);
-  engine::Group* baloons = r.c.baloonGroup();
+  engine::WeakObject baloons = r.c.baloonGroup()->weak_from_this();
   r.c.clean();
   EXPECT_FALSE(r.ctx->backbutton->isLocked());
   EXPECT_EQ(r.ctx->overlay.pending(), 0u);
-  EXPECT_TRUE(baloons->parent() == nullptr);
+  EXPECT_FALSE(engine::alive(baloons));
   r.rt().step(9000);
   EXPECT_EQ(r.ran.size(), 1u) << "the later step never runs";
   r.c.clean();  // twice is harmless
