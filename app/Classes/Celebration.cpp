@@ -1,6 +1,7 @@
 #include "app/Classes/Celebration.h"
 
 #include "app/AppContext.h"
+#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Button.h"
 #include "app/Classes/Util/Overlay.h"
 #include "app/common/comp_backbutton.h"
@@ -10,7 +11,11 @@
 
 namespace app {
 
-Celebration::Celebration(AppContext& ctx, engine::Scope& screen) : ctx_(ctx), screen_(screen) {}
+Celebration::Celebration(AppContext& ctx, engine::Scope& screen) : ctx_(ctx), screen_(screen) {
+  screen.onEnd([this, alive = std::weak_ptr<int>(alive_)] {
+    if (!alive.expired()) clean();
+  });
+}
 
 Celebration::~Celebration() {
   clean();
@@ -38,6 +43,18 @@ size_t Celebration::pendingSteps() const {
   for (const auto& w : waits_)
     if (auto g = w.lock(); g && !g->ended) ++n;
   return n;
+}
+
+void Celebration::mascot(engine::Group& parent, std::function<void()> finished) {
+  if (auto old = mascot_.lock()) old->clean();
+  auto m = AnimalAnimation::construct(ctx_, parent, "puzzle", &screen_);
+  const engine::Lifeline screen = screen_.lifeline();
+  m->addEventListener("onAnimationSeqFinished", [screen, finished](engine::Event&) {
+    if (finished && screen.alive()) finished();
+    return false;
+  });
+  mascot_ = m;
+  m->startPuzzleAnimation();
 }
 
 void Celebration::cheer() {
@@ -99,6 +116,8 @@ std::shared_ptr<Button> Celebration::nextButton(
 
 void Celebration::clean() {
   unlockBack();
+  if (auto m = mascot_.lock()) m->clean();
+  mascot_.reset();
   for (const auto& w : waits_)
     if (auto g = w.lock()) ctx_.overlay.clean(g);
   waits_.clear();

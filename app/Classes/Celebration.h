@@ -6,10 +6,11 @@
 // a cheer and applause play; balloons are released above the blockers and
 // stay touchable; the last step shows the next button and unlocks the key.
 //
-// A screen owns one, made with its scope, and calls clean in its exit: the
-// back key is unlocked if it is still locked, the mascot stops, the waits
-// still pending end with their blockers and the balloons go, so nothing of
-// the finale outlives the screen however it is left.
+// A screen owns one, made with its scope; when the scope ends (right after
+// the screen's exit) the celebration cleans itself: the back key is unlocked
+// if it is still locked, the mascot stops, the waits still pending end with
+// their blockers and the balloons go, so nothing of the finale outlives the
+// screen however it is left.
 //
 //   celebration_ = std::make_unique<Celebration>(ctx, scope());
 //   ... at the finishing move:
@@ -30,6 +31,7 @@
 
 namespace app {
 
+class AnimalAnimation;
 class AppContext;
 class Button;
 class BaloonVolley;
@@ -62,6 +64,10 @@ class Celebration {
   // time run in the order given.
   void steps(std::vector<Step> list);
 
+  // The celebrating mascot (kind "puzzle") in `parent`: it rises, performs
+  // and sinks; `finished` runs when it is out of sight again, if the screen
+  // is still shown.
+  void mascot(engine::Group& parent, std::function<void()> finished);
   // The cheer: one of the language's cheers drawn at random, registered as
   // "cheer" and played before "aplause" as a sequence (channel 7); "aplause"
   // alone when the language has no cheers.
@@ -78,12 +84,14 @@ class Celebration {
                                      const std::function<engine::Vec2(float w, float h)>& topLeft,
                                      std::function<void()> onRelease);
 
-  // Ends everything it started (see above). Safe to call twice.
+  // Ends everything it started (see above); the end of the screen's scope
+  // calls it too. Safe to call twice.
   void clean();
 
   // For owners and tests.
   size_t pendingSteps() const;
   engine::Group* baloonGroup() const { return baloonGroup_.get(); }
+  AnimalAnimation* theMascot() const { return mascot_.lock().get(); }
 
  private:
   AppContext& ctx_;
@@ -92,6 +100,8 @@ class Celebration {
   std::vector<std::weak_ptr<WaitGroup>> waits_;
   std::shared_ptr<BaloonVolley> volley_;
   engine::GroupPtr baloonGroup_;
+  std::weak_ptr<AnimalAnimation> mascot_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace app

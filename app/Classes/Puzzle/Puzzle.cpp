@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/AppContext.h"
+#include "app/Assets/ThemeConfig.h"
+#include "app/Classes/Animal.h"
 #include "app/common/comp_lib_emitter.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/core/Easing.h"
@@ -118,9 +120,21 @@ void Puzzle::makeSolution(PuzzleEntry& e, const LayoutEntry& record) {
   const float w = static_cast<float>(record.w), h = static_cast<float>(record.h);
   // The picture is centred on the group's origin, and the group moved by half
   // its size, so that it covers its box and pops about its centre.
-  auto picture = engine::Image::load(ctx_.platform.resources, entryImage(id(), record.name), w, h);
-  e.image = picture;
-  e.insert(picture);
+  if (ctx_.platform.files.exists(engine::Files::Root::Resources, animationSkeleton(id()))) {
+    // The animated picture, shifted by the theme's offset for it.
+    const PuzzleAnimation a = ctx_.themeConf->animationOf(id());
+    animal_ = Animal::construct(ctx_, id(), w, h, a.s);
+    e.insert(animal_);
+    animal_->prepareAnimation();
+    e.image = animal_;
+    e.x = e.end_x = static_cast<float>(record.x) + a.x;
+    e.y = e.end_y = static_cast<float>(record.y) + a.y;
+  } else {
+    auto picture =
+        engine::Image::load(ctx_.platform.resources, entryImage(id(), record.name), w, h);
+    e.image = picture;
+    e.insert(picture);
+  }
   e.isVisible = false;
   e.x += e.width() / 2;
   e.y += e.height() / 2;
@@ -305,6 +319,10 @@ void Puzzle::react() {
   ctx_.sound_controls->prepare_effect({{"object_name", "Assets/" + std::string(current_teheme) +
                                                            "/sounds/Sounds/" + key + ".mp3"}});
   ctx_.sound_controls->play_effect("object_name");
+  if (animal_) {
+    animal_->playAnimation();  // nothing while it plays
+    return;
+  }
   PuzzleEntry& sol = *solution_;
   if (sol.isShaking || !sol.image) return;
   sol.isShaking = true;
@@ -327,6 +345,7 @@ void Puzzle::react() {
 }
 
 void Puzzle::clean() {
+  if (animal_) animal_->clean();
   // The screen is going: its touches must not stay blocked over the next one.
   if (auto block = nameBlock_.lock()) ctx_.overlay.clean(block);
 }

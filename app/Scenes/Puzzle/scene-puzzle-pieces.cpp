@@ -91,7 +91,9 @@ void ScenePuzzlePieces::exit() {
 void ScenePuzzlePieces::completed() {
   celebration_->lockBack();
   board_->showSolution();
-  celebration_->steps({{kSolutionMs, [this] { celebrate(); }}});
+  celebration_->steps({{kSolutionMs, [this] {
+                          celebration_->mascot(view(), [this] { celebrate(); });
+                        }}});
 }
 
 void ScenePuzzlePieces::celebrate() {
