@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
+#include "app/Classes/Animal.h"
 #include "app/Classes/Text.h"
 #include "app/Classes/Util/Overlay.h"
 #include "app/common/comp_device.h"
@@ -222,6 +224,48 @@ TEST(PuzzleBoard, SayMyNameBlocksSpeaksAndPopsThePictureOnce) {
   b->say_my_name();
   b->clean();
   EXPECT_EQ(r.ctx->overlay.pending(), waits);
+}
+
+TEST(PuzzleBoard, AnAnimatedPictureStandsInForTheStillOneWhereThereIsOne) {
+  puzzletest::BrokenTheme theme;
+  std::filesystem::remove(theme.puzzle("15") / "Animation" / "15.json");  // the folder stays
+  apptest::TestPlatform tp(1280, 720, 7, theme.root().string());
+  auto ctx = tp.makeContext();
+  ctx->sound_controls->construct();
+  struct Case {
+    const char* id;
+    bool animated;
+    float dx, dy;  // the theme's offset of the picture
+  };
+  for (const Case& c : {Case{"05", true, 0, -10}, Case{"10", true, -6, -6}, Case{"15", false, 0, 0},
+                        Case{"01", false, 0, 0}}) {
+    auto b = Puzzle::construct(*ctx, c.id);
+    ASSERT_TRUE(b) << c.id;
+    tp.runtime.stage().insert(b);
+    EXPECT_EQ(b->animatedSolution() != nullptr, c.animated) << c.id;
+    const LayoutEntry& rec = b->layout().solution();
+    EXPECT_FLOAT_EQ(b->solution().end_x, rec.x + c.dx) << c.id;
+    EXPECT_FLOAT_EQ(b->solution().end_y, rec.y + c.dy) << c.id;
+    if (!c.animated) {
+      EXPECT_TRUE(std::dynamic_pointer_cast<engine::Image>(b->solution().image)) << c.id;
+      continue;
+    }
+    Animal& animal = *b->animatedSolution();
+    EXPECT_EQ(b->solution().image.get(), &animal);
+    EXPECT_EQ(animal.parent(), &b->solution());
+    tp.runtime.step(2000);
+    b->showSolution();
+    b->say_my_name();
+    tp.runtime.step(Puzzle::kNameDelayMs + 20);
+    EXPECT_TRUE(animal.isAnimationActive()) << "the picture plays as its name is said";
+    EXPECT_FLOAT_EQ(animal.xScale, 1) << "it plays instead of popping";
+    b->say_my_name();
+    tp.runtime.step(Puzzle::kNameDelayMs + 20);
+    EXPECT_TRUE(animal.isAnimationActive());
+    b->clean();
+    EXPECT_FALSE(animal.isAnimationActive()) << "clean ends it";
+    b->removeSelf();
+  }
 }
 
 TEST(PuzzleHardBoard, PiecesAreSilhouettesOfOneColourAtTwiceTheirImagesOwnSize) {

@@ -304,7 +304,8 @@ void Puzzle::showSolution() {
 
 void Puzzle::say_my_name() {
   std::weak_ptr<Puzzle> self = std::static_pointer_cast<Puzzle>(shared_from_this());
-  nameBlock_ = ctx_.overlay.overlayAndWait(engine::Lifeline(engine::WeakObject(self)), kNameBlockMs);
+  nameBlock_ =
+      ctx_.overlay.overlayAndWait(engine::Lifeline(engine::WeakObject(self)), kNameBlockMs);
   ctx_.sound_controls->decrease_music();
   engine::TweenParams wait;
   wait.time = kNameDelayMs;

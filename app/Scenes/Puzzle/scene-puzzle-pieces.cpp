@@ -91,9 +91,8 @@ void ScenePuzzlePieces::exit() {
 void ScenePuzzlePieces::completed() {
   celebration_->lockBack();
   board_->showSolution();
-  celebration_->steps({{kSolutionMs, [this] {
-                          celebration_->mascot(view(), [this] { celebrate(); });
-                        }}});
+  celebration_->steps(
+      {{kSolutionMs, [this] { celebration_->mascot(view(), [this] { celebrate(); }); }}});
 }
 
 void ScenePuzzlePieces::celebrate() {
