@@ -6,6 +6,7 @@
 #include "app/Classes/Ads.h"
 #include "app/Classes/Background.h"
 #include "app/Classes/Button.h"
+#include "app/Classes/Celebration.h"
 #include "app/Classes/Memory/Memory.h"
 #include "app/Classes/Util/Director.h"
 #include "app/common/comp_backbutton.h"
@@ -23,6 +24,9 @@ const std::array<MemoryLevel, MemoryScene::kLevels> kLevelTable = {{
 constexpr float kBackLeft = 10, kBackTop = 10;
 }  // namespace
 
+MemoryScene::MemoryScene(AppContext& context) : AppScene(context) {}
+MemoryScene::~MemoryScene() = default;
+
 int MemoryScene::levelOf(std::optional<int> level) {
   return std::min(level.value_or(1), kLevels);
 }
@@ -37,6 +41,8 @@ float MemoryScene::fitScale(float gridWidth, float gridHeight, float W, float H)
 
 void MemoryScene::create(const SceneParams& params) {
   level_ = levelOf(params.level);
+  next_.reset();
+  celebration_ = std::make_unique<Celebration>(ctx, scope());
   engine::Group& v = view();
   v.insert(Background::construct(ctx));
 
@@ -72,9 +78,30 @@ void MemoryScene::enter(const SceneParams&) {
 
 void MemoryScene::exit() {
   ctx.runtime.tweens().cancelAll();
+  // However the screen is left, nothing of the finale outlives it: the back
+  // key is unlocked, the waits and the balloons end.
+  if (celebration_) celebration_->clean();
 }
 
-void MemoryScene::finished() {}
+void MemoryScene::finished() {
+  Celebration& c = *celebration_;
+  c.lockBack();
+  c.steps({{kCheerMs, [&c] { c.cheer(); }},
+           {kBaloonsMs, [&c] { c.balloons(); }},
+           {kNextMs, [&c] { c.unlockBack(); }},
+           {kNextMs, [this] { showNext(); }}});
+}
+
+void MemoryScene::showNext() {
+  const engine::Display& d = ctx.runtime.display();
+  const float W = d.actualContentWidth, H = d.actualContentHeight;
+  next_ = celebration_->nextButton(
+      view(),
+      [W, H](float, float) {
+        return engine::Vec2{W - kNextFromRight, (H - kNextLift) / 2};
+      },
+      [this] { goNext(); });
+}
 
 void MemoryScene::goNext() {
   SceneParams p;

@@ -13,6 +13,7 @@
 namespace app {
 
 class Button;
+class Celebration;
 class Memory;
 
 // One level: the board's columns and rows, whether boxes swap after each
@@ -29,7 +30,12 @@ class MemoryScene : public AppScene {
   static constexpr int kLevels = 5;
   static constexpr float kHeightShare = 0.7f, kWidthShare = 0.9f;
 
-  using AppScene::AppScene;
+  // The finale, counted from the finishing match.
+  static constexpr double kCheerMs = 2000, kBaloonsMs = 3000, kNextMs = 9000;
+  static constexpr float kNextFromRight = 70, kNextLift = 30;
+
+  explicit MemoryScene(AppContext& context);
+  ~MemoryScene() override;
 
   // The level played for a `level` parameter (1 when absent, at most 5).
   static int levelOf(std::optional<int> level);
@@ -42,6 +48,7 @@ class MemoryScene : public AppScene {
   Memory* board() const { return board_.get(); }
   Button* backButton() const { return back_.get(); }
   Button* nextButton() const { return next_.get(); }
+  Celebration& celebration() const { return *celebration_; }
 
  protected:
   void create(const SceneParams& params) override;
@@ -57,6 +64,7 @@ class MemoryScene : public AppScene {
   int level_ = 1;
   std::shared_ptr<Memory> board_;
   std::shared_ptr<Button> back_, next_;
+  std::unique_ptr<Celebration> celebration_;
 };
 
 }  // namespace app

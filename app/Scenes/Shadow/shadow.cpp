@@ -6,12 +6,13 @@
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
 #include "app/Classes/Button.h"
+#include "app/Classes/Celebration.h"
 #include "app/Classes/Shadow/Slide.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/Shuffle.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_lib_emitter.h"
 #include "app/common/comp_sound-control.h"
-#include "app/Classes/Util/Shuffle.h"
 #include "app/config.h"
 
 namespace app {
@@ -36,6 +37,9 @@ void tweenTo(engine::Tweens& tweens, const engine::ObjectPtr& o,
 }
 }  // namespace
 
+ShadowScene::ShadowScene(AppContext& context) : AppScene(context) {}
+ShadowScene::~ShadowScene() = default;
+
 float ShadowScene::waitingScale(float w, float h) {
   // Only one side is tested: a figure scaled by its width may stay taller.
   if (w > kFigureLimit) return kFigureLimit / w;
@@ -50,6 +54,7 @@ void ShadowScene::create(const SceneParams& params) {
   figure_.reset();
   panel_.reset();
   next_.reset();
+  celebration_ = std::make_unique<Celebration>(ctx, scope());
 
   slide_ = Slide::construct(ctx, slideKey_);
   slide_->fixSize();
@@ -92,6 +97,9 @@ void ShadowScene::enter(const SceneParams&) {
 
 void ShadowScene::exit() {
   ctx.runtime.tweens().cancelAll();
+  // However the screen is left, nothing of the finale outlives it: the back
+  // key is unlocked, the mascot stops, the waits and the balloons end.
+  if (celebration_) celebration_->clean();
 }
 
 void ShadowScene::bringIn() {
@@ -245,6 +253,8 @@ void ShadowScene::snap(const std::shared_ptr<ShadowFigure>& f, const engine::Tou
   ++current_;
 
   const bool last = current_ >= order_.size();
+  // The finishing move: the back key stays locked until the next button shows.
+  if (last) celebration_->lockBack();
   // A second later the placed figure pulses; when the pulse ends the next
   // silhouette shows (or the celebration starts).
   std::weak_ptr<ShadowFigure> weak = f;
@@ -267,7 +277,30 @@ void ShadowScene::snap(const std::shared_ptr<ShadowFigure>& f, const engine::Tou
   if (!last) scope().timer(kNextFigureMs, [this] { bringIn(); });
 }
 
-void ShadowScene::finished() {}
+void ShadowScene::finished() {
+  celebration_->mascot(view(), [this] { cheerUp(); });
+}
+
+void ShadowScene::cheerUp() {
+  // From the moment the mascot has gone, each step under its own blocker.
+  Celebration& c = *celebration_;
+  c.steps(
+      {{kCheerMs, [&c] { c.cheer(); }}, {kBaloonsMs, [&c] { c.balloons(); }}, {kNextMs, [this, &c] {
+                                                                                 c.unlockBack();
+                                                                                 showNext();
+                                                                               }}});
+}
+
+void ShadowScene::showNext() {
+  const engine::Display& d = ctx.runtime.display();
+  const float W = d.actualContentWidth, H = d.actualContentHeight;
+  next_ = celebration_->nextButton(
+      view(),
+      [W, H](float, float) {
+        return engine::Vec2{W - kNextFromRight, (H - kNextLift) / 2};
+      },
+      [this] { goNext(); });
+}
 
 void ShadowScene::goNext() {
   const int count = static_cast<int>(ctx.themeConf->shadow_slides.size());

@@ -17,6 +17,7 @@
 namespace app {
 
 class Button;
+class Celebration;
 class Slide;
 
 // The figure being played: its image, where it belongs and where it waits.
@@ -45,7 +46,11 @@ class ShadowScene : public AppScene {
   static constexpr double kPulseAfterMs = 1000, kPulseMs = 300, kNextFigureMs = 1200;
   static constexpr float kPulseScale = 1.2f;
 
-  using AppScene::AppScene;
+  static constexpr double kCheerMs = 400, kBaloonsMs = 1400, kNextMs = 6900;
+  static constexpr float kNextFromRight = 70, kNextLift = 30;
+
+  explicit ShadowScene(AppContext& context);
+  ~ShadowScene() override;
 
   // The scale a figure of w x h waits at on the panel.
   static float waitingScale(float w, float h);
@@ -58,6 +63,7 @@ class ShadowScene : public AppScene {
   engine::Image* panel() const { return panel_.get(); }
   Button* backButton() const { return back_.get(); }
   Button* nextButton() const { return next_.get(); }
+  Celebration& celebration() const { return *celebration_; }
 
  protected:
   void create(const SceneParams& params) override;
@@ -71,6 +77,8 @@ class ShadowScene : public AppScene {
   void snap(const std::shared_ptr<ShadowFigure>& f, const engine::TouchEvent& e);
   void slidePanel(float x, float y, double ms);
   void finished();
+  void cheerUp();
+  void showNext();
   void goNext();
   void goBack();
 
@@ -84,6 +92,7 @@ class ShadowScene : public AppScene {
   float panelX_ = 0, panelY_ = 0, panelOutX_ = 0, panelOutY_ = 0;
   std::shared_ptr<ShadowFigure> figure_;
   std::shared_ptr<Button> back_, next_;
+  std::unique_ptr<Celebration> celebration_;
 };
 
 }  // namespace app
