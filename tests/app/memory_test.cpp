@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "activity_fixture.h"
 #include "app/Classes/Button.h"
+#include "app/Classes/Celebration.h"
 #include "app/Classes/Memory/Memory.h"
 #include "app/Scenes/Memory/memory.h"
 #include "app/common/comp_backbutton.h"
+#include "app/common/comp_sound-control.h"
 
 using namespace app;
 
@@ -18,6 +22,20 @@ struct Game : activitytest::Activity {
     p.level = level;
     open(scene::memory::memory, p);
   }
+  // Matches every pair in play, the last one just now.
+  void solve() {
+    std::map<std::string, std::vector<const MemoryBox*>> pairs;
+    for (const auto& b : memory().board()->boxes())
+      if (b->isVisible) pairs[b->data].push_back(b.get());
+    bool first = true;
+    for (const auto& [picture, boxes] : pairs) {
+      if (!first) run(1600);
+      first = false;
+      tap(centre(*boxes[0]->thumbnail()));
+      tap(centre(*boxes[1]->thumbnail()));
+    }
+  }
+  static void inSimulator(apptest::TestPlatform& tp) { tp.native.environmentAnswer = "simulator"; }
 };
 
 }  // namespace
@@ -104,4 +122,86 @@ TEST(MemoryScene, BothBacksLeadHome) {
     EXPECT_EQ(f.current(), scene::landing);
     EXPECT_EQ(f.waits(), 0u);
   }
+}
+
+TEST(MemoryScene, TheCelebrationRunsItsStepsOnTheClock) {
+  Game f(Game::inSimulator);
+  f.openLevel(2);
+  f.solve();
+  const double t0 = f.rt().now();
+  MemoryScene& s = f.memory();
+  EXPECT_TRUE(f.ctx->backbutton->isLocked()) << "locked at the finishing match";
+  auto at = [&](double ms) { f.run(t0 + ms - f.rt().now()); };
+  at(1990);
+  EXPECT_EQ(f.plays("/cheer/"), 0);
+  at(2010);
+  EXPECT_EQ(f.plays("/cheer/"), 1);
+  EXPECT_NE(f.tp.sound->channel(SoundControl::kSequenceChannel).file.find("/cheer/"),
+            std::string::npos);
+  at(2990);
+  EXPECT_FALSE(s.celebration().baloonGroup());
+  at(3010);
+  ASSERT_TRUE(s.celebration().baloonGroup());
+  const auto& stage = f.rt().stage().children();
+  EXPECT_EQ(stage.back().get(), s.celebration().baloonGroup()) << "above every blocker";
+  // Touches are shut out, the key is locked, until the next button shows.
+  f.tap(activitytest::Activity::centre(*s.backButton()->off));
+  f.backKey();
+  at(8990);
+  EXPECT_EQ(f.current(), scene::memory::memory);
+  EXPECT_FALSE(s.nextButton());
+  EXPECT_TRUE(f.ctx->backbutton->isLocked());
+  at(9010);
+  ASSERT_TRUE(s.nextButton());
+  EXPECT_FALSE(f.ctx->backbutton->isLocked());
+  EXPECT_EQ(f.waits(), 0u);
+  f.run(1200);
+  const engine::Bounds next = s.nextButton()->contentBounds();
+  const float W = f.rt().display().actualContentWidth, H = f.rt().display().actualContentHeight;
+  EXPECT_NEAR(next.xMin, W - 70, 0.5);
+  EXPECT_NEAR(next.yMin, (H - 30) / 2, 0.5);
+}
+
+TEST(MemoryScene, TheNextButtonOpensTheFollowingLevel) {
+  struct Case {
+    int from, to;
+    size_t boxes;  // in play on the next board
+    bool shuffle;
+  };
+  for (const Case& c : {Case{2, 3, 8, false}, Case{4, 5, 12, true}, Case{5, 5, 12, true}}) {
+    Game f(Game::inSimulator);
+    f.openLevel(c.from);
+    f.solve();
+    f.run(9000 + 1200);
+    ASSERT_TRUE(f.memory().nextButton());
+    f.tap(activitytest::Activity::centre(*f.memory().nextButton()->off));
+    f.run(1500);
+    ASSERT_EQ(f.current(), scene::memory::memory);
+    EXPECT_EQ(f.memory().level(), c.to) << "from level " << c.from;
+    size_t shown = 0;
+    for (const auto& b : f.memory().board()->boxes()) shown += b->isVisible;
+    EXPECT_EQ(shown, c.boxes);
+    EXPECT_EQ(MemoryScene::levelTable(f.memory().level()).shuffle, c.shuffle);
+  }
+}
+
+// The fault decided: leaving in the middle of the celebration (a resume or an
+// advertisement can still change the screen) leaves no lock, no blocker and
+// no balloon, and no step acts later.
+TEST(MemoryScene, LeavingMidCelebrationUnlocksTheKeysAndEndsTheWaits) {
+  Game f;
+  f.openLevel(1);
+  f.solve();
+  f.run(3500);
+  EXPECT_TRUE(f.ctx->backbutton->isLocked());
+  ASSERT_TRUE(f.memory().celebration().baloonGroup());
+  f.ctx->director->jumpToScene(scene::landing);
+  f.run(engine::Runtime::kFrameMs);
+  EXPECT_FALSE(f.ctx->backbutton->isLocked());
+  EXPECT_EQ(f.waits(), 0u);
+  for (const auto& o : f.rt().stage().children()) EXPECT_NE(o->name, "baloons");
+  f.run(10000);
+  EXPECT_EQ(f.current(), scene::landing);
+  f.backKey();
+  EXPECT_EQ(f.tp.native.quits, 1);
 }

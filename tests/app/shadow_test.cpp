@@ -6,12 +6,15 @@
 
 #include "activity_fixture.h"
 #include "app/Assets/ThemeConfig.h"
+#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Button.h"
+#include "app/Classes/Celebration.h"
 #include "app/Classes/Shadow/Slide.h"
 #include "app/Classes/Slider.h"
 #include "app/Scenes/Shadow/main-menu.h"
 #include "app/Scenes/Shadow/shadow.h"
 #include "app/common/comp_backbutton.h"
+#include "app/common/comp_sound-control.h"
 
 using namespace app;
 
@@ -44,6 +47,28 @@ struct Play : activitytest::Activity {
   void untilFigureShows() { run(2700); }
   void place() { drag(figureAt(), fingerFor({0, 0})); }
   float alphaOf(const std::string& key) { return shadow().slide()->target(key)->alpha; }
+  // Places every figure of the slide, each as soon as it shows.
+  void placeAll() {
+    untilFigureShows();
+    for (size_t k = 0; k < shadow().order().size(); ++k) {
+      if (k > 0) run(2700);
+      place();
+    }
+  }
+  // Runs until the mascot has risen, performed and gone again.
+  void untilMascotHasGone() {
+    for (int i = 0; i < 400 && !shadow().celebration().theMascot(); ++i) run(50);
+    AnimalAnimation* mascot = shadow().celebration().theMascot();
+    ASSERT_TRUE(mascot);
+    bool gone = false;
+    mascot->addEventListener("onAnimationSeqFinished", [&gone](engine::Event&) {
+      gone = true;
+      return false;
+    });
+    for (int i = 0; i < 2000 && !gone; ++i) run(engine::Runtime::kFrameMs);
+    ASSERT_TRUE(gone);
+  }
+  static void inSimulator(apptest::TestPlatform& tp) { tp.native.environmentAnswer = "simulator"; }
 };
 
 }  // namespace
@@ -231,4 +256,108 @@ TEST(ShadowScene, BothBacksReturnToTheChooserOnThisSlidesPage) {
     EXPECT_EQ(f.waits(), 0u);
     EXPECT_FALSE(f.ctx->backbutton->isLocked());
   }
+}
+
+TEST(ShadowScene, TheCelebrationRunsItsStepsOnTheClockAndLeadsOnToTheFirstSlide) {
+  Play f(Play::inSimulator);
+  f.openSlide(8);
+  f.placeAll();
+  const double snap = f.rt().now();
+  ShadowScene& s = f.shadow();
+  EXPECT_TRUE(f.ctx->backbutton->isLocked()) << "locked at the finishing move";
+  f.backKey();
+  EXPECT_EQ(f.current(), scene::shadow::shadow);
+  f.run(snap + 1550 - f.rt().now());
+  EXPECT_FALSE(s.celebration().theMascot()) << "not during the last figure's pulse";
+  f.run(100);
+  ASSERT_TRUE(s.celebration().theMascot()) << "the mascot when the pulse has ended";
+  EXPECT_EQ(s.celebration().theMascot()->parent(), &s.view());
+
+  f.untilMascotHasGone();
+  const double t = f.rt().now();
+  auto at = [&](double ms) { f.run(t + ms - f.rt().now()); };
+  at(390);
+  EXPECT_EQ(f.plays("/cheer/"), 0);
+  at(410);
+  EXPECT_EQ(f.plays("/cheer/"), 1) << "the cheer, before its applause";
+  EXPECT_EQ(
+      f.tp.sound->channel(SoundControl::kSequenceChannel).file.find("/cheer/") != std::string::npos,
+      true);
+  at(1390);
+  EXPECT_FALSE(s.celebration().baloonGroup());
+  at(1410);
+  engine::Group* baloons = s.celebration().baloonGroup();
+  ASSERT_TRUE(baloons);
+  f.run(300);
+  EXPECT_EQ(baloons->numChildren(), 20u);
+  const auto& stage = f.rt().stage().children();
+  size_t baloonsAt = 0, lastWait = 0;
+  for (size_t i = 0; i < stage.size(); ++i) {
+    if (stage[i].get() == baloons) baloonsAt = i;
+    if (dynamic_cast<WaitGroup*>(stage[i].get())) lastWait = i;
+  }
+  EXPECT_GT(baloonsAt, lastWait) << "above the blockers, so they can be popped";
+  // Everything else is shut out until the next button shows.
+  f.tap(activitytest::Activity::centre(*s.backButton()->off));
+  at(6890);
+  EXPECT_EQ(f.current(), scene::shadow::shadow);
+  EXPECT_FALSE(s.nextButton());
+  EXPECT_TRUE(f.ctx->backbutton->isLocked());
+  at(6910);
+  ASSERT_TRUE(s.nextButton());
+  EXPECT_FALSE(f.ctx->backbutton->isLocked());
+  EXPECT_EQ(f.plays("bubble-pop"), 4) << "three figures and the next button";
+  f.run(1200);
+  const engine::Bounds next = s.nextButton()->contentBounds();
+  const float W = f.rt().display().actualContentWidth, H = f.rt().display().actualContentHeight;
+  EXPECT_NEAR(next.xMin, W - 70, 0.5);
+  EXPECT_NEAR(next.yMin, (H - 30) / 2, 0.5);
+  f.tap(activitytest::Activity::centre(*s.nextButton()->off));
+  f.run(1500);
+  ASSERT_EQ(f.current(), scene::shadow::shadow);
+  EXPECT_EQ(f.shadow().slideNumber(), 1) << "after the last slide, the first";
+}
+
+// The back button answers while the mascot performs: the screen goes, and
+// so do the mascot's per-frame work and the lock.
+TEST(ShadowScene, LeavingWhileTheMascotPerformsEndsIt) {
+  Play f(Play::inSimulator);
+  f.openSlide(4);
+  f.placeAll();
+  f.run(3000);
+  ASSERT_TRUE(f.shadow().celebration().theMascot());
+  const auto mascot = std::static_pointer_cast<AnimalAnimation>(
+      f.shadow().celebration().theMascot()->shared_from_this());
+  ASSERT_TRUE(mascot->isAnimationActive());
+  f.tap(activitytest::Activity::centre(*f.shadow().backButton()->off));
+  f.run(600);
+  EXPECT_EQ(f.current(), scene::shadow::main_menu);
+  EXPECT_FALSE(f.ctx->backbutton->isLocked());
+  EXPECT_FALSE(mascot->isAnimationActive()) << "its per-frame step has gone";
+  f.run(12000);
+  EXPECT_EQ(f.plays("/cheer/"), 0) << "no step of the celebration runs";
+  EXPECT_EQ(f.waits(), 0u);
+}
+
+// The fault decided: leaving in the middle of the celebration (a resume or an
+// advertisement can still change the screen) leaves no lock, no blocker and
+// no balloon.
+TEST(ShadowScene, LeavingMidCelebrationUnlocksTheKeysAndEndsTheWaits) {
+  Play f;
+  f.openSlide(6);
+  f.placeAll();
+  f.untilMascotHasGone();
+  f.run(2000);
+  EXPECT_TRUE(f.ctx->backbutton->isLocked());
+  EXPECT_GT(f.waits(), 0u);
+  ASSERT_TRUE(f.shadow().celebration().baloonGroup());
+  f.ctx->director->jumpToScene(scene::landing);
+  f.run(engine::Runtime::kFrameMs);
+  EXPECT_FALSE(f.ctx->backbutton->isLocked());
+  EXPECT_EQ(f.waits(), 0u) << "no blocker is left over the home screen";
+  for (const auto& o : f.rt().stage().children()) EXPECT_NE(o->name, "baloons");
+  f.run(10000);
+  EXPECT_EQ(f.current(), scene::landing) << "nothing of the celebration acts later";
+  f.backKey();
+  EXPECT_EQ(f.tp.native.quits, 1) << "the home screen's back key quits again";
 }
