@@ -45,6 +45,19 @@ std::shared_ptr<Button> Button::constructFromSheet(AppContext& ctx, const Button
   return b;
 }
 
+std::shared_ptr<Button> Button::constructBack(AppContext& ctx, engine::Group& parent,
+                                              std::function<void()> onRelease) {
+  ButtonOptions o;
+  o.off = o.on = "button-back";
+  o.parent = &parent;
+  o.sc = 1;
+  auto b = constructFromSheet(ctx, o);
+  b->x = kBackLeft;
+  b->y = kBackTop;
+  b->onRelease(std::move(onRelease));
+  return b;
+}
+
 void Button::listen(bool latch, bool ignoreSound) {
   addEventListener("touch", [this, latch, ignoreSound](engine::Event& ev) -> bool {
     auto* te = ev.as<engine::TouchEvent>();

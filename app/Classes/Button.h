@@ -46,6 +46,11 @@ class Button : public engine::Group {
   explicit Button(AppContext& ctx) : ctx_(ctx) {}
 
   static std::shared_ptr<Button> constructFromSheet(AppContext& ctx, const ButtonOptions& options);
+  // The play screens' back button: "button-back" (sc 1) in `parent` with its
+  // top-left at (10, 10); a release calls `onRelease`.
+  static constexpr float kBackLeft = 10, kBackTop = 10;
+  static std::shared_ptr<Button> constructBack(AppContext& ctx, engine::Group& parent,
+                                               std::function<void()> onRelease);
   // An image at w x h, its top-left at the origin, in `parent`; no touch
   // handling. Nothing (with a console line) without a parent.
   static std::shared_ptr<Button> construct(AppContext& ctx, const ImageButtonOptions& options);

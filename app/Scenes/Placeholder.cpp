@@ -64,14 +64,7 @@ void Placeholder::create(const SceneParams&) {
   title_->y = ctx.runtime.display().actualContentHeight / 2;
 
   if (game) {
-    ButtonOptions o;
-    o.off = o.on = "button-back";
-    o.parent = &v;
-    o.sc = 1;
-    auto back = Button::constructFromSheet(ctx, o);
-    back->x = 10;
-    back->y = 10;
-    back->onRelease([this] { goHome(); });
+    Button::constructBack(ctx, v, [this] { goHome(); });
     ctx.ads->loadInterstitial();
   } else {
     BackButtonOptions home;

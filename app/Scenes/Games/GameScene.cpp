@@ -42,14 +42,7 @@ void GameScene::create(const SceneParams&) {
   }
   game_->show();
 
-  ButtonOptions o;
-  o.off = o.on = "button-back";
-  o.parent = &view();
-  o.sc = 1;
-  back_ = Button::constructFromSheet(ctx, o);
-  back_->x = kBackX;
-  back_->y = kBackY;
-  back_->onRelease([this] {
+  back_ = Button::constructBack(ctx, view(), [this] {
     if (row_.backButtonGoesHome)
       homeRoute();
     else

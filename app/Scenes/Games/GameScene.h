@@ -46,8 +46,6 @@ const std::map<std::string, GameRow>& gameRows();
 
 class GameScene : public AppScene {
  public:
-  static constexpr float kBackX = 10, kBackY = 10;
-
   GameScene(AppContext& ctx, GameRow row) : AppScene(ctx), row_(std::move(row)) {}
 
   void openPauseDialog();

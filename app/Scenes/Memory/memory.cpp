@@ -21,7 +21,6 @@ const std::array<MemoryLevel, MemoryScene::kLevels> kLevelTable = {{
     {4, 3, false, 10},
     {4, 3, true, std::nullopt},
 }};
-constexpr float kBackLeft = 10, kBackTop = 10;
 }  // namespace
 
 MemoryScene::MemoryScene(AppContext& context) : AppScene(context) {}
@@ -57,14 +56,7 @@ void MemoryScene::create(const SceneParams& params) {
   board_->x = (W - board_->gridWidth() * s) / 2;
   board_->y = (H - board_->gridHeight() * s) / 2;
 
-  ButtonOptions o;
-  o.off = o.on = "button-back";
-  o.parent = &v;
-  o.sc = 1;
-  back_ = Button::constructFromSheet(ctx, o);
-  back_->x = kBackLeft;
-  back_->y = kBackTop;
-  back_->onRelease([this] { goBack(); });
+  back_ = Button::constructBack(ctx, v, [this] { goBack(); });
 }
 
 void MemoryScene::enter(const SceneParams&) {

@@ -55,14 +55,7 @@ void ScenePuzzlePieces::create(const SceneParams& params) {
                                [this](PuzzleComplete&) { completed(); });
   }
 
-  ButtonOptions o;
-  o.off = o.on = "button-back";
-  o.sc = 1;
-  o.parent = &v;
-  back_ = Button::constructFromSheet(ctx, o);
-  back_->x = 10;
-  back_->y = 10;
-  back_->onRelease([this] { goBack(); });
+  back_ = Button::constructBack(ctx, v, [this] { goBack(); });
 
   ctx.platform.native.hideSystemBars();
 }

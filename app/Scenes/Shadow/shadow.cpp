@@ -19,7 +19,6 @@ namespace app {
 
 namespace {
 constexpr const char* kPanelImage = "Assets/Interface/shadow-panel.png";
-constexpr float kBackLeft = 10, kBackTop = 10;
 // The figure waits a little towards the middle of the screen and up from the
 // panel's centre.
 constexpr float kFigureInward = 20, kFigureUp = 10;
@@ -73,14 +72,7 @@ void ShadowScene::create(const SceneParams& params) {
     slide_->showTarget(order_[current_]);
   }
 
-  ButtonOptions o;
-  o.off = o.on = "button-back";
-  o.parent = &view();
-  o.sc = 1;
-  back_ = Button::constructFromSheet(ctx, o);
-  back_->x = kBackLeft;
-  back_->y = kBackTop;
-  back_->onRelease([this] { goBack(); });
+  back_ = Button::constructBack(ctx, view(), [this] { goBack(); });
 }
 
 void ShadowScene::enter(const SceneParams&) {
