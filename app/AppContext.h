@@ -57,7 +57,6 @@ class AppContext {
   Platform& platform;
   engine::Runtime& runtime;
   engine::Preferences& preference;
-  engine::SceneManager scenes;
   engine::PhysicsWorld physics;
 
   // The content configuration.
@@ -94,6 +93,11 @@ class AppContext {
 
   // What modules keep between visits.
   ModuleMemory modules{*this};
+
+  // The screens. Declared after the services and the modules' memory they
+  // use, so that they end first: a screen still showing when the context
+  // ends (a celebration's lock, its waits) finds all of them as it goes.
+  engine::SceneManager scenes;
 
   // What `main` keeps for the whole run (its listeners); declared last, so it ends first.
   std::unique_ptr<engine::Scope> startupScope;

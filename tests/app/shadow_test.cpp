@@ -361,3 +361,23 @@ TEST(ShadowScene, LeavingMidCelebrationUnlocksTheKeysAndEndsTheWaits) {
   f.backKey();
   EXPECT_EQ(f.tp.native.quits, 1) << "the home screen's back key quits again";
 }
+
+// The app may end at any moment, here with the mascot performing and the back
+// key locked: the screen is taken down before the services it unlocks, and
+// nothing of it runs on the clock afterwards.
+TEST(ShadowScene, TheAppCanEndInTheMiddleOfTheCelebration) {
+  for (int ms : {3000, 9000}) {
+    Play f;
+    f.openSlide(1);
+    f.placeAll();
+    f.run(ms);
+    ASSERT_TRUE(f.ctx->backbutton->isLocked()) << ms;
+    ASSERT_TRUE(f.shadow().celebration().theMascot());
+    EXPECT_EQ(f.shadow().celebration().baloonGroup() != nullptr, ms == 9000) << ms;
+    f.ctx.reset();
+    f.run(12000);
+    const auto& left = f.rt().stage().children();
+    EXPECT_TRUE(
+        std::none_of(left.begin(), left.end(), [](const auto& o) { return o->name == "baloons"; }));
+  }
+}
