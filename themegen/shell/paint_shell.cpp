@@ -146,12 +146,13 @@ void paint_pointing(cairo_t* cr, const ImageSpec&) {
   cairo_fill(cr);
 }
 
+// The round tray a figure waits on beside the slide.
 void paint_shadow_panel(cairo_t* cr, const ImageSpec& im) {
-  const double s = im.width;
-  rounded_rect(cr, 6, 8, s - 12, s - 12, 36);
+  const double r = im.width / 2.0 - 6;
+  ellipse(cr, im.width / 2.0, im.width / 2.0 + 2, r, r);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
   cairo_fill(cr);
-  rounded_rect(cr, 6, 4, s - 12, s - 12, 36);
+  ellipse(cr, im.width / 2.0, im.width / 2.0 - 2, r, r);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
   cairo_fill_preserve(cr);
   set(cr, hex(0x2f9be8));
