@@ -114,6 +114,18 @@ std::shared_ptr<Button> Celebration::nextButton(
   return next;
 }
 
+std::shared_ptr<Button> Celebration::nextButtonBeside(engine::Group& parent,
+                                                      std::function<void()> onRelease) {
+  const engine::Display& d = ctx_.runtime.display();
+  const float W = d.actualContentWidth, H = d.actualContentHeight;
+  return nextButton(
+      parent,
+      [W, H](float, float) {
+        return engine::Vec2{W - kBesideFromRight, (H - kBesideLift) / 2};
+      },
+      std::move(onRelease));
+}
+
 void Celebration::clean() {
   unlockBack();
   if (auto m = mascot_.lock()) m->clean();

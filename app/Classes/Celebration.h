@@ -42,6 +42,7 @@ class Celebration {
   static constexpr int kBaloons = 20;
   static constexpr double kBaloonLife = 5000;
   static constexpr double kNextFadeMs = 500, kNextGrowMs = 1000;
+  static constexpr float kBesideFromRight = 70, kBesideLift = 30;
 
   struct Step {
     double ms;  // after the moment the steps are started
@@ -83,6 +84,10 @@ class Celebration {
   std::shared_ptr<Button> nextButton(engine::Group& parent,
                                      const std::function<engine::Vec2(float w, float h)>& topLeft,
                                      std::function<void()> onRelease);
+  // The same, beside the middle of the right edge: its top-left corner
+  // 70 units in from the screen's right edge and at half of (H - 30), as
+  // the shadow and memory screens place it.
+  std::shared_ptr<Button> nextButtonBeside(engine::Group& parent, std::function<void()> onRelease);
 
   // Ends everything it started (see above); the end of the screen's scope
   // calls it too. Safe to call twice.

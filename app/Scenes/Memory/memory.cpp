@@ -85,14 +85,7 @@ void MemoryScene::finished() {
 }
 
 void MemoryScene::showNext() {
-  const engine::Display& d = ctx.runtime.display();
-  const float W = d.actualContentWidth, H = d.actualContentHeight;
-  next_ = celebration_->nextButton(
-      view(),
-      [W, H](float, float) {
-        return engine::Vec2{W - kNextFromRight, (H - kNextLift) / 2};
-      },
-      [this] { goNext(); });
+  next_ = celebration_->nextButtonBeside(view(), [this] { goNext(); });
 }
 
 void MemoryScene::goNext() {

@@ -32,7 +32,6 @@ class MemoryScene : public AppScene {
 
   // The finale, counted from the finishing match.
   static constexpr double kCheerMs = 2000, kBaloonsMs = 3000, kNextMs = 9000;
-  static constexpr float kNextFromRight = 70, kNextLift = 30;
 
   explicit MemoryScene(AppContext& context);
   ~MemoryScene() override;

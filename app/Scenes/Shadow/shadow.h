@@ -47,7 +47,6 @@ class ShadowScene : public AppScene {
   static constexpr float kPulseScale = 1.2f;
 
   static constexpr double kCheerMs = 400, kBaloonsMs = 1400, kNextMs = 6900;
-  static constexpr float kNextFromRight = 70, kNextLift = 30;
 
   explicit ShadowScene(AppContext& context);
   ~ShadowScene() override;
