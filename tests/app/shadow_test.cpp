@@ -381,3 +381,26 @@ TEST(ShadowScene, TheAppCanEndInTheMiddleOfTheCelebration) {
         std::none_of(left.begin(), left.end(), [](const auto& o) { return o->name == "baloons"; }));
   }
 }
+
+// The back key while a figure is carried: the finger goes on moving and
+// lifts over the chooser, after the screen and its figure have gone.
+TEST(ShadowScene, LeavingWhileAFigureIsCarried) {
+  Play f;
+  f.openSlide(2);
+  f.untilFigureShows();
+  const engine::Vec2 at = f.figureAt();
+  f.touch(engine::TouchPhase::Began, at);
+  f.touch(engine::TouchPhase::Moved, {at.x + 10, at.y - 10});
+  f.backKey();
+  for (int i = 0; i < 40; ++i) f.touch(engine::TouchPhase::Moved, {at.x + 10 + i, at.y - 10});
+  f.touch(engine::TouchPhase::Ended, {at.x + 50, at.y - 10});
+  f.run(1000);
+  EXPECT_EQ(f.current(), scene::shadow::main_menu);
+  EXPECT_EQ(f.plays("effects/wrong.mp3"), 0) << "no miss is judged for a figure that has gone";
+  // The chooser answers the next tap as usual.
+  const engine::Vec2 page =
+      activitytest::Activity::centre(*f.scene<ShadowMainMenu>(scene::shadow::main_menu)->page(2));
+  f.tap(page);
+  f.run(600);
+  EXPECT_EQ(f.current(), scene::shadow::shadow);
+}
