@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "app/Scenes/Jigsaw/jigsaw.h"
+#include "app/Scenes/Jigsaw/main-menu.h"
+#include "app/Scenes/Jigsaw/transition-helper.h"
 #include "app/Scenes/Placeholder.h"
 #include "app/Scenes/landing.h"
 #include "app/Scenes/scene-languages.h"
@@ -27,7 +30,9 @@ void registerScenes(AppContext& ctx) {
   (void)ctx;
   add<Landing>(ctx, scene::landing);
   add<Placeholder>(ctx, scene::puzzle::main_menu);
-  add<Placeholder>(ctx, scene::jigsaw::main_menu);
+  add<jigsaw::MainMenu>(ctx, scene::jigsaw::main_menu);
+  add<jigsaw::Jigsaw>(ctx, scene::jigsaw::jigsaw);
+  add<jigsaw::TransitionHelper>(ctx, scene::jigsaw::transition_helper);
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
