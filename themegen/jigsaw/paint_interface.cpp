@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
-#include <tuple>
 
 #include "themegen/common/icons.h"
 #include "themegen/common/images.h"
@@ -155,21 +154,6 @@ void paint_settings_panel(cairo_t* cr, const ImageSpec& im) {
   cairo_set_dash(cr, dash, 2, 0);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  // A few puzzle pieces drawn faintly in the corners.
-  for (auto [x, y, a] : {std::tuple{50.0, h - 55.0, 0.3}, std::tuple{w - 60.0, h - 50.0, -0.4}}) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, a);
-    rounded_rect(cr, -16, -16, 32, 32, 5);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 16, 0, 8, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -16, 8, 0, 2 * M_PI);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_set_source_rgba(cr, 0.95, 0.55, 0.2, 0.35);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
 }
 
 void paint_settings_highlight(cairo_t* cr, const ImageSpec& im) {
@@ -204,7 +188,11 @@ void paint_settings_label(cairo_t* cr, const ImageSpec& im) {
   const std::string word = words[im.variant];
   double size = im.height * 0.78;
   while (text_width(cr, word, size, Font::black) > im.width - 8) size -= 0.5;
-  text_centered(cr, word, im.width / 2.0, im.height / 2.0, size, kBrown, Font::black);
+  // The grid sizes are centred on their highlight; the options' words start
+  // at the left, where the dialog puts their images.
+  const double cx =
+      im.variant < 4 ? im.width / 2.0 : 4 + text_width(cr, word, size, Font::black) / 2;
+  text_centered(cr, word, cx, im.height / 2.0, size, kBrown, Font::black);
 }
 
 const std::map<std::string, Painter>& painters() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 #include "app/AppContext.h"
 #include "engine/core/Input.h"
@@ -66,15 +67,25 @@ std::shared_ptr<engine::Snapshot> render(AppContext& ctx, const std::string& the
   return canvas;
 }
 
+// Where the cache file lies, whole (the resources take other paths as inside
+// the resource folder).
+std::optional<std::string> cachePath(AppContext& ctx, const std::string& file) {
+  const auto path = ctx.platform.files.path(Files::Root::Temporary, file);
+  if (!path) return std::nullopt;
+  std::error_code ec;
+  const auto whole = std::filesystem::absolute(*path, ec);
+  return ec ? path->string() : whole.string();
+}
+
 // The cached file's picture at w x h, or nothing when it does not read back
 // at the size a render would have.
 engine::ImagePtr readCache(AppContext& ctx, const std::string& file, float w, float h) {
-  const auto path = ctx.platform.files.path(Files::Root::Temporary, file);
+  const auto path = cachePath(ctx, file);
   if (!path) return nullptr;
   engine::Resources& res = ctx.platform.resources;
   const float scale = PuzzleImage::cacheScale(ctx);
   const int pw = pixelsOf(w, scale), ph = pixelsOf(h, scale);
-  engine::TexturePtr tex = res.texture(path->string());
+  engine::TexturePtr tex = res.texture(*path);
   if (tex && tex->width() == pw && tex->height() == ph)
     return topLeft(std::make_shared<engine::Image>(tex, w, h));
   engine::console("PuzzleImage: the cached picture " + file + " is " +
@@ -82,7 +93,7 @@ engine::ImagePtr readCache(AppContext& ctx, const std::string& file, float w, fl
                        : std::string("unreadable")) +
                   ", not " + std::to_string(pw) + "x" + std::to_string(ph) +
                   "; rendering it again");
-  res.forget(path->string());
+  res.forget(*path);
   return nullptr;
 }
 
@@ -97,8 +108,7 @@ void writeCache(AppContext& ctx, engine::Snapshot& canvas, const std::string& fi
   if (bytes.empty()) return;
   engine::Files& files = ctx.platform.files;
   if (!files.write(Files::Root::Temporary, file, bytes)) return;
-  if (const auto path = files.path(Files::Root::Temporary, file))
-    ctx.platform.resources.forget(path->string());
+  if (const auto path = cachePath(ctx, file)) ctx.platform.resources.forget(*path);
 }
 
 }  // namespace
