@@ -30,13 +30,13 @@ bool Jigsaw::onPieceTouch(const PiecePtr& piece, const engine::TouchEvent& e) {
   engine::Input& input = ctx.runtime.input();
   switch (e.phase) {
     case engine::TouchPhase::Began: {
-      // At full size its centre stays where it was at the tray's scale.
-      const float ls = ctx.modules.of<JigsawLayout>().lscalex;
+      // At full size its centre stays where it was: at the tray's scale, or
+      // at whatever scale a piece flying back has reached.
       engine::Vec2 at{piece->x, piece->y};
       if (engine::Group* from = piece->parent())
         at = piecesLayer_->contentToLocal(from->localToContent(at));
-      at.x -= piece->width() / 2 * (1 - ls);
-      at.y -= piece->height() / 2 * (1 - ls);
+      at.x -= piece->width() / 2 * (1 - piece->xScale);
+      at.y -= piece->height() / 2 * (1 - piece->yScale);
       ctx.runtime.tweens().cancel(piece.get());
       piece->x = piece->markX = at.x;
       piece->y = piece->markY = at.y;
