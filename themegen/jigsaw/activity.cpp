@@ -41,7 +41,7 @@ std::vector<ImageSpec> images() {
     const int w = static_cast<int>(std::ceil(g.piece_w() - 1e-9));
     const int h = static_cast<int>(std::ceil(g.piece_h() - 1e-9));
     for (const PieceEdges& e : piece_edge_sets(g)) {
-      v.push_back({piece_shape_path(g, e), w, h, "", 0, true});
+      v.push_back({piece_shape_path(g, e), w, h, "", 0, false});
       v.push_back({piece_effect_path(g, e), w, h, "", 0, true});
     }
   }
@@ -73,7 +73,8 @@ void check_pictures(Checker& c) {
   for (const auto& g : jigsaw_grids()) {
     for (const char* set : {"pieces", "effect"}) {
       const fs::path folder = c.root() / "Assets/jigsaw" / set / g.label();
-      const size_t expected = piece_edge_sets(g).size() * 2;  // with the twins
+      // The reliefs have their "-hd" twins, the shapes none.
+      const size_t expected = piece_edge_sets(g).size() * (set == std::string("effect") ? 2 : 1);
       std::error_code ec;
       size_t found = 0;
       for (const auto& f : fs::directory_iterator(folder, ec)) found += f.is_regular_file();

@@ -79,9 +79,10 @@ std::string piece_effect_path(const JigsawGrid& g, const PieceEdges& e) {
 const std::vector<ImageSpec>& jigsaw_images() {
   // Sizes as the app draws them, rounded up.
   static const std::vector<ImageSpec> list = {
-      // The board: the frame's and the end picture's shapes, and the star.
-      {"Assets/jigsaw/panel.png", 535, 405, "board_panel"},
-      {"Assets/jigsaw/panel-end.png", 535, 405, "end_panel"},
+      // The board: the frame's and the end picture's shapes (only their
+      // coverage counts: no "-hd" twin), and the star.
+      {"Assets/jigsaw/panel.png", 535, 405, "board_panel", 0, false},
+      {"Assets/jigsaw/panel-end.png", 535, 405, "end_panel", 0, false},
       {"Assets/jigsaw/Common/star.png", 13, 13, "star"},  // drawn 12.48 and 10.4
       // The chooser: the thumbnail's mask (drawn at 0.57 over 297 x 223) and frames.
       {"Assets/jigsaw/Common/thumb-clip.png", 522, 392, "thumb_clip"},

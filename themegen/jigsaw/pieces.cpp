@@ -128,6 +128,9 @@ void write_piece(const fs::path& root, const JigsawGrid& g, const PieceEdges& e)
   for (int factor : {1, 2}) {
     const Pixels px = pixels_of(g, factor);
     for (bool effect : {false, true}) {
+      // Only its coverage counts in a shape (the picture shows through it):
+      // no "-hd" twin. The relief is drawn as it is, sharp at every size.
+      if (!effect && factor == 2) continue;
       Canvas c(px.w, px.h);
       cairo_t* cr = c.cr();
       cairo_scale(cr, px.sx, px.sy);

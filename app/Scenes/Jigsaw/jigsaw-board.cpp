@@ -21,8 +21,23 @@ constexpr float kBottomRoom = 40;
 }  // namespace
 
 engine::ObjectPtr Jigsaw::pictureRender(bool cache, float w, float h) {
-  return PuzzleImage::constructAsSnapShot(ctx, std::string(current_teheme), picture_.entry, w, h,
-                                          cache);
+  // One render serves the frame, the overlay and every piece: the first
+  // cached request makes it (or reads it from the cache), the others show
+  // its texture.
+  if (cache && pictureTexture_) {
+    auto shown = std::make_shared<engine::Image>(pictureTexture_, w, h);
+    shown->anchorX = shown->anchorY = 0;
+    return shown;
+  }
+  auto picture = PuzzleImage::constructAsSnapShot(ctx, std::string(current_teheme), picture_.entry,
+                                                  w, h, cache);
+  if (cache) {
+    if (auto* canvas = dynamic_cast<engine::Snapshot*>(picture.get()))
+      pictureTexture_ = canvas->texture();
+    else if (auto* file = dynamic_cast<engine::Image*>(picture.get()))
+      pictureTexture_ = file->texture();
+  }
+  return picture;
 }
 
 void Jigsaw::buildBoard() {

@@ -95,6 +95,7 @@ void Jigsaw::destroy() {
   board_.reset();
   overlay_.reset();
   pieces_.clear();
+  pictureTexture_.reset();
   mascot_.reset();
   backButton_.reset();
   swallow_.reset();

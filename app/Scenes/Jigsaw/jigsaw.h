@@ -24,6 +24,7 @@
 #include "app/Classes/Jigsaw/Piece.h"
 #include "app/Classes/Util/SceneParams.h"
 #include "app/Scenes/AppScene.h"
+#include "engine/render/SdlTexture.h"
 
 namespace app {
 class Button;
@@ -128,6 +129,7 @@ class Jigsaw : public AppScene {
   int remaining_ = 0;
   std::vector<PiecePtr> pieces_;  // grid order: row by row, left to right
   std::shared_ptr<engine::DisplayObject> background_;
+  engine::TexturePtr pictureTexture_;  // the one render of the picture
   std::shared_ptr<engine::Group> board_, overlay_;
   std::shared_ptr<PieceMenu> tray_;
   std::shared_ptr<engine::Group> piecesLayer_, outlineLayer_;
