@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/Scenes/Games/GameScene.h"
 #include "app/Scenes/Jigsaw/jigsaw.h"
 #include "app/Scenes/Jigsaw/main-menu.h"
 #include "app/Scenes/Jigsaw/transition-helper.h"
@@ -36,7 +37,7 @@ void registerScenes(AppContext& ctx) {
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
-  add<Placeholder>(ctx, scene::games::cards);
+  addGameScene(ctx, scene::games::cards);
   add<Placeholder>(ctx, scene::games::jumping);
   add<Placeholder>(ctx, scene::games::racing);
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);

@@ -4,6 +4,43 @@
 
 namespace engine {
 
+void noteChange(DisplayObject& owner, Affects what) {
+  owner.changed(what);
+}
+
+void DisplayObject::changed(Affects what) {
+  if (what == Affects::Look) {
+    ++contentRevision_;
+  } else {
+    localStale_ = true;
+  }
+  ++revision_;
+  // To the groups above, any change inside is a change of what they draw.
+  for (DisplayObject* p = parent_; p; p = p->parent_) {
+    ++p->contentRevision_;
+    ++p->revision_;
+  }
+}
+
+void DisplayObject::setFillColor(Color c) {
+  if (fill_ == c) return;
+  fill_ = c;
+  lookChanged();
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* root = this;
+  while (root->parent_) root = root->parent_;
+  return const_cast<DisplayObject*>(root)->asStage();
+}
+
+void DisplayObject::announceStage(Stage& stage) {
+  enteredStage(stage);
+  if (Group* g = asGroup()) {
+    for (size_t i = 0; i < g->children_.size(); ++i) g->children_[i]->announceStage(stage);
+  }
+}
+
 bool DisplayObject::getProperty(Prop p, float& out) const {
   switch (p) {
     case Prop::X:
@@ -128,6 +165,14 @@ void DisplayObject::toBack() {
   if (!parent_) return;
   Group* p = parent_;
   p->insert(p->detach(this), 0);
+}
+
+Affine DisplayObject::localTransform() const {
+  if (localStale_) {
+    local_ = Affine::make(x, y, rotation, xScale, yScale);
+    localStale_ = false;
+  }
+  return local_;
 }
 
 Affine DisplayObject::contentTransform() const {

@@ -5,6 +5,7 @@
 // drops its listeners and runs its removal hooks, so that nothing acts on it
 // afterwards.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,11 +13,13 @@
 
 #include "engine/core/Draw.h"
 #include "engine/core/Event.h"
+#include "engine/core/Tracked.h"
 #include "engine/core/Types.h"
 
 namespace engine {
 
 class Group;
+class Stage;
 
 // The properties a tween can move. Subclasses answer the ones they have.
 enum class Prop {
@@ -52,19 +55,20 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   DisplayObject& operator=(const DisplayObject&) = delete;
 
   // Placement in the parent's coordinates. Rotation in degrees, clockwise.
-  float x = 0, y = 0;
-  float xScale = 1, yScale = 1;
-  float rotation = 0;
-  float alpha = 1;
-  bool isVisible = true;
+  Tracked<float, Affects::Placement> x{this, 0}, y{this, 0};
+  Tracked<float, Affects::Placement> xScale{this, 1}, yScale{this, 1};
+  Tracked<float, Affects::Placement> rotation{this, 0};
+  Tracked<float, Affects::Placement> alpha{this, 1};
+  Tracked<bool, Affects::Placement> isVisible{this, true};
   // Receives touches even when invisible or fully transparent.
   bool isHitTestable = false;
   // Which point of the object's own box sits at (x, y): 0 left/top, 1 right/bottom.
   // A group's anchor does not move its children.
-  float anchorX = 0.5f, anchorY = 0.5f;
-  BlendMode blendMode = BlendMode::Normal;
+  Tracked<float> anchorX{this, 0.5f}, anchorY{this, 0.5f};
+  Tracked<BlendMode, Affects::Placement> blendMode{this, BlendMode::Normal};
   // Placement of an image mask, when one is set.
-  float maskX = 0, maskY = 0, maskScaleX = 1, maskScaleY = 1, maskRotation = 0;
+  Tracked<float> maskX{this, 0}, maskY{this, 0}, maskScaleX{this, 1}, maskScaleY{this, 1},
+      maskRotation{this, 0};
   // A name for traces and tests.
   std::string name;
 
@@ -76,7 +80,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual void setHeight(float) {}
 
   // Tinted or filled colour: a shape's fill colour, an image's or text's tint.
-  virtual void setFillColor(Color c) { fill_ = c; }
+  virtual void setFillColor(Color c);
   Color fillColor() const { return fill_; }
 
   // Tweenable properties by name; false when the object lacks the property.
@@ -92,11 +96,30 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void toBack();
   // Runs once when the object is removed (physics bodies, focus, sounds...).
   void addRemovalHook(std::function<void()> hook) { removalHooks_.push_back(std::move(hook)); }
+  // The stage the object is shown on, through its parents; none while it is
+  // not on one.
+  Stage* stage() const;
+
+  // Change tracking. Every change that can alter what is drawn counts up the
+  // revision of the object and of every group above it, up to the stage: a
+  // tracked property (the ones above and the subclasses' own), a setter
+  // (size, colour, text, frame, texture, mask, effect), a child inserted,
+  // removed or moved in the order. A group whose revision is the one seen last
+  // has nothing new anywhere inside, and nothing walks it to find out.
+  // contentRevision() leaves out the object's own placement (x, y, scales,
+  // rotation, alpha, visibility, blend mode): it is what a picture of the
+  // object in its own coordinates depends on. Drawing itself changes neither.
+  uint64_t revision() const { return revision_; }
+  uint64_t contentRevision() const { return contentRevision_; }
+  // Says that what the object draws changed where no property or setter
+  // says so (the pixels of a texture it draws written in place).
+  virtual void invalidate() { lookChanged(); }
 
   // Geometry. localBounds is the object's own box in its coordinates (after
   // its anchor, before its own transform).
   virtual Bounds localBounds() const { return {}; }
-  Affine localTransform() const { return Affine::make(x, y, rotation, xScale, yScale); }
+  // Own coordinates -> the parent's; worked out again only after a move.
+  Affine localTransform() const;
   Affine contentTransform() const;  // own coordinates -> content
   Bounds contentBounds() const;
   Vec2 localToContent(Vec2 p) const { return contentTransform().apply(p); }
@@ -122,13 +145,34 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual void draw(DrawContext& ctx) { (void)ctx; }
 
   virtual Group* asGroup() { return nullptr; }
+  virtual Stage* asStage() { return nullptr; }
 
  protected:
+  // For subclasses: their own look changed (a size, a frame, new geometry).
+  void lookChanged() { changed(Affects::Look); }
+  // Sets a value the look depends on, counting the change when it is one.
+  template <class T>
+  void setLook(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    lookChanged();
+  }
+  // Called on each object of a subtree that comes onto a stage (inserted
+  // into a group on it), after the insertion.
+  virtual void enteredStage(Stage& stage) { (void)stage; }
+
   Color fill_{1, 1, 1, 1};
 
  private:
   friend class Group;
+  friend void noteChange(DisplayObject&, Affects);
   void markRemoved();
+  void changed(Affects what);
+  void announceStage(Stage& stage);
+
+  uint64_t revision_ = 0, contentRevision_ = 0;
+  mutable Affine local_;
+  mutable bool localStale_ = true;
 
   Group* parent_ = nullptr;
   bool removed_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 // What the display list hands to a renderer: coloured, textured triangles in
-// content (canvas) coordinates, plus rectangular clips. The SDL backend
-// implements Renderer; tests can record what is drawn.
+// content (canvas) coordinates, rectangular clips, and drawing into an image
+// instead of the screen. The SDL backend implements Renderer; tests can
+// record what is drawn.
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -35,6 +37,26 @@ class Renderer {
   // Clips nest: each clip is intersected with the ones around it.
   virtual void pushClip(const Bounds& contentRect) = 0;
   virtual void popClip() = 0;
+
+  // Drawing offscreen, for what is composed apart from the screen and then
+  // drawn as one texture (masks, effects, snapshots). A renderer that cannot
+  // keeps these defaults; such groups then draw their children directly.
+  virtual bool drawsOffscreen() const { return false; }
+  // Draws `draw` into `target` instead of into what is drawn into now: a
+  // transparent image covering contentRect at `scale` pixels per content unit
+  // (its pixels straight, not premultiplied). Clips and nested offscreen
+  // drawing inside it are its own. The target must be a texture of this
+  // renderer's kind; false (and the target unchanged) when nothing could be
+  // drawn.
+  virtual bool drawOffscreen(Texture& target, const Bounds& contentRect, float scale,
+                             const std::function<void()>& draw) {
+    (void)target, (void)contentRect, (void)scale, (void)draw;
+    return false;
+  }
+  // What is drawn into now (the screen, or the image of drawOffscreen): its
+  // pixels per content unit and the content area it covers.
+  virtual float pixelScale() const { return 1; }
+  virtual Bounds targetArea() const { return {}; }
 };
 
 // The colour paint of a shape's fill or stroke: a plain colour, or an image

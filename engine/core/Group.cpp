@@ -7,10 +7,14 @@ namespace engine {
 void Group::insert(const ObjectPtr& child, size_t index) {
   if (!child || child.get() == this || child->isRemoved() || isRemoved()) return;
   ObjectPtr keep = child;
+  Stage* before = child->stage();
   if (child->parent_) child->parent_->detach(child.get());
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
   keep->parent_ = this;
+  lookChanged();
+  Stage* now = stage();
+  if (now && now != before) keep->announceStage(*now);
 }
 
 ObjectPtr Group::detach(DisplayObject* child) {
@@ -20,6 +24,7 @@ ObjectPtr Group::detach(DisplayObject* child) {
   ObjectPtr out = *it;
   children_.erase(it);
   out->parent_ = nullptr;
+  lookChanged();
   return out;
 }
 

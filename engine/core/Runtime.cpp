@@ -8,7 +8,7 @@ Runtime* currentRuntime = nullptr;
 }
 
 Runtime::Runtime(uint64_t seed)
-    : stage_(std::make_shared<Group>()), random_(seed), input_(*stage_, events_, clock_) {
+    : stage_(std::make_shared<Stage>(*this)), random_(seed), input_(*stage_, events_, clock_) {
   stage_->anchorX = 0;
   stage_->anchorY = 0;
   stage_->name = "stage";
@@ -22,6 +22,7 @@ Runtime::~Runtime() {
   timers_.cancelAll();
   hooks_.clear();
   stage_->clear();
+  stage().runtime_ = nullptr;
   if (currentRuntime == this) currentRuntime = previous_;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/core/Stage.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Tweens.h"
@@ -53,7 +54,7 @@ class Runtime {
   uint64_t frame() const { return frame_; }
   const Clock& clock() const { return clock_; }
 
-  Group& stage() { return *stage_; }
+  Stage& stage() { return static_cast<Stage&>(*stage_); }
   const GroupPtr& stagePtr() const { return stage_; }
   Display& display() { return display_; }
   Timers& timers() { return timers_; }

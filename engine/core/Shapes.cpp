@@ -4,6 +4,14 @@
 
 namespace engine {
 
+ShapePaint& ShapePaint::operator=(const Paint& p) {
+  color = p.color;
+  texture = p.texture;
+  tileWidth = p.tileWidth;
+  tileHeight = p.tileHeight;
+  return *this;
+}
+
 Rect::Rect(float px, float py, float w, float h) : w_(w), h_(h) {
   x = px;
   y = py;
@@ -15,9 +23,9 @@ Bounds Rect::localBounds() const {
 }
 
 RoundedRect::RoundedRect(float px, float py, float w, float h, float r)
-    : Rect(px, py, w, h), cornerRadius(r) {}
+    : Rect(px, py, w, h), cornerRadius(this, r) {}
 
-Circle::Circle(float px, float py, float r) : radius(r) {
+Circle::Circle(float px, float py, float r) : radius(this, r) {
   x = px;
   y = py;
 }
@@ -73,6 +81,7 @@ Line::Line(float x1, float y1, float x2, float y2) : origin_{x1, y1} {
 
 void Line::append(float px, float py) {
   points_.push_back(Vec2{px, py} - origin_);
+  lookChanged();
 }
 
 Bounds Line::localBounds() const {

@@ -8,11 +8,26 @@
 
 namespace engine {
 
+// A shape's paint, set member by member like a Paint.
+struct ShapePaint {
+  explicit ShapePaint(DisplayObject* owner)
+      : color{owner, {1, 1, 1, 1}},
+        texture{owner, nullptr},
+        tileWidth{owner, 0},
+        tileHeight{owner, 0} {}
+  ShapePaint& operator=(const Paint& p);
+  operator Paint() const { return {color, texture, tileWidth, tileHeight}; }
+
+  Tracked<Color> color;
+  Tracked<std::shared_ptr<Texture>> texture;
+  Tracked<float> tileWidth, tileHeight;
+};
+
 class Shape : public DisplayObject {
  public:
-  Paint fill;  // the fill; fill.color mirrors setFillColor
-  Paint stroke;
-  float strokeWidth = 0;
+  ShapePaint fill{this};  // the fill; fill.color mirrors setFillColor
+  ShapePaint stroke{this};
+  Tracked<float> strokeWidth{this, 0};
 
   void setFillColor(Color c) override {
     DisplayObject::setFillColor(c);
@@ -26,8 +41,8 @@ class Rect : public Shape {
   Rect(float x, float y, float w, float h);
   float width() const override { return w_; }
   float height() const override { return h_; }
-  void setWidth(float w) override { w_ = w; }
-  void setHeight(float h) override { h_ = h; }
+  void setWidth(float w) override { setLook(w_, w); }
+  void setHeight(float h) override { setLook(h_, h); }
   Bounds localBounds() const override;
   void draw(DrawContext& ctx) override;
 
@@ -38,14 +53,14 @@ class Rect : public Shape {
 class RoundedRect : public Rect {
  public:
   RoundedRect(float x, float y, float w, float h, float cornerRadius);
-  float cornerRadius;
+  Tracked<float> cornerRadius;
   void draw(DrawContext& ctx) override;
 };
 
 class Circle : public Shape {
  public:
   Circle(float x, float y, float radius);
-  float radius;
+  Tracked<float> radius;
   float width() const override { return 2 * radius; }
   float height() const override { return 2 * radius; }
   void setWidth(float w) override { radius = w / 2; }

@@ -13,8 +13,8 @@ class Container : public Group {
 
   float width() const override { return w_; }
   float height() const override { return h_; }
-  void setWidth(float w) override { w_ = w; }
-  void setHeight(float h) override { h_ = h; }
+  void setWidth(float w) override { setLook(w_, w); }
+  void setHeight(float h) override { setLook(h_, h); }
   Bounds box() const { return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_); }
   Bounds localBounds() const override { return box(); }
   bool containsLocal(Vec2 p) const override { return box().contains(p) && Group::containsLocal(p); }

@@ -1,5 +1,6 @@
 #pragma once
-// A group drawn through a fill effect, composed on the CPU each frame:
+// A group drawn through a fill effect, composed on the CPU (again whenever
+// the content or the effect changes):
 //  - Gaussian blur: radius `size` in the group's units, along x, y or both;
 //  - linear wipe: shows the part of the group up to a moving edge, from
 //    nothing at progress 0 to everything at 1 (Prop::EffectProgress tweens it);
@@ -22,16 +23,21 @@ class EffectGroup : public OffscreenGroup {
     float smoothness = 0;
   };
 
-  void setBlur(Blur b) { blur_ = b; }
+  void setBlur(Blur b) {
+    blur_ = b;
+    lookChanged();
+  }
   void setLinearWipe(Wipe w) {
     wipe_ = w;
     hasWipe_ = true;
+    lookChanged();
   }
   void clearEffects() {
     blur_ = {};
     hasWipe_ = false;
+    lookChanged();
   }
-  float progress = 0;
+  Tracked<float> progress{this, 0};
 
   bool getProperty(Prop p, float& out) const override;
   bool setProperty(Prop p, float v) override;

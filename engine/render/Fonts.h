@@ -22,6 +22,11 @@ class Fonts {
 
   // Font files named by the app are looked for here first.
   void setResourceRoot(std::string root) { root_ = std::move(root); }
+  // The screen's pixels per content unit, which a text not on a stage yet is
+  // laid out for (a text on a stage takes its stage's). The renderer sets it
+  // when it fits the canvas to the screen.
+  void setPixelScale(float scale) { pixelScale_ = scale > 0 ? scale : 1; }
+  float pixelScale() const { return pixelScale_; }
 
   // The file of a font name ("" and "native.systemFont" are the default;
   // "native.systemFontBold" its bold). An unknown name gives the default
@@ -38,6 +43,7 @@ class Fonts {
   std::string find(const std::string& stem);
 
   std::string root_;
+  float pixelScale_ = 1;
   bool indexed_ = false;
   std::map<std::string, std::string> byStem_;  // lower-case stem -> file
   std::map<std::string, std::string> resolved_;

@@ -32,6 +32,7 @@ void Image::showFrame(int frame) {
   frame_ = frame;
   w_ = now->fullWidth() * sx;
   h_ = now->fullHeight() * sy;
+  lookChanged();
 }
 
 bool Image::getProperty(Prop p, float& out) const {

@@ -15,7 +15,16 @@
 namespace engine {
 
 struct QuadPath {
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+  explicit QuadPath(DisplayObject* owner)
+      : x1{owner, 0},
+        y1{owner, 0},
+        x2{owner, 0},
+        y2{owner, 0},
+        x3{owner, 0},
+        y3{owner, 0},
+        x4{owner, 0},
+        y4{owner, 0} {}
+  Tracked<float> x1, y1, x2, y2, x3, y3, x4, y4;
   bool isZero() const { return !x1 && !y1 && !x2 && !y2 && !x3 && !y3 && !x4 && !y4; }
 };
 
@@ -33,14 +42,14 @@ class Image : public DisplayObject {
 
   float width() const override { return w_; }
   float height() const override { return h_; }
-  void setWidth(float w) override { w_ = w; }
-  void setHeight(float h) override { h_ = h; }
+  void setWidth(float w) override { setLook(w_, w); }
+  void setHeight(float h) override { setLook(h_, h); }
   Bounds localBounds() const override { return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_); }
   bool getProperty(Prop p, float& out) const override;
   bool setProperty(Prop p, float v) override;
   void draw(DrawContext& ctx) override;
 
-  QuadPath path;
+  QuadPath path{this};
 
   const TexturePtr& texture() const { return texture_; }
   const SheetPtr& sheet() const { return sheet_; }

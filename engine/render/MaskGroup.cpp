@@ -6,6 +6,7 @@ void MaskGroup::setMask(TexturePtr mask, compose::MaskKind kind) {
   mask_ = std::move(mask);
   kind_ = kind;
   if (mask_) mask_->keepPixels();
+  lookChanged();
 }
 
 Affine MaskGroup::localToMaskPixels() const {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Trace.h"
+#include "engine/render/Fonts.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,7 @@ void SdlRenderer::setCanvas(float w, float h) {
   display_.screenOriginX = 0;
   display_.screenOriginY = 0;
   targets_.front().scale = scale;
+  Fonts::shared().setPixelScale(scale);
 }
 
 Bounds SdlRenderer::visibleContent() const {
@@ -251,6 +253,22 @@ bool SdlRenderer::saveScreenshot(const std::string& path) const {
   const Bitmap b = readScreen();
   if (b.empty()) return false;
   return b.savePng(path);
+}
+
+Bounds SdlRenderer::targetArea() const {
+  const Target& tg = targets_.back();
+  if (!tg.texture) return visibleContent();
+  return Bounds::of(tg.origin.x, tg.origin.y, tg.w / tg.scale, tg.h / tg.scale);
+}
+
+bool SdlRenderer::drawOffscreen(Texture& target, const Bounds& contentRect, float scale,
+                                const std::function<void()>& draw) {
+  auto* t = dynamic_cast<SdlTexture*>(&target);
+  if (!t) return false;
+  Bitmap b = renderOffscreen(contentRect, scale, draw);
+  if (b.empty()) return false;
+  t->update(std::move(b));
+  return true;
 }
 
 Bitmap SdlRenderer::renderOffscreen(const Bounds& contentRect, float scale,

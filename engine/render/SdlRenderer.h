@@ -3,7 +3,8 @@
 // renderer into a surface of the screen's pixel size: headless runs save that
 // surface, and a window shows it, so a screenshot is exactly what the window
 // shows. Every node arrives as coloured, textured triangles and is drawn with
-// SDL_RenderGeometry.
+// SDL_RenderGeometry; offscreen drawing goes to SDL target textures and is
+// read back into the SdlTexture given.
 //
 // The canvas (the size the app lays out in) is scaled uniformly to fit the
 // screen and aligned to its top-left corner; the strip left over lies to the
@@ -48,6 +49,12 @@ class SdlRenderer : public Renderer {
                      std::span<const int> indices, BlendMode mode) override;
   void pushClip(const Bounds& contentRect) override;
   void popClip() override;
+  bool drawsOffscreen() const override { return renderer_ != nullptr; }
+  // Into an SdlTexture, whose pixels it replaces.
+  bool drawOffscreen(Texture& target, const Bounds& contentRect, float scale,
+                     const std::function<void()>& draw) override;
+  float pixelScale() const override { return targets_.back().scale; }
+  Bounds targetArea() const override;
 
   // Whether the renderer does the mode itself; Screen falls back to Add when not.
   bool supports(BlendMode mode) const;
@@ -59,7 +66,7 @@ class SdlRenderer : public Renderer {
 
   // Draws `draw` into a transparent bitmap covering contentRect at `scale`
   // pixels per content unit (nesting is allowed). Colours come back straight
-  // (not premultiplied).
+  // (not premultiplied). Empty when nothing could be drawn.
   Bitmap renderOffscreen(const Bounds& contentRect, float scale, const std::function<void()>& draw);
 
   // Called after each frame is drawn (a window shows the surface here).

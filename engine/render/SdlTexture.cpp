@@ -21,6 +21,12 @@ const Bitmap& SdlTexture::pixels() const {
   return pixels_;
 }
 
+Bitmap& SdlTexture::edit() {
+  pixels();  // read back from the file when they were let go
+  ++version_;
+  return pixels_;
+}
+
 void SdlTexture::update(Bitmap pixels) {
   w_ = pixels.width();
   h_ = pixels.height();

@@ -40,6 +40,8 @@ class SdlTexture : public Texture {
   void keepPixels() { keep_ = true; }
   // New pixels; the next draw uploads them.
   void update(Bitmap pixels);
+  // The pixels to change in place (same size); the next draw uploads them.
+  Bitmap& edit();
   uint64_t version() const { return version_; }
 
  private:

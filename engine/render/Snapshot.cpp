@@ -3,9 +3,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Compose.h"
-#include "engine/render/SdlRenderer.h"
 
 namespace engine {
+namespace {
+
+// What `draw` draws into a transparent image of the area; empty when it could not.
+Bitmap drawn(Renderer& r, const Bounds& area, float scale, const std::function<void()>& draw) {
+  SdlTexture layer{Bitmap()};
+  if (!r.drawOffscreen(layer, area, scale, draw)) return {};
+  return std::move(layer.edit());
+}
+
+}  // namespace
 
 Snapshot::Snapshot(float w, float h) : w_(w), h_(h) {
   texture_->keepPixels();
@@ -19,18 +28,19 @@ void Snapshot::setSourceIn(const ObjectPtr& child, bool on) {
   } else {
     sourceIn_.erase(child.get());
   }
-  dirty_ = true;
+  invalidate();
 }
 
-bool Snapshot::render(SdlRenderer& r, float scale) {
-  if (scale <= 0) scale = r.contentScale();
+bool Snapshot::redraw(Renderer& r, float scale) {
+  if (!r.drawsOffscreen()) return false;
+  if (scale <= 0) scale = r.pixelScale();
   const Bounds area = Bounds::of(-w_ / 2, -h_ / 2, w_, h_);
   if (area.empty() || w_ <= 0 || h_ <= 0) return false;
   const Affine world = group_->localTransform();
   Bitmap acc;
   std::vector<ObjectPtr> chunk;
   auto drawChunk = [&](const std::vector<ObjectPtr>& objs) {
-    return r.renderOffscreen(area, scale, [&] {
+    return drawn(r, area, scale, [&] {
       for (const auto& o : objs) o->render(r, world, group_->alpha);
     });
   };
@@ -71,9 +81,7 @@ bool Snapshot::save(const std::string& path) const {
 }
 
 void Snapshot::draw(DrawContext& ctx) {
-  if (dirty_) {
-    if (auto* sdl = dynamic_cast<SdlRenderer*>(&ctx.renderer)) render(*sdl);
-  }
+  if (dirty_) redraw(ctx.renderer);
   if (texture_->width() <= 0) return;
   Color c = fill_;
   c.a *= ctx.alpha;

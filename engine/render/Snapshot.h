@@ -5,7 +5,7 @@
 // the canvas centre. A child marked source-in is composed onto what the
 // children before it drew with the source-in rule: it shows only where they
 // cover, with their coverage and its own colours. The image can be saved as
-// a PNG file.
+// a PNG file. A renderer that cannot draw offscreen leaves it empty.
 
 #include <set>
 #include <string>
@@ -14,8 +14,6 @@
 #include "engine/render/SdlTexture.h"
 
 namespace engine {
-
-class SdlRenderer;
 
 class Snapshot : public DisplayObject {
  public:
@@ -26,19 +24,28 @@ class Snapshot : public DisplayObject {
 
   void setSourceIn(const ObjectPtr& child, bool on = true);
   // Draws the group again at the next frame.
-  void invalidate() { dirty_ = true; }
+  void invalidate() override {
+    dirty_ = true;
+    DisplayObject::invalidate();
+  }
   bool dirty() const { return dirty_; }
   // Draws the group into the image now, at `scale` pixels per unit (0: the
-  // renderer's content scale).
-  bool render(SdlRenderer& renderer, float scale = 0);
+  // renderer's, the screen's). False when nothing could be drawn.
+  bool redraw(Renderer& renderer, float scale = 0);
   const TexturePtr& texture() const { return texture_; }
   // Writes the image drawn last (nothing drawn yet: false and a console line).
   bool save(const std::string& path) const;
 
   float width() const override { return w_; }
   float height() const override { return h_; }
-  void setWidth(float w) override { w_ = w, dirty_ = true; }
-  void setHeight(float h) override { h_ = h, dirty_ = true; }
+  void setWidth(float w) override {
+    w_ = w;
+    invalidate();
+  }
+  void setHeight(float h) override {
+    h_ = h;
+    invalidate();
+  }
   Bounds localBounds() const override { return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_); }
   void draw(DrawContext& ctx) override;
 

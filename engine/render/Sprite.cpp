@@ -44,12 +44,18 @@ void Sprite::setFrame(int position) {
   show();
 }
 
-void Sprite::listen() {
-  if (listening_) return;
-  Runtime* rt = Runtime::current();
+Runtime* Sprite::clock() const {
+  auto listened = clockStage_.lock();
+  Stage* s = listened ? listened->asStage() : stage();
+  return s ? s->runtime() : nullptr;
+}
+
+void Sprite::listen(Stage& stage) {
+  Runtime* rt = stage.runtime();
   std::weak_ptr<DisplayObject> weak = weak_from_this();
-  if (!rt || weak.expired()) return;
+  if (listening_ || !rt || weak.expired()) return;
   listening_ = true;
+  clockStage_ = stage.weak_from_this();
   // The listener takes itself off once the sprite is gone.
   auto id = std::make_shared<ListenerId>(0);
   *id = rt->addFrameListener([weak, rt, id](const FrameEvent& e) {
@@ -62,6 +68,12 @@ void Sprite::listen() {
   });
 }
 
+void Sprite::enteredStage(Stage& stage) {
+  if (!playing_ || listening_) return;
+  listen(stage);
+  if (Runtime* rt = clock()) last_ = rt->now();
+}
+
 void Sprite::play() {
   if (current_.frames.empty() || playing_) return;
   if (current_.loopCount > 0 && pass_ >= current_.loopCount) {  // finished: start over
@@ -71,9 +83,9 @@ void Sprite::play() {
   }
   playing_ = true;
   beganPending_ = true;
-  Runtime* rt = Runtime::current();
+  if (Stage* s = stage()) listen(*s);
+  Runtime* rt = clock();
   last_ = rt ? rt->now() : 0;
-  listen();
 }
 
 void Sprite::pause() {

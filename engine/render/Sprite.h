@@ -3,8 +3,9 @@
 // copy of the sequences it is given (or of the sheet's at the moment it is
 // made), so a sheet whose sequences are rewritten later does not change it.
 //
-// While playing it advances on the runtime's frames and dispatches "sprite"
-// events on itself: "began" on the first frame after play(), "loop" each
+// While playing it advances on the frames of the runtime whose stage it is on
+// (one played before it is on a stage starts when it comes onto one), and
+// dispatches "sprite" events on itself: "began" on the first frame after play(), "loop" each
 // time a pass ends and another starts, "ended" when the last pass is done.
 
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+
+class Runtime;
 
 struct SpriteEvent : Event {
   SpriteEvent() : Event("sprite") {}
@@ -40,15 +43,21 @@ class Sprite : public Image {
   // this while the sprite plays; tests may call it directly.
   void advance(double nowMs);
 
+ protected:
+  void enteredStage(Stage& stage) override;
+
  private:
   void show();
-  void listen();
+  void listen(Stage& stage);
+  // The runtime whose frames move the sprite, or none yet.
+  Runtime* clock() const;
 
   std::vector<SpriteSequence> sequences_;
   SpriteSequence current_;
   bool playing_ = false;
   bool beganPending_ = false;
   bool listening_ = false;
+  std::weak_ptr<DisplayObject> clockStage_;  // the stage whose runtime it listens to
   double elapsed_ = 0;
   double last_ = 0;
   int index_ = 0;

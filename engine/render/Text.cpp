@@ -62,9 +62,15 @@ Bounds Text::localBounds() const {
   return Bounds::of(-anchorX * w_, -anchorY * h_, w_, h_);
 }
 
+float Text::pixelScale() const {
+  const Stage* s = stage();
+  Runtime* rt = s ? s->runtime() : nullptr;
+  const float scale = rt ? rt->display().contentScale : Fonts::shared().pixelScale();
+  return scale > 0 ? scale : 1;
+}
+
 void Text::layout() const {
-  Runtime* rt = Runtime::current();
-  float scale = rt && rt->display().contentScale > 0 ? rt->display().contentScale : 1;
+  const float scale = pixelScale();
   if (!dirty_ && scale == scale_) return;
   dirty_ = false;
   scale_ = scale;

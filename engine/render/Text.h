@@ -42,11 +42,14 @@ class Text : public DisplayObject {
 
  private:
   void layout() const;
+  // Pixels per unit the text is laid out at: its stage's display's; one not
+  // on a stage yet is laid out for the screen the fonts are set up for.
+  float pixelScale() const;
 
   std::string text_, font_;
   float size_, boxWidth_;
   Align align_;
-  mutable bool dirty_ = true;
+  mutable StaleMark dirty_{this};
   mutable float scale_ = 0;  // pixels per unit the texture was made at
   mutable float w_ = 0, h_ = 0;
   mutable int lines_ = 0;

@@ -2,11 +2,19 @@
 // the draw submission alone (walking the display list and making the
 // triangles, handed to a renderer that only counts them), and the SDL
 // software rasterizer drawing the same frame into a 1280 x 720 surface.
+//
+// Then twenty masked groups of 200 x 200 (a jigsaw's pieces) on a 1280 x 720
+// screen: the frame that composes them all, and runs of 60 frames after it,
+// standing still or all moving, which draw them from their images
+// ("compositions/frame" counts what was composed again).
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"
+#include "engine/render/MaskGroup.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Text.h"
 
@@ -118,5 +126,90 @@ void SoftwareRaster500(benchmark::State& state) {
   state.counters["drawCalls"] = r.stats().drawCalls;
 }
 BENCHMARK(SoftwareRaster500)->Unit(benchmark::kMillisecond);
+
+// The SDL backend, counting what it composes offscreen.
+class CountingSdl : public SdlRenderer {
+ public:
+  using SdlRenderer::SdlRenderer;
+  bool drawOffscreen(Texture& target, const Bounds& rect, float scale,
+                     const std::function<void()>& draw) override {
+    ++compositions;
+    return SdlRenderer::drawOffscreen(target, rect, scale, draw);
+  }
+  int64_t compositions = 0;
+};
+
+// Twenty pieces: a 200 x 200 picture and an outline, shown through a round
+// mask, five a row over four rows.
+struct Pieces {
+  Pieces() {
+    rt.display() = r.display();
+    rt.setRenderer(&r);
+    Bitmap picture(200, 200), mask(200, 200);
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        picture.at(x, y) = Rgba{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 160, 255};
+        const float dx = x - 99.5f, dy = y - 99.5f;
+        const bool in = std::sqrt(dx * dx + dy * dy) < 90 || std::abs(dx) < 70;
+        mask.at(x, y) = in ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255};
+      }
+    auto image = SdlTexture::make(std::move(picture));
+    auto shape = SdlTexture::make(std::move(mask));
+    for (int i = 0; i < 20; ++i) {
+      auto g = rt.stage().add<MaskGroup>();
+      g->x = 130 + 250.0f * static_cast<float>(i % 5);
+      g->y = 100 + 170.0f * static_cast<float>(i / 5);
+      g->add<Image>(image, 200, 200);
+      auto outline = g->add<RoundedRect>(0, 0, 190, 190, 24);
+      outline->setFillColor({0, 0, 0, 0});
+      outline->strokeWidth = 6;
+      outline->setStrokeColor({1, 1, 1, 1});
+      g->setMask(shape);
+      groups.push_back(g);
+    }
+    rt.render();  // uploads and the first composition
+  }
+  Runtime rt;
+  CountingSdl r{1280, 720};
+  std::vector<std::shared_ptr<MaskGroup>> groups;
+};
+
+void MaskedGroups20FirstFrame(benchmark::State& state) {
+  Pieces p;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& g : p.groups) g->invalidate();
+    state.ResumeTiming();
+    p.rt.render();
+  }
+  state.counters["compositions/frame"] =
+      static_cast<double>(p.r.compositions - 20) / static_cast<double>(state.iterations());
+}
+BENCHMARK(MaskedGroups20FirstFrame)->Unit(benchmark::kMillisecond);
+
+// 60 frames an iteration; `move` slides every piece a unit a frame.
+void steadyFrames(benchmark::State& state, bool move) {
+  Pieces p;
+  const int64_t before = p.r.compositions;
+  for (auto _ : state) {
+    for (int f = 0; f < 60; ++f) {
+      if (move)
+        for (auto& g : p.groups) g->x += (f < 30 ? 1 : -1);
+      p.rt.render();
+    }
+  }
+  const double frames = 60.0 * static_cast<double>(state.iterations());
+  state.counters["frame"] =
+      benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["compositions/frame"] = static_cast<double>(p.r.compositions - before) / frames;
+}
+void MaskedGroups20StillFrames(benchmark::State& state) {
+  steadyFrames(state, false);
+}
+void MaskedGroups20MovingFrames(benchmark::State& state) {
+  steadyFrames(state, true);
+}
+BENCHMARK(MaskedGroups20StillFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(MaskedGroups20MovingFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -172,7 +172,8 @@ void PieceMenu::remove_piece(int index) {
   const float H = screenHeight(), extent = contentHeight();
   if (static_cast<float>(n - 1) * slot_ + kShadow > H) {
     engine::TweenParams p;
-    p.props = {{engine::Prop::Y, std::min(0.0f, std::max(H - extent, content->y))}};
+    p.props = {
+        {engine::Prop::Y, std::min(0.0f, std::max(H - extent, static_cast<float>(content->y)))}};
     p.time = kCloseGapMs;
     p.transition = engine::easing::outExpo;
     contentTween_ = tweens.to(content, std::move(p));

@@ -8,7 +8,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Image.h"
-#include "engine/render/SdlRenderer.h"
 
 namespace app::jigsaw {
 
@@ -62,8 +61,8 @@ std::shared_ptr<engine::Snapshot> render(AppContext& ctx, const std::string& the
   picture->x = -w / 2;  // the canvas's origin is its centre
   picture->y = -h / 2;
   canvas->group().insert(picture);
-  if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(ctx.runtime.renderer()))
-    canvas->render(*sdl, ctx.runtime.display().contentScale);
+  if (engine::Renderer* r = ctx.runtime.renderer())
+    canvas->redraw(*r, ctx.runtime.display().contentScale);
   return canvas;
 }
 
@@ -98,13 +97,13 @@ engine::ImagePtr readCache(AppContext& ctx, const std::string& file, float w, fl
 }
 
 void writeCache(AppContext& ctx, engine::Snapshot& canvas, const std::string& file) {
-  auto* sdl = dynamic_cast<engine::SdlRenderer*>(ctx.runtime.renderer());
-  if (!sdl) return;  // nothing was drawn: nothing to keep
+  engine::Renderer* r = ctx.runtime.renderer();
+  if (!r || canvas.dirty()) return;  // nothing was drawn: nothing to keep
   const float screen = ctx.runtime.display().contentScale;
   const float scale = PuzzleImage::cacheScale(ctx);
-  if (scale != screen) canvas.render(*sdl, scale);
+  if (scale != screen) canvas.redraw(*r, scale);
   const std::string bytes = canvas.texture()->pixels().encodePng();
-  if (scale != screen) canvas.render(*sdl, screen);
+  if (scale != screen) canvas.redraw(*r, screen);
   if (bytes.empty()) return;
   engine::Files& files = ctx.platform.files;
   if (!files.write(Files::Root::Temporary, file, bytes)) return;

@@ -182,7 +182,7 @@ TEST(PuzzleImage, TheEndPicturesFigureSwellsOnceAndReportsEveryTap) {
     apptest::tap(r.tp.runtime, x, y);
     for (int f = 0; f < 5; ++f) {
       r.tp.runtime.step(engine::Runtime::kFrameMs);
-      peak = std::max(peak, end->figure->xScale);
+      peak = std::max(peak, static_cast<float>(end->figure->xScale));
     }
   }
   r.tp.runtime.step(400);

@@ -87,6 +87,27 @@ TEST(Sprite, ARemovedSpriteStopsAndItsListenerGoes) {
   EXPECT_TRUE(weak.expired());
 }
 
+TEST(Sprite, GoesByTheFramesOfTheRuntimeWhoseStageItIsOn) {
+  Runtime a;
+  Runtime b;  // made last
+  const std::vector<SpriteSequence> walk{{"walk", {1, 2, 3, 4}, 400, 1}};
+  auto s = a.stage().add<Sprite>(strip(4), walk);
+  s->play();
+  b.step(500);
+  EXPECT_EQ(s->sheetFrame(), 1) << "another runtime's frames do not move it";
+  a.step(150);
+  EXPECT_EQ(s->sheetFrame(), 2);
+
+  // Played before it is on a stage, it starts when it comes onto one.
+  auto later = std::make_shared<Sprite>(strip(4), walk);
+  later->play();
+  a.step(1000);
+  a.stage().insert(later);
+  EXPECT_EQ(later->sheetFrame(), 1);
+  a.step(150);
+  EXPECT_EQ(later->sheetFrame(), 2);
+}
+
 TEST(Sprite, ScalingCarriesAcrossFramesOfOtherSizes) {
   SpriteSheetData d;
   d.contentWidth = 12;
