@@ -42,7 +42,7 @@ std::vector<ImageSpec> images() {
     const int h = static_cast<int>(std::ceil(g.piece_h() - 1e-9));
     for (const PieceEdges& e : piece_edge_sets(g)) {
       v.push_back({piece_shape_path(g, e), w, h, "", 0, false});
-      v.push_back({piece_effect_path(g, e), w, h, "", 0, true});
+      v.push_back({piece_effect_path(g, e), w, h, "", 0, false});
     }
   }
   return v;
@@ -73,8 +73,7 @@ void check_pictures(Checker& c) {
   for (const auto& g : jigsaw_grids()) {
     for (const char* set : {"pieces", "effect"}) {
       const fs::path folder = c.root() / "Assets/jigsaw" / set / g.label();
-      // The reliefs have their "-hd" twins, the shapes none.
-      const size_t expected = piece_edge_sets(g).size() * (set == std::string("effect") ? 2 : 1);
+      const size_t expected = piece_edge_sets(g).size();
       std::error_code ec;
       size_t found = 0;
       for (const auto& f : fs::directory_iterator(folder, ec)) found += f.is_regular_file();

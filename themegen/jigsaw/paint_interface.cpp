@@ -106,20 +106,24 @@ void paint_scroll_handle(cairo_t* cr, const ImageSpec& im) {
   cairo_stroke(cr);
 }
 
-// Multiplied under a piece in the tray: opaque, darker in the middle and
-// white (which multiplies to nothing) at the rim. A multiplied image must be
-// opaque: a faint dark pixel would multiply lighter than the ground.
+// Multiplied under a piece in the tray: opaque, darker under the piece and
+// white (which multiplies to nothing) around it. The tray lays it from its
+// slot's left edge while the piece sits 15 to the right (some 60 to 75 wide
+// and 60 to 65 high at the tray's scale), so the shade lies a little right
+// of and below the piece's middle. A multiplied image must be opaque: a faint
+// dark pixel would multiply lighter than the ground.
 void paint_piece_shadow(cairo_t* cr, const ImageSpec& im) {
-  const double c = im.width / 2.0;
   set(cr, pal::white);
   cairo_paint(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(c, c + 4, 0, c, c + 4, c);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.72, 0.64, 0.56);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, 0.88, 0.84, 0.8);
+  const double cx = 56, cy = 38, r = 46;
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.74, 0.68, 0.6);
+  cairo_pattern_add_color_stop_rgb(p, 0.65, 0.86, 0.82, 0.78);
   cairo_pattern_add_color_stop_rgb(p, 1, 1, 1, 1);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);
+  (void)im;
 }
 
 // The settings dialog: a cream panel with a wooden rim, its title, and the

@@ -125,22 +125,18 @@ void piece_path(cairo_t* cr, const JigsawGrid& g, const PieceEdges& e) {
 }
 
 void write_piece(const fs::path& root, const JigsawGrid& g, const PieceEdges& e) {
-  for (int factor : {1, 2}) {
-    const Pixels px = pixels_of(g, factor);
-    for (bool effect : {false, true}) {
-      // Only its coverage counts in a shape (the picture shows through it):
-      // no "-hd" twin. The relief is drawn as it is, sharp at every size.
-      if (!effect && factor == 2) continue;
-      Canvas c(px.w, px.h);
-      cairo_t* cr = c.cr();
-      cairo_scale(cr, px.sx, px.sy);
-      if (effect)
-        paint_effect(cr, g, e);
-      else
-        paint_shape(cr, g, e);
-      const std::string rel = effect ? piece_effect_path(g, e) : piece_shape_path(g, e);
-      write_file(root, factor == 2 ? hd_path(rel) : rel, c.png());
-    }
+  // Plain files only: a piece is drawn at about its plain size (at most half
+  // again as large), and twenty of them are read for every board.
+  const Pixels px = pixels_of(g, 1);
+  for (bool effect : {false, true}) {
+    Canvas c(px.w, px.h);
+    cairo_t* cr = c.cr();
+    cairo_scale(cr, px.sx, px.sy);
+    if (effect)
+      paint_effect(cr, g, e);
+    else
+      paint_shape(cr, g, e);
+    write_file(root, effect ? piece_effect_path(g, e) : piece_shape_path(g, e), c.png());
   }
 }
 

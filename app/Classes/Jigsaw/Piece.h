@@ -1,14 +1,15 @@
 #pragma once
-// A jigsaw piece: its picture composed once into its own canvas (the shape,
-// the picture shown only where the shape is, the relief over it), with its
-// target place, its outline and hint image on the board, the tray's slot and
-// the drag state.
+// A jigsaw piece: the picture and the relief over it, masked by the piece's
+// shape and composed once into an image (again only when the scale it is
+// drawn at changes), with its target place, its outline and hint image on the
+// board, the tray's slot and the drag state. Its box is the piece image, from
+// its top-left corner (its origin); touches land only on its shape.
 
 #include <memory>
 
 #include "engine/core/Tweens.h"
 #include "engine/render/Image.h"
-#include "engine/render/Snapshot.h"
+#include "engine/render/MaskGroup.h"
 
 namespace app {
 class AppContext;
@@ -35,9 +36,12 @@ class Hint : public engine::Image {
   engine::TweenId tween_ = 0;
 };
 
-class Piece : public engine::Snapshot {
+class Piece : public engine::MaskGroup {
  public:
-  using engine::Snapshot::Snapshot;
+  Piece(float w, float h) : w_(w), h_(h) {}
+
+  // The piece image, whatever its picture's size.
+  engine::Bounds localBounds() const override { return engine::Bounds::of(0, 0, w_, h_); }
 
   int column = 1, row = 1;
   float end_x = 0, end_y = 0;            // the target top-left in the pieces layer
@@ -51,6 +55,9 @@ class Piece : public engine::Snapshot {
   int hasBegan = 0;
   float markX = 0, markY = 0;
   engine::ListenerId touch = 0;
+
+ private:
+  float w_, h_;
 };
 
 using PiecePtr = std::shared_ptr<Piece>;

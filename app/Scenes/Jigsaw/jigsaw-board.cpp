@@ -148,18 +148,24 @@ PiecePtr Jigsaw::constructPiece(const Edges& edges, int column, int row) {
 
   auto piece = std::make_shared<Piece>(w, h);
   piece->name = "piece " + std::to_string(column) + "," + std::to_string(row);
-  piece->anchorX = piece->anchorY = 0;
   piece->column = column;
   piece->row = row;
-  // The shape, the picture where the shape is, the relief on top; the
-  // canvas's centre shows the centre of the piece's cell.
-  piece->group().insert(std::make_shared<engine::Image>(shape, w, h));
+  // The picture where the shape is, the relief on top; the middle of the
+  // piece image shows the middle of the piece's cell.
+  if (shape) {
+    piece->setMask(shape, engine::compose::MaskKind::Alpha);
+    piece->maskX = w / 2;
+    piece->maskY = h / 2;
+    piece->maskScaleX = w / shape->plainWidth();
+    piece->maskScaleY = h / shape->plainHeight();
+  }
   auto picture = pictureRender(true, kPanelWidth, kPanelHeight);
-  picture->x = -kBorder - cw * static_cast<float>(column) + cw / 2;
-  picture->y = -kBorder - ch * static_cast<float>(row) + ch / 2;
-  piece->group().insert(picture);
-  piece->setSourceIn(picture);
-  piece->group().insert(std::make_shared<engine::Image>(effect, w, h));
+  picture->x = w / 2 - kBorder - cw * static_cast<float>(column) + cw / 2;
+  picture->y = h / 2 - kBorder - ch * static_cast<float>(row) + ch / 2;
+  piece->insert(picture);
+  auto relief = std::make_shared<engine::Image>(effect, w, h);
+  relief->anchorX = relief->anchorY = 0;
+  piece->insert(relief);
 
   const JigsawLayout& layout = ctx.modules.of<JigsawLayout>();
   piece->end_x = cw * static_cast<float>(column - 1);

@@ -119,8 +119,9 @@ TEST(JigsawBoard, TheFaintPictureLiesInRegisterWithThePieces) {
     p->x = p->end_x;
     p->y = p->end_y;
     p->xScale = p->yScale = 1;
-    EXPECT_FLOAT_EQ(p->groupPtr()->child(1)->width(), 535);
-    const engine::Vec2 o = pictureOrigin(*p, 1);
+    const auto& picture = p->child(0);
+    EXPECT_FLOAT_EQ(picture->width(), 535);
+    const engine::Vec2 o = p->localToContent({picture->x, picture->y});
     EXPECT_NEAR(o.x, under.x, 1e-3) << p->name;
     EXPECT_NEAR(o.y, under.y, 1e-3) << p->name;
   }
