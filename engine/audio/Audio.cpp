@@ -156,6 +156,12 @@ void Audio::stop(int channel) {
   trace(bc == 0 ? "music" : "sound", "stop " + std::to_string(channel));
 }
 
+void Audio::stop(const Playback& playback) {
+  if (!playback || playback.channel > kChannels) return;
+  const Voice* v = current(backendChannel(playback.channel));
+  if (v && v->id == playback.source) stop(playback.channel);
+}
+
 void Audio::pause(int channel) {
   if (channel == 0) {
     for (int c = 1; c <= kChannels; ++c)

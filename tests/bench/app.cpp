@@ -3,8 +3,11 @@
 //   HomeFrameSubmission      one frame of the home screen: update and draw submission
 //   HomeFrameRaster          the same frame drawn by the software rasterizer (apart)
 //   VisitEveryScreen         one visit of every screen and back home (memory should not grow)
+//   MascotFrameUpdate        one celebrating mascot dancing, 600 frames an iteration: the
+//                            counter frame= is one frame's update
+//   MascotFrameSubmission    the same, its update and the draw submission of its quads
 //   JigsawPrepareFirstVisit  a 5x4 jigsaw from nothing to its first drawn frame: the picture
-//                            rendered and cached, twenty pieces composed
+//                            rendered and cached, the pieces on the screen composed
 //   JigsawPrepareCached      the same on a later visit, the picture read from the cache
 //   JigsawFrameSubmission    one frame of the 5x4 board with its twenty pieces out of the tray:
 //                            update and draw submission (JigsawFrameRaster: the rasterizer apart)
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 #include "app/AppContext.h"
+#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Jigsaw/Piece.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Jigsaw/jigsaw.h"
@@ -115,6 +119,49 @@ void VisitEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(VisitEveryScreen)->Unit(benchmark::kMillisecond);
 
+constexpr int kFrames = 600;
+
+struct Stage : Machine {
+  std::unique_ptr<app::AppContext> ctx = makeContext();
+  std::shared_ptr<app::AnimalAnimation> mascot;
+
+  // The mascot risen onto the screen, dancing on and on.
+  void dance() {
+    mascot = app::AnimalAnimation::construct(*ctx, runtime.stage(), "puzzle");
+    mascot->y = runtime.display().actualContentHeight;
+    mascot->setAnimation("dancing", 1'000'000);
+    mascot->playAnimation();
+    runtime.step(500);
+  }
+};
+
+void mascotFrames(benchmark::State& state, bool draw) {
+  Stage s;
+  s.dance();
+  CountingRenderer counting;
+  if (draw) s.runtime.setRenderer(&counting);
+  for (auto _ : state) {
+    for (int i = 0; i < kFrames; ++i) s.runtime.step(engine::Runtime::kFrameMs);
+  }
+  if (!s.mascot->isAnimationActive()) state.SkipWithError("the mascot stopped");
+  state.counters["frame"] = benchmark::Counter(
+      kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  if (draw) {
+    state.counters["quads/frame"] = static_cast<double>(counting.indices) / 6 /
+                                    static_cast<double>(state.iterations() * kFrames);
+  }
+  s.runtime.setRenderer(nullptr);
+}
+
+void MascotFrameUpdate(benchmark::State& state) {
+  mascotFrames(state, false);
+}
+BENCHMARK(MascotFrameUpdate)->Unit(benchmark::kMillisecond);
+
+void MascotFrameSubmission(benchmark::State& state) {
+  mascotFrames(state, true);
+}
+BENCHMARK(MascotFrameSubmission)->Unit(benchmark::kMillisecond);
 // The app on its home screen with the 5x4 grid chosen, drawing every frame.
 struct Jigsaw5x4 {
   Machine m;

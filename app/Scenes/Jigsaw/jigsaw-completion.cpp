@@ -5,6 +5,7 @@
 // touch blocker of the celebration ends with the screen as well.
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
+#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Button.h"
 #include "app/Classes/Jigsaw/Fx.h"
 #include "app/Classes/Jigsaw/JigsawLayout.h"
@@ -33,7 +34,13 @@ void Jigsaw::complete() {
 }
 
 void Jigsaw::startMascot() {
-  celebrate();
+  // The mascot ends with the screen: its scope cleans it at the exit.
+  mascot_ = AnimalAnimation::construct(ctx, view(), "puzzle", &scope());
+  scope().listen(mascot_, "onAnimationSeqFinished", [this](engine::Event&) {
+    celebrate();
+    return true;
+  });
+  mascot_->startPuzzleAnimation();
 }
 
 void Jigsaw::celebrate() {

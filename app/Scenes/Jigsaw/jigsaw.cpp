@@ -4,6 +4,7 @@
 
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
+#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Background.h"
 #include "app/Classes/Button.h"
 #include "app/Classes/Jigsaw/Fx.h"
@@ -69,8 +70,10 @@ void Jigsaw::exit() {
     p->touch = 0;
   }
   stopHint();
+  // The celebration's blocker and balloons end with the screen.
   if (blocker_) ctx.overlay.clean(blocker_);
   blocker_.reset();
+  if (fx_) fx_->clean();
 }
 
 void Jigsaw::destroy() {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Assets/ThemeConfig.h"
+#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Button.h"
 #include "app/Classes/Jigsaw/Fx.h"
+#include "app/Classes/Jigsaw/PuzzleImage.h"
 #include "engine/render/Snapshot.h"
 #include "jigsaw_fixture.h"
 #include "tests/engine/data/ConsoleCapture.h"
@@ -389,4 +391,154 @@ TEST(JigsawWaysOut, WithoutParametersTheFirstPictureIsShown) {
   Jigsaw& s = app.open("3x3");
   EXPECT_EQ(s.index(), 1);
   EXPECT_EQ(s.entry().name, app.ctx->themeConf->jigsaw.front().name);
+}
+
+namespace {
+
+// A jigsaw finished by its last piece, and the moment the mascot left.
+struct Finished : Play {
+  double placedAt = 0, mascotLeft = 0;
+  explicit Finished(const std::string& grid = "3x3", SceneParams params = {},
+                    std::function<void(apptest::TestPlatform&)> before = {})
+      : Play(std::move(before)) {
+    Jigsaw& s = open(grid, params);
+    const auto pieces = s.pieces();
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+      placeOne(*pieces[i]);
+      step(600);
+    }
+    pick(*pieces.back());
+    moveNear(*pieces.back(), 0, 0);
+    placedAt = now();
+  }
+  double now() const { return tp.runtime.now(); }
+  void stepTo(double t) {
+    if (t > now()) step(t - now());
+  }
+  // Runs until the mascot reports its end.
+  void untilMascotLeft() {
+    stepTo(placedAt + 1100);
+    ASSERT_TRUE(screen()->mascot());
+    bool left = false;
+    screen()->mascot()->addEventListener("onAnimationSeqFinished", [&](engine::Event&) {
+      left = true;
+      return false;
+    });
+    for (int f = 0; f < 1200 && !left; ++f) step(kFrame);
+    ASSERT_TRUE(left);
+    mascotLeft = now();
+  }
+};
+
+}  // namespace
+
+// From the last piece: the mascot 1000 ms later; from its end: the cheer and
+// the blocker at once, the balloons at 1500 ms, the end picture fading in
+// from 6350 ms and the board gone at 6850 ms, the tray slid away, the next
+// panel and the figure's sound at 7500 ms, and the back key answering again
+// at 10000 ms.
+TEST(JigsawCompletion, TheCelebrationsStepsOnTheVirtualClock) {
+  Finished f;
+  Jigsaw& s = *f.screen();
+  EXPECT_EQ(s.remaining(), 1);
+  f.stepTo(f.placedAt + 950);
+  EXPECT_FALSE(s.mascot());
+  f.stepTo(f.placedAt + 1050);
+  ASSERT_TRUE(s.mascot());
+  f.untilMascotLeft();
+  const double t0 = f.mascotLeft;
+  EXPECT_EQ(plays(f.tp, "/cheer/"), 1);
+  EXPECT_GE(f.ctx->overlay.pending(), 1u) << "the blocker";
+  f.backKey();
+  EXPECT_EQ(f.current(), scene::jigsaw::jigsaw) << "the back key is swallowed";
+  f.stepTo(t0 + 1450);
+  EXPECT_EQ(s.fx()->numChildren(), 0u);
+  f.stepTo(t0 + 1850);
+  EXPECT_GT(s.fx()->numChildren(), 20u) << "the balloons";
+  f.stepTo(t0 + 5950);
+  EXPECT_FALSE(s.finalImage());
+  f.stepTo(t0 + 6050);
+  ASSERT_TRUE(s.finalImage());
+  EXPECT_FLOAT_EQ(s.finalImage()->alpha, 0);
+  f.stepTo(t0 + 6600);
+  EXPECT_GT(s.finalImage()->alpha, 0.3f);
+  EXPECT_TRUE(s.board());
+  f.stepTo(t0 + 6900);
+  EXPECT_FALSE(s.board()) << "the board goes when the end picture is in";
+  EXPECT_FALSE(s.fx());
+  EXPECT_TRUE(s.pieces().empty());
+  f.stepTo(t0 + 7450);
+  EXPECT_FALSE(s.nextPanel());
+  EXPECT_FLOAT_EQ(s.tray()->x, f.tp.runtime.display().actualContentWidth - 7);
+  f.stepTo(t0 + 7550);
+  ASSERT_TRUE(s.nextPanel());
+  EXPECT_EQ(plays(f.tp, "Sounds/d4.mp3"), 1) << "the dog's clip";
+  f.stepTo(t0 + 9950);
+  f.backKey();
+  EXPECT_EQ(f.current(), scene::jigsaw::jigsaw);
+  f.stepTo(t0 + 10050);
+  EXPECT_EQ(f.ctx->overlay.pending(), 0u);
+  f.stepTo(t0 + 10500);  // past the half second that follows every back release
+  f.backKey();
+  EXPECT_EQ(f.current(), scene::jigsaw::main_menu);
+  EXPECT_EQ(f.arrival(), "down");
+}
+
+// After the last picture the next panel offers the first; without an
+// advertisement it cross-fades through the jigsaw's own transition scene,
+// which opens the play screen anew with that picture.
+TEST(JigsawCompletion, TheNextPictureComesThroughTheJigsawsOwnTransitionScene) {
+  SceneParams last;
+  last.selected_object_index = 8;
+  Finished f("3x3", last, [](apptest::TestPlatform& tp) { tp.ads.loadsFill = false; });
+  f.untilMascotLeft();
+  f.stepTo(f.mascotLeft + 10050);
+  const engine::Vec2 next =
+      centre(f.screen()->nextPanel()->child(0)->contentBounds());  // its picture
+  f.touch(engine::TouchPhase::Began, next);
+  f.touch(engine::TouchPhase::Ended, next);
+  EXPECT_EQ(f.current(), scene::jigsaw::transition_helper);
+  EXPECT_EQ(plays(f.tp, "effects/button.mp3"), 1);
+  f.step(450);
+  EXPECT_EQ(f.current(), scene::jigsaw::jigsaw);
+  f.backKey();
+  EXPECT_EQ(f.current(), scene::jigsaw::jigsaw) << "the back key does nothing meanwhile";
+  f.step(450);
+  Jigsaw* again = f.screen();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->index(), 1);
+  EXPECT_EQ(again->entry().name, "j1");
+  EXPECT_EQ(again->remaining(), 9) << "a new board";
+}
+
+TEST(JigsawCompletion, TheTransitionSceneWithoutParametersOpensTheFirstPicture) {
+  Play app;
+  app.ctx->director->animateFadeTo(scene::jigsaw::transition_helper);
+  app.step(1000);
+  ASSERT_EQ(app.current(), scene::jigsaw::jigsaw);
+  EXPECT_EQ(app.screen()->index(), 1);
+  EXPECT_EQ(app.screen()->entry().name, "j1");
+}
+
+// Leaving in the middle of the celebration ends it: the blocker goes with the
+// screen, no balloon is released later, and the next screen's back key
+// answers at once.
+TEST(JigsawCompletion, TheCelebrationEndsWithTheScreen) {
+  Finished f;
+  f.untilMascotLeft();
+  f.stepTo(f.mascotLeft + 500);
+  ASSERT_GE(f.ctx->overlay.pending(), 1u);
+  f.tp.runtime.input().system("applicationSuspend");
+  f.tp.runtime.input().system("applicationResume");
+  f.step(kFrame);
+  EXPECT_EQ(f.current(), scene::jigsaw::main_menu);
+  EXPECT_EQ(f.ctx->overlay.pending(), 0u);
+  f.step(500);
+  EXPECT_FALSE(f.screen()) << "discarded";
+  size_t stray = 0;
+  for (const auto& o : f.tp.runtime.stage().children()) stray += o->name == "fx";
+  EXPECT_EQ(stray, 0u);
+  f.backKey();
+  EXPECT_EQ(f.current(), kHomeScene);
+  f.step(10000);
 }
