@@ -14,14 +14,18 @@ void circle(cairo_t* cr, double x, double y, double r) {
 }
 
 void fill_outlined(cairo_t* cr, Color c, double line = kLine) {
-  set(cr, c);
-  cairo_fill_preserve(cr);
-  set(cr, darker(c, 0.4));
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  fill_and_line(cr, c, darker(c, 0.4), line);
 }
 
 }  // namespace
+
+void fill_and_line(cairo_t* cr, Color fill, Color line, double width) {
+  set(cr, fill);
+  cairo_fill_preserve(cr);
+  set(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
 
 void sky(cairo_t* cr, double w, double horizon, Color top, Color bottom) {
   cairo_save(cr);
@@ -259,19 +263,11 @@ void flower(cairo_t* cr, double x, double y, double r, Color petals, Color centr
     const double a = i * 2 * M_PI / 5;
     cairo_new_path(cr);
     ellipse(cr, x + std::cos(a) * r * 0.75, y + std::sin(a) * r * 0.75, r * 0.55, r * 0.55);
-    set(cr, petals);
-    cairo_fill_preserve(cr);
-    set(cr, darker(petals, 0.35));
-    cairo_set_line_width(cr, std::max(1.0, r * 0.14));
-    cairo_stroke(cr);
+    fill_and_line(cr, petals, darker(petals, 0.35), std::max(1.0, r * 0.14));
   }
   cairo_new_path(cr);
   circle(cr, x, y, r * 0.42);
-  set(cr, centre);
-  cairo_fill_preserve(cr);
-  set(cr, darker(centre, 0.4));
-  cairo_set_line_width(cr, std::max(1.0, r * 0.12));
-  cairo_stroke(cr);
+  fill_and_line(cr, centre, darker(centre, 0.4), std::max(1.0, r * 0.12));
   cairo_restore(cr);
 }
 
@@ -474,11 +470,7 @@ void path_band(cairo_t* cr, double x_top, double w_top, double x_bottom, double 
   cairo_curve_to(cr, x_bottom + w_bottom * 0.4, (y_top + y_bottom * 2) / 3, x_top + w_top,
                  (y_top * 2 + y_bottom) / 3, x_top + w_top / 2, y_top);
   cairo_close_path(cr);
-  set(cr, c);
-  cairo_fill_preserve(cr);
-  set(cr, darker(c, 0.2));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fill_and_line(cr, c, darker(c, 0.2), 3);
   cairo_restore(cr);
 }
 

@@ -11,6 +11,9 @@
 
 namespace themegen::jigsaw {
 
+// Fills the current path and draws its line over it (the path goes).
+void fill_and_line(cairo_t* cr, Color fill, Color line, double width);
+
 // Sky from top to the horizon, with a glow near the horizon.
 void sky(cairo_t* cr, double w, double horizon, Color top, Color bottom);
 void sun(cairo_t* cr, double cx, double cy, double r, bool face = true);

@@ -80,11 +80,7 @@ void garden(cairo_t* cr, const Box& f, Rng& rng) {  // the dog
   cairo_restore(cr);
   cairo_new_path(cr);
   cairo_arc(cr, 900, H - 90, 34, 0, 2 * M_PI);
-  set(cr, pal::red);
-  cairo_fill_preserve(cr);
-  set(cr, darker(pal::red, 0.4));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fill_and_line(cr, pal::red, darker(pal::red, 0.4), 4);
   cairo_new_path(cr);
   cairo_arc(cr, 900, H - 90, 34, -0.4, 1.6);
   set(cr, pal::white);
@@ -114,11 +110,7 @@ void vegetable_patch(cairo_t* cr, const Box& f, Rng& rng) {  // the rabbit
   for (double x : {560.0, 700.0, 860.0}) {  // cabbages between the rows
     cairo_new_path(cr);
     cairo_arc(cr, x, horizon + 305, 30, 0, 2 * M_PI);
-    set(cr, hex(0x9fd36b));
-    cairo_fill_preserve(cr);
-    set(cr, hex(0x4b8a2e));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    fill_and_line(cr, hex(0x9fd36b), hex(0x4b8a2e), 4);
     cairo_new_path(cr);
     cairo_arc(cr, x, horizon + 305, 16, 0, 2 * M_PI);
     set(cr, hex(0xc4ec92));
@@ -141,11 +133,7 @@ void vegetable_patch(cairo_t* cr, const Box& f, Rng& rng) {  // the rabbit
   cairo_save(cr);
   cairo_new_path(cr);
   rounded_rect(cr, 460, horizon + 40, 70, 56, 10);
-  set(cr, hex(0x5aa0e6));
-  cairo_fill_preserve(cr);
-  set(cr, hex(0x2f5f9a));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fill_and_line(cr, hex(0x5aa0e6), hex(0x2f5f9a), 4);
   cairo_new_path(cr);
   cairo_move_to(cr, 530, horizon + 80);
   cairo_line_to(cr, 575, horizon + 45);
@@ -168,11 +156,7 @@ void pasture(cairo_t* cr, const Box& f, Rng& rng) {  // the sheep
   for (double x : {330.0, 380.0, 470.0}) {
     cairo_new_path(cr);
     ellipse(cr, x, horizon - 30 + (x == 380 ? 6 : 0), 16, 10);
-    set(cr, pal::white);
-    cairo_fill_preserve(cr);
-    set(cr, hex(0x888888));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fill_and_line(cr, pal::white, hex(0x888888), 2);
   }
   barn(cr, 60, horizon + 60, 260, 250);
   round_tree(cr, 400, horizon + 40, 170, hex(0x4fa84a), true, rng);
@@ -229,11 +213,7 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
     cairo_line_to(cr, cx - 30, wy + wh + 40);
     cairo_curve_to(cr, cx - 50, wy + 220, cx - 20, wy + 120, cx - 45, wy - 30);
     cairo_close_path(cr);
-    set(cr, hex(0xd9534f));
-    cairo_fill_preserve(cr);
-    set(cr, hex(0x8e2a27));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    fill_and_line(cr, hex(0xd9534f), hex(0x8e2a27), 4);
   }
   // A shelf with books and a plant, and a picture on the wall.
   cairo_new_path(cr);
@@ -246,11 +226,7 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
     const double bw = 22 + (i % 3) * 6, bh = 70 + (i % 2) * 18;
     cairo_new_path(cr);
     rounded_rect(cr, bx, 150 - bh, bw, bh, 3);
-    set(cr, books[i]);
-    cairo_fill_preserve(cr);
-    set(cr, darker(books[i], 0.4));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fill_and_line(cr, books[i], darker(books[i], 0.4), 3);
     bx += bw + 3;
   }
   cairo_new_path(cr);
@@ -309,11 +285,7 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
     const Color rc[] = {hex(0x5b8def), hex(0xf2c14e), hex(0xe5637a), hex(0x7ccf8a)};
     cairo_new_path(cr);
     ellipse(cr, f.cx() + 20, f.feet() - 20, 330 - ring * 70, 80 - ring * 17);
-    set(cr, rc[ring]);
-    cairo_fill_preserve(cr);
-    set(cr, darker(rc[ring], 0.3));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fill_and_line(cr, rc[ring], darker(rc[ring], 0.3), 3);
   }
   ground_shadow(cr, f.cx(), f.feet() - 8, f.w * 0.42, 20, 0.3);
   // A basket with balls of yarn, and a lamp.
@@ -323,11 +295,7 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
   cairo_line_to(cr, 950, f.feet() - 110);
   cairo_line_to(cr, 930, f.feet() - 10);
   cairo_close_path(cr);
-  set(cr, hex(0xd8a25a));
-  cairo_fill_preserve(cr);
-  set(cr, hex(0x8a5a28));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fill_and_line(cr, hex(0xd8a25a), hex(0x8a5a28), 4);
   for (double y = f.feet() - 90; y < f.feet() - 10; y += 20) {
     cairo_new_path(cr);
     cairo_move_to(cr, 745, y);
@@ -338,11 +306,7 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
   for (int i = 0; i < 3; ++i) {
     cairo_new_path(cr);
     cairo_arc(cr, 790 + i * 55, f.feet() - 120 - (i == 1 ? 14 : 0), 32, 0, 2 * M_PI);
-    set(cr, yarn[i]);
-    cairo_fill_preserve(cr);
-    set(cr, darker(yarn[i], 0.4));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fill_and_line(cr, yarn[i], darker(yarn[i], 0.4), 3);
     for (int k = -1; k <= 1; ++k) {
       cairo_new_path(cr);
       cairo_arc(cr, 790 + i * 55 + k * 10, f.feet() - 120 - (i == 1 ? 14 : 0), 24, 2.2, 4.0);
@@ -383,11 +347,7 @@ void lily_pond(cairo_t* cr, const Box& f, Rng& rng) {  // the frog
   cairo_arc(cr, 0, 0, f.w * 0.52, M_PI / 2 + 0.22, M_PI / 2 + 2 * M_PI - 0.22);
   cairo_close_path(cr);
   cairo_restore(cr);
-  set(cr, hex(0x4fb648));
-  cairo_fill_preserve(cr);
-  set(cr, hex(0x2d7a2a));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  fill_and_line(cr, hex(0x4fb648), hex(0x2d7a2a), 5);
   for (double x : {760.0, 840.0, 980.0}) reeds(cr, x, 470, 150, 5, rng);
   for (double x : {30.0, 80.0}) reeds(cr, x, H - 40, 170, 6, rng);
   meadow(cr, rng, 640, horizon + 20, W, 430, 22, 18, hex(0x6cbc48));
@@ -445,11 +405,7 @@ void lake_shore(cairo_t* cr, const Box& f, Rng& rng) {  // the duck
   cairo_line_to(cr, -10, horizon + 60);
   cairo_curve_to(cr, 140, horizon + 90, 260, horizon + 220, 300, H + 10);
   cairo_close_path(cr);
-  set(cr, hex(0x6cbc48));
-  cairo_fill_preserve(cr);
-  set(cr, hex(0x3f7f2c));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fill_and_line(cr, hex(0x6cbc48), hex(0x3f7f2c), 4);
   cairo_new_path(cr);
   rounded_rect(cr, 95, 160, 28, horizon - 70, 12);
   set(cr, hex(0x7a4f2c));
@@ -478,11 +434,7 @@ void lake_shore(cairo_t* cr, const Box& f, Rng& rng) {  // the duck
     const double x = 360 - i * 90, y = 640 + i * 24;
     cairo_new_path(cr);
     ellipse(cr, x, y, 30, 20);
-    set(cr, pal::yellow);
-    cairo_fill_preserve(cr);
-    set(cr, darker(pal::yellow, 0.45));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fill_and_line(cr, pal::yellow, darker(pal::yellow, 0.45), 3);
     cairo_new_path(cr);
     cairo_arc(cr, x + 22, y - 22, 15, 0, 2 * M_PI);
     set(cr, pal::yellow);
@@ -512,11 +464,7 @@ void paddock(cairo_t* cr, const Box& f, Rng& rng) {  // the horse
   // The farmhouse's silo.
   cairo_new_path(cr);
   rounded_rect(cr, 350, horizon - 170, 70, 210, 10);
-  set(cr, hex(0xc9ccd6));
-  cairo_fill_preserve(cr);
-  set(cr, hex(0x6f7380));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fill_and_line(cr, hex(0xc9ccd6), hex(0x6f7380), 4);
   cairo_new_path(cr);
   cairo_arc(cr, 385, horizon - 170, 35, M_PI, 2 * M_PI);
   set(cr, hex(0x3d7fd6));
@@ -532,11 +480,7 @@ void paddock(cairo_t* cr, const Box& f, Rng& rng) {  // the horse
     const double y = H - 90 + (x > 450 ? 20 : 0);
     cairo_new_path(cr);
     ellipse(cr, x, y, 34, 26);
-    set(cr, pal::white);
-    cairo_fill_preserve(cr);
-    set(cr, hex(0x8a8a8a));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fill_and_line(cr, pal::white, hex(0x8a8a8a), 3);
     cairo_new_path(cr);
     cairo_arc(cr, x + 28, y - 24, 15, 0, 2 * M_PI);
     set(cr, pal::white);

@@ -5,6 +5,7 @@
 
 #include "app/AppContext.h"
 #include "app/Classes/Jigsaw/JigsawLayout.h"
+#include "app/Classes/Jigsaw/TopLeft.h"
 
 namespace app::jigsaw {
 
@@ -14,11 +15,6 @@ constexpr const char* kBase = "Assets/Interface/scroll-base.png";
 constexpr const char* kTrack = "Assets/Interface/slider-bg.png";
 constexpr const char* kHandle = "Assets/Interface/scroll-handle.png";
 constexpr const char* kShadowImage = "Assets/Interface/jigsaw-shadow.png";
-
-engine::ImagePtr topLeft(engine::ImagePtr image) {
-  image->anchorX = image->anchorY = 0;
-  return image;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/AppContext.h"
+#include "app/Classes/Jigsaw/TopLeft.h"
 #include "engine/core/Input.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Image.h"
@@ -37,11 +38,6 @@ float decimal(const JigsawEntry& entry, const std::string& text, const char* fie
     return 0;
   }
   return v;
-}
-
-engine::ImagePtr topLeft(engine::ImagePtr image) {
-  image->anchorX = image->anchorY = 0;
-  return image;
 }
 
 // The pixel size a render of w x h has at the scale.

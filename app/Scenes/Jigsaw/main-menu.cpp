@@ -7,6 +7,7 @@
 #include "app/Classes/Background.h"
 #include "app/Classes/Jigsaw/PuzzleImage.h"
 #include "app/Classes/Jigsaw/Settings.h"
+#include "app/Classes/Jigsaw/TopLeft.h"
 #include "app/Classes/MoreAppsButton.h"
 #include "app/Classes/Slider.h"
 #include "app/Classes/Util/Director.h"
@@ -21,10 +22,6 @@ constexpr const char* kFrame = "Assets/Interface/slider-big-pink.png";
 constexpr const char* kMask = "Assets/jigsaw/Common/thumb-clip.png";
 constexpr const char* kSettingsImage = "Assets/Interface/settings.png";
 
-engine::ImagePtr topLeft(engine::ImagePtr image) {
-  image->anchorX = image->anchorY = 0;
-  return image;
-}
 }  // namespace
 
 std::shared_ptr<Thumbnail> MainMenu::makeThumbnail(const JigsawEntry& entry, int index) {
