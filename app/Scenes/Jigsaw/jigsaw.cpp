@@ -130,13 +130,7 @@ void Jigsaw::pushBackHandler() {
 }
 
 void Jigsaw::pushSwallowingHandler() {
-  // It puts itself back on the stack, so every press is swallowed while it is on top.
-  Backbutton* keys = ctx.backbutton.get();
-  swallow_ = std::make_shared<std::function<void()>>();
-  *swallow_ = [keys, weak = std::weak_ptr<std::function<void()>>(swallow_)] {
-    if (auto again = weak.lock()) keys->push(*again);
-  };
-  keys->push(*swallow_);
+  swallow_ = ctx.backbutton->pushSwallowing();
 }
 
 void Jigsaw::popHandler() {

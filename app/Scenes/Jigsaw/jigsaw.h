@@ -141,7 +141,7 @@ class Jigsaw : public AppScene {
   std::shared_ptr<WaitGroup> blocker_;
   engine::TimerId hintTimer_ = 0;
   std::weak_ptr<Hint> blinking_;
-  std::shared_ptr<std::function<void()>> swallow_;  // the swallowing handler, pushing itself
+  std::shared_ptr<void> swallow_;  // keeps the swallowing handler acting
   bool suspendedHere_ = false;
 };
 

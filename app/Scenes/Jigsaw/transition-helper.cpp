@@ -22,12 +22,7 @@ void TransitionHelper::enter(const SceneParams& params) {
     if (!ctx.themeConf->jigsaw.empty()) next.selected_object_data = ctx.themeConf->jigsaw.front();
   }
   ctx.director->animateFadeTo(scene::jigsaw::jigsaw, next);
-  Backbutton* keys = ctx.backbutton.get();
-  swallow_ = std::make_shared<std::function<void()>>();
-  *swallow_ = [keys, weak = std::weak_ptr<std::function<void()>>(swallow_)] {
-    if (auto again = weak.lock()) keys->push(*again);
-  };
-  keys->push(*swallow_);
+  swallow_ = ctx.backbutton->pushSwallowing();  // the back key does nothing meanwhile
 }
 
 }  // namespace app::jigsaw

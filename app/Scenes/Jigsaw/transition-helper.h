@@ -5,7 +5,6 @@
 // first picture when no index is given), whatever `next_scene` says. The
 // back key does nothing while it is shown.
 
-#include <functional>
 #include <memory>
 
 #include "app/Scenes/AppScene.h"
@@ -21,7 +20,7 @@ class TransitionHelper : public AppScene {
   void enter(const SceneParams& params) override;
 
  private:
-  std::shared_ptr<std::function<void()>> swallow_;  // the back handler, which pushes itself again
+  std::shared_ptr<void> swallow_;  // the back handler, which pushes itself again
 };
 
 }  // namespace app::jigsaw
