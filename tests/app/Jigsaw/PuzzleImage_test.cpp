@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,7 @@ constexpr const char* kTheme = "Pelmo";
 struct Rig {
   apptest::TestPlatform tp;
   std::unique_ptr<AppContext> ctx = tp.makeContext();
-  Rig() { tp.drawing(); }
+  explicit Rig(int pw = 1280, int ph = 720) : tp(pw, ph) { tp.drawing(); }
   JigsawEntry dog() const { return ctx->themeConf->jigsaw.at(0); }
   fs::path cacheFile(const std::string& name = "Pelmo_j1.png") const {
     return tp.files.root(engine::Files::Root::Temporary) / name;
@@ -86,6 +87,24 @@ TEST(PuzzleImage, TheCacheIsWrittenOnceAndShownAfter) {
   auto later = r.tp.makeContext();
   auto shown = PuzzleImage::constructAsSnapShot(*later, kTheme, r.dog(), 535, 405, true);
   EXPECT_TRUE(std::dynamic_pointer_cast<engine::Image>(shown));
+}
+
+// On screens of the "-ipadhd" set the file holds the render at half the
+// screen's resolution, and reads back at that size; the picture shown keeps
+// the screen's.
+TEST(PuzzleImage, TheCacheIsWrittenAtHalfTheResolutionOfTheLargestScreens) {
+  for (auto [pw, ph] : {std::pair{1280, 720}, std::pair{2732, 2048}}) {
+    Rig r(pw, ph);
+    const float scale = r.tp.runtime.display().contentScale;
+    const bool half = scale >= 1.7f;
+    EXPECT_EQ(half, pw > 2000) << scale;
+    auto first = std::dynamic_pointer_cast<engine::Snapshot>(r.board());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->texture()->width(), static_cast<int>(std::ceil(535 * scale))) << pw;
+    const engine::Bitmap file = engine::Bitmap::load(r.cacheFile().string());
+    EXPECT_EQ(file.width(), static_cast<int>(std::ceil(535 * (half ? scale / 2 : scale)))) << pw;
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::Image>(r.board())) << pw << ": and read back";
+  }
 }
 
 // A cache file is trusted only when it reads back at the size a render would
