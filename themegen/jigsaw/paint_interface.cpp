@@ -190,7 +190,10 @@ void paint_settings_label(cairo_t* cr, const ImageSpec& im) {
   static const char* words[] = {"3x3",        "4x3",    "4x4",      "5x4",
                                 "Background", "Border", "Autosnap", "Hint"};
   const std::string word = words[im.variant];
-  double size = im.height * 0.78;
+  // The four option words share one size, that of the lowest option image,
+  // so that the dialog's rows read alike; a grid size fills its own image.
+  constexpr double kOptionHeight = 32;
+  double size = (im.variant < 4 ? im.height : kOptionHeight) * 0.78;
   while (text_width(cr, word, size, Font::black) > im.width - 8) size -= 0.5;
   // The grid sizes are centred on their highlight; the options' words start
   // at the left, where the dialog puts their images.
