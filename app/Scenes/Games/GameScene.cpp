@@ -2,6 +2,7 @@
 
 #include "app/Classes/Ads.h"
 #include "app/Classes/Games/Cards/Cards.h"
+#include "app/Classes/Games/Jumping/Jumping.h"
 #include "app/Classes/Util/Director.h"
 #include "app/common/comp_backbutton.h"
 #include "engine/core/Trace.h"
@@ -12,6 +13,9 @@ const std::map<std::string, GameRow>& gameRows() {
   static const std::map<std::string, GameRow> rows = {
       {scene::games::cards, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
          return Cards::construct(ctx);
+       }}},
+      {scene::games::jumping, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+         return Jumping::construct(ctx);
        }}},
   };
   return rows;
