@@ -37,7 +37,7 @@ std::shared_ptr<Background> Background::construct(AppContext& ctx,
 
   bg->back_ = strip(ctx, options.length, H, kBackImage);
   bg->insert(bg->back_);
-  const float front = std::max(options.length + kFrontExtra, kFrontRate * options.reach + W);
+  const float front = std::max(options.length, kFrontRate * options.reach + W) + kFrontExtra;
   bg->front_ = strip(ctx, front, H, kFrontImage);
   bg->insert(bg->front_);
   return bg;

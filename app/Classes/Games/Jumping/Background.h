@@ -6,8 +6,9 @@
 // the back strip by 0.45 and the front strip by twice the distance, over the
 // jump time; nothing moves them back.
 //
-// The front strip is `length` + 1500 long, or longer where the farthest a
-// game can travel (`reach`) would bring its right end onto the screen.
+// The front strip reaches 1500 beyond `length`, or 1500 beyond the screen's
+// right edge after the farthest a game can travel (`reach`), whichever is
+// longer, so its end never comes onto the screen.
 
 #include <memory>
 
