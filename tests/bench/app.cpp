@@ -3,6 +3,10 @@
 //   HomeFrameSubmission      one frame of the home screen: update and draw submission
 //   HomeFrameRaster          the same frame drawn by the software rasterizer (apart)
 //   VisitEveryScreen         one visit of every screen and back home (memory should not grow)
+//   RaceMinute               a simulated minute of Car2 on the longest level, pedal down:
+//                            update and physics per frame, the physics step apart, and the
+//                            most ground pieces alive at once
+//   RaceFrameSubmission      one frame of that race half way: the draw submission alone
 //   MascotFrameUpdate        one celebrating mascot dancing, 600 frames an iteration: the
 //                            counter frame= is one frame's update
 //   MascotFrameSubmission    the same, its update and the draw submission of its quads
@@ -10,6 +14,7 @@
 //                            row (a hop every 40 frames): update and draw submission
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,10 +26,14 @@
 #include "app/AppContext.h"
 #include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Games/Jumping/Jumping.h"
+#include "app/Classes/Games/Racing/Car.h"
+#include "app/Classes/Games/Racing/Stage.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Games/GameScene.h"
 #include "app/Scenes/SceneNames.h"
 #include "app/main.h"
+#include "engine/scene/TypedScene.h"
+#include "tests/support/RaceCamera.h"
 #include "tests/support/RecordingPlatform.h"
 
 namespace {
@@ -116,6 +125,90 @@ void VisitEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(VisitEveryScreen)->Unit(benchmark::kMillisecond);
 
+// A race without its screen, over an empty scene: the track of the longest
+// level in a zoom group, Car2 on it, the pedal held, the race's camera.
+struct Race {
+  class Empty : public engine::TypedScene<app::SceneParams> {};
+  explicit Race(Machine& m) : runtime(m.runtime), ctx(app::start(m.platform)) {
+    ctx->scenes.registerScene<Empty>("Bench.race");
+    ctx->scenes.gotoScene("Bench.race");
+    runtime.step(500);
+    ctx->physics.setIterations(32, 32);
+    ctx->physics.start();
+    zoom = runtime.stage().add<engine::Group>();
+    zoom->anchorX = zoom->anchorY = 0;
+    stage = app::Stage::construct(*ctx, 9);
+    zoom->insert(stage);
+    const engine::Vec2 at = stage->getStartPoint();
+    car = app::Car::construct(*ctx, std::string("Car2"), false, at.x, at.y);
+    stage->insert(car);
+    stage->poly_layer->toFront();
+    stage->fobsticles->toFront();
+    // The physics step's own time: from the last frame listener to the hook
+    // after the world's.
+    runtime.addFrameListener([this](const engine::FrameEvent&) { beforePhysics = clock::now(); });
+    runtime.addHook(engine::Phase::Physics, [this] {
+      physicsNs += std::chrono::duration<double, std::nano>(clock::now() - beforePhysics).count();
+    });
+  }
+  ~Race() {
+    car->clean();
+    zoom->removeSelf();
+  }
+  void frame() {
+    car->accelerate();
+    testsupport::followCar(*stage, *car, *zoom, runtime.display().actualContentWidth);
+    runtime.step(engine::Runtime::kFrameMs);
+    pieces = std::max(pieces, stage->poly_layer->pieces().size());
+  }
+  using clock = std::chrono::steady_clock;
+  engine::Runtime& runtime;
+  std::unique_ptr<app::AppContext> ctx;
+  std::shared_ptr<engine::Group> zoom;
+  std::shared_ptr<app::Stage> stage;
+  std::shared_ptr<app::Car> car;
+  clock::time_point beforePhysics;
+  double physicsNs = 0;
+  size_t pieces = 0;
+};
+
+void RaceMinute(benchmark::State& state) {
+  constexpr int kFrames = 3600;
+  size_t pieces = 0;
+  double physicsNs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Machine m;
+    auto race = std::make_unique<Race>(m);
+    state.ResumeTiming();
+    for (int i = 0; i < kFrames; ++i) race->frame();
+    state.PauseTiming();
+    pieces = std::max(pieces, race->pieces);
+    physicsNs += race->physicsNs;
+    benchmark::DoNotOptimize(race->car->body->x);
+    race.reset();
+    state.ResumeTiming();
+  }
+  const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
+  state.counters["per_frame"] =
+      benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["physics_ms"] = physicsNs / frames / 1e6;
+  state.counters["pieces_max"] = static_cast<double>(pieces);
+}
+BENCHMARK(RaceMinute)->Unit(benchmark::kMillisecond);
+
+void RaceFrameSubmission(benchmark::State& state) {
+  Machine m;
+  Race race(m);
+  for (int i = 0; i < 1800; ++i) race.frame();
+  CountingRenderer counting;
+  m.runtime.setRenderer(&counting);
+  for (auto _ : state) m.runtime.render();
+  state.counters["triangles/frame"] =
+      static_cast<double>(counting.indices) / 3 / static_cast<double>(state.iterations());
+  m.runtime.setRenderer(nullptr);
+}
+BENCHMARK(RaceFrameSubmission)->Unit(benchmark::kMicrosecond);
 constexpr int kFrames = 600;
 
 struct Stage : Machine {
