@@ -12,6 +12,11 @@
 //   MascotFrameSubmission    the same, its update and the draw submission of its quads
 //   JumpingFrameSubmission   one frame of the jumping game while the dino hops along the
 //                            row (a hop every 40 frames): update and draw submission
+//   RacingFrameSubmission    one frame of the race in its screen, the forward pedal held,
+//                            level after level: update, physics and draw submission, the
+//                            physics step apart. Each coin stores the coin total at once,
+//                            an atomic write synced to disk (coins/frame); run it with
+//                            TMPDIR=/dev/shm to see the frame without the disk's syncs
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,6 +32,7 @@
 #include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Games/Jumping/Jumping.h"
 #include "app/Classes/Games/Racing/Car.h"
+#include "app/Classes/Games/Racing/Racing.h"
 #include "app/Classes/Games/Racing/Stage.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Games/GameScene.h"
@@ -293,5 +299,66 @@ void JumpingFrameSubmission(benchmark::State& state) {
   m.runtime.setRenderer(nullptr);
 }
 BENCHMARK(JumpingFrameSubmission)->Unit(benchmark::kMicrosecond);
+
+// The race in its screen, the next of the rotation, its forward pedal held.
+// `coins` counts the coins its car takes.
+std::shared_ptr<app::Racing> openRace(Machine& m, app::AppContext& ctx, int64_t& coins) {
+  if (ctx.scenes.currentSceneName() != app::kHomeScene) {
+    m.runtime.input().touch(1, engine::TouchPhase::Ended, 0, 0);
+    ctx.director->jumpToScene(app::kHomeScene);
+    m.runtime.step(100);
+  }
+  ctx.director->jumpToScene(app::scene::games::racing);
+  m.runtime.step(600);
+  auto* scene = dynamic_cast<app::GameScene*>(ctx.scenes.scene(app::scene::games::racing));
+  auto race = std::dynamic_pointer_cast<app::Racing>(scene->game());
+  for (const char* e : {"onCoinColected", "onBigCoinColected"})
+    race->car()->addEventListener(e, [&coins](engine::Event&) {
+      ++coins;
+      return false;
+    });
+  const engine::Bounds b = race->forward()->contentBounds();
+  m.runtime.input().touch(1, engine::TouchPhase::Began, (b.xMin + b.xMax) / 2,
+                          (b.yMin + b.yMax) / 2);
+  m.runtime.step(engine::Runtime::kFrameMs);
+  return race;
+}
+
+void RacingFrameSubmission(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  Machine m;
+  auto ctx = app::start(m.platform);
+  m.runtime.step(2000);
+  int64_t coins = 0;
+  auto race = openRace(m, *ctx, coins);
+  clock::time_point beforePhysics;
+  double physicsNs = 0;
+  m.runtime.addFrameListener([&](const engine::FrameEvent&) { beforePhysics = clock::now(); });
+  m.runtime.addHook(engine::Phase::Physics, [&] {
+    physicsNs += std::chrono::duration<double, std::nano>(clock::now() - beforePhysics).count();
+  });
+  CountingRenderer counting;
+  m.runtime.setRenderer(&counting);
+  int64_t frames = 0;
+  coins = 0;
+  for (auto _ : state) {
+    if (!race->car()->hasControl()) {  // at the end flag: on to the next race
+      state.PauseTiming();
+      m.runtime.setRenderer(nullptr);
+      race = openRace(m, *ctx, coins);
+      m.runtime.setRenderer(&counting);
+      state.ResumeTiming();
+    }
+    m.runtime.step(engine::Runtime::kFrameMs);
+    ++frames;
+  }
+  state.counters["triangles/frame"] =
+      static_cast<double>(counting.indices) / 3 / static_cast<double>(state.iterations());
+  state.counters["physics_us"] = physicsNs / static_cast<double>(frames) / 1e3;
+  // Each coin stores the coin total at once (an atomic write, synced to disk).
+  state.counters["coins/frame"] = static_cast<double>(coins) / static_cast<double>(frames);
+  m.runtime.setRenderer(nullptr);
+}
+BENCHMARK(RacingFrameSubmission)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
