@@ -29,11 +29,16 @@ double ridge(double x, double base, std::initializer_list<Wave> waves) {
   return y;
 }
 
-void fill_below(cairo_t* cr, double base, std::initializer_list<Wave> waves, Color c) {
+// The part of the tile below a ridge, as the path.
+void below(cairo_t* cr, double base, std::initializer_list<Wave> waves) {
   cairo_move_to(cr, 0, kTile);
   for (double x = 0; x <= kTile; x += 2) cairo_line_to(cr, x, ridge(x, base, waves));
   cairo_line_to(cr, kTile, kTile);
   cairo_close_path(cr);
+}
+
+void fill_below(cairo_t* cr, double base, std::initializer_list<Wave> waves, Color c) {
+  below(cr, base, waves);
   set(cr, c);
   cairo_fill(cr);
 }
@@ -97,10 +102,7 @@ void paint_hills(cairo_t* cr) {
 
 void paint_water(cairo_t* cr) {
   const std::initializer_list<Wave> surface = {{3.5, 8, 0}, {1.5, 13, 1.1}};
-  cairo_move_to(cr, 0, kTile);
-  for (double x = 0; x <= kTile; x += 2) cairo_line_to(cr, x, ridge(x, kSurface, surface));
-  cairo_line_to(cr, kTile, kTile);
-  cairo_close_path(cr);
+  below(cr, kSurface, surface);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, kSurface, 0, kTile);
   cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.78, 0.9, 0.95);
   cairo_pattern_add_color_stop_rgba(g, 0.45, 0.18, 0.58, 0.82, 1);

@@ -527,10 +527,7 @@ TEST(Jumping, LeavingDuringAFallOrTheFinaleStopsItAndUnloadsTheSheet) {
       r.step(250);
     }
     ASSERT_TRUE(r.ctx->modules.loaded<JumpingSheet>());
-    r.backKey();
-    r.step(600);
-    r.backKey();  // with the pause dialog open the key leads home
-    r.step(1000);
+    r.leaveByTheBackKey();
     EXPECT_EQ(r.ctx->scenes.currentSceneName(), scene::landing);
     EXPECT_FALSE(r.ctx->modules.loaded<JumpingSheet>()) << "loaded afresh next time";
     r.step(6000);

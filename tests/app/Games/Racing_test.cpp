@@ -330,10 +330,7 @@ TEST(Racing, LeavingMidRaceOrMidCelebrationStopsTheRaceAndDropsItsModules) {
       r.ctx->modules.of<GameConfig>();
     }
     const auto car = r.game->car();
-    r.backKey();
-    r.step(600);
-    r.backKey();  // with the pause dialog open the key leads home
-    r.step(1000);
+    r.leaveByTheBackKey();
     EXPECT_EQ(r.ctx->scenes.currentSceneName(), scene::landing);
     EXPECT_FALSE(r.ctx->modules.loaded<GameConfig>()) << "read afresh next race";
     EXPECT_FALSE(r.ctx->runtime.input().multitouch());
