@@ -10,7 +10,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Draw.h"
 #include "tests/support/RecordingPlatform.h"
 
 namespace bench {

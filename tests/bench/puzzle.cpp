@@ -11,6 +11,7 @@
 
 #include "app/AppContext.h"
 #include "app/Assets/ThemeConfig.h"
+#include "app/Classes/Button.h"
 #include "app/Classes/Puzzle/Puzzle.h"
 #include "app/Classes/Puzzle/PuzzleHard.h"
 #include "app/Classes/Util/Director.h"
