@@ -49,10 +49,6 @@ void add_tasks(Plan& plan) {
     plan.add("slide " + s.key + " (" + s.scene + ")",
              [&s](const Output& out) { write_slide(out.root, s); });
   }
-  plan.add("slide chooser frame and mask", [](const Output& out) {
-    write_chooser_frame(out.root);
-    write_thumb_clip(out.root);
-  });
 }
 
 }  // namespace

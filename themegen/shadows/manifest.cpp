@@ -84,13 +84,10 @@ std::vector<ImageSpec> shadow_images() {
     for (const SlideItem& it : s.items) {
       // A slide is drawn at about one pixel a unit, and the chooser holds all
       // eight at once: the plain files alone serve every screen.
-      v.push_back({slide_path(s.key, it.name), it.w, it.h,
-                   it.layer == 1 ? "figure" : "background", n, false});
+      v.push_back({slide_path(s.key, it.name), it.w, it.h, it.layer == 1 ? "figure" : "background",
+                   n, false});
     }
   }
-  v.push_back({kChooserFrame, 297, 223, "chooser_frame"});
-  // Drawn at 0.57 over the 297 x 223 frame, one mask pixel a unit.
-  v.push_back({kThumbClip, 521, 391, "thumb_clip", 0, false});
   return v;
 }
 

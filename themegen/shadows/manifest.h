@@ -33,10 +33,11 @@ std::string slide_path(const std::string& slide, const std::string& file);
 // `shadow_slides` of the theme configuration: per slide its items, places as decimal text.
 nlohmann::ordered_json shadow_slides_config();
 
-// Every background and figure image, the chooser's frame and the previews' mask.
+// Every background and figure image.
 std::vector<ImageSpec> shadow_images();
 
-inline constexpr const char* kChooserFrame = "Assets/Interface/slider-big-green.png";
+// The chooser's frame "Assets/Interface/slider-big-green.png" and the
+// previews' mask are made with the jigsaw's images.
 inline constexpr const char* kThumbClip = "Assets/jigsaw/Common/thumb-clip.png";
 
 }  // namespace themegen

@@ -11,8 +11,6 @@ namespace themegen {
 namespace {
 
 // The frame's outer and inner boxes (the preview shows through the inner one).
-constexpr double kFrameW = 297, kFrameH = 223, kFrameRadius = 22;
-constexpr double kMaskScale = 0.57;
 
 const ImageSpec& spec_of(const std::string& path) {
   static const std::vector<ImageSpec> all = shadow_images();
@@ -84,42 +82,6 @@ void write_slide(const fs::path& root, const SlideSpec& slide) {
       write_picture(root, spec, [&](cairo_t* cr) { paint_figure(cr, it); });
     }
   }
-}
-
-void write_chooser_frame(const fs::path& root) {
-  write_picture(root, spec_of(kChooserFrame), [](cairo_t* cr) {
-    // A green frame with rounded corners; the preview shows through its window.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    rounded_rect(cr, 1, 1, kFrameW - 2, kFrameH - 2, kFrameRadius);
-    rounded_rect(cr, 9, 8, kFrameW - 18, kFrameH - 17, kFrameRadius - 8);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kFrameH);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.47, 0.86, 0.33);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.21, 0.66, 0.24);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    set(cr, hex(0x1f6b2a));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    // A light bead along the inside of the frame.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    rounded_rect(cr, 5, 4.5, kFrameW - 10, kFrameH - 10, kFrameRadius - 4);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-  });
-}
-
-void write_thumb_clip(const fs::path& root) {
-  const ImageSpec& spec = spec_of(kThumbClip);
-  write_picture(root, spec, [&](cairo_t* cr) {
-    // White where the framed preview shows, black around its rounded corners.
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    rounded_rect(cr, 0, 0, spec.width, spec.height, kFrameRadius / kMaskScale);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-  });
 }
 
 void check_slides(Checker& c) {

@@ -19,8 +19,6 @@ void paint_slide_background(cairo_t* cr, const std::string& scene);
 
 // Writes one slide's background and figures.
 void write_slide(const fs::path& root, const SlideSpec& slide);
-void write_chooser_frame(const fs::path& root);
-void write_thumb_clip(const fs::path& root);
 
 // The slides' rules on a generated tree.
 void check_slides(Checker& c);
