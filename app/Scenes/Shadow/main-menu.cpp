@@ -60,10 +60,8 @@ void ShadowMainMenu::create(const SceneParams& params) {
     pages_.push_back(makePage(i));
     o.images.push_back(pages_.back());
   }
-  o.pagination_padding = 10;
-  o.pagination_top_padding = 20;
-  o.sensitivity = 40;
-  o.slideTime = 500;
+  // The slider's usual pace, sensitivity and dots; the pages 20 units up,
+  // their neighbours peeking in.
   o.slideTopPadding = -20;
   o.showNext = true;
   slider_ = Slider::construct(ctx, o);
