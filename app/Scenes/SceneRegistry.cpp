@@ -31,7 +31,7 @@ void registerScenes(AppContext& ctx) {
   add<Placeholder>(ctx, scene::jigsaw::main_menu);
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);
-  add<Placeholder>(ctx, scene::games::washing);
+  addGameScene(ctx, scene::games::washing);
   addGameScene(ctx, scene::games::cards);
   add<Placeholder>(ctx, scene::games::jumping);
   add<Placeholder>(ctx, scene::games::racing);
