@@ -26,7 +26,7 @@ void add_tasks(Plan& plan) {
       const Samples samples = cleaning::synth_cleaning_sound(s.key);
       const bool wav = s.path.size() > 4 && s.path.compare(s.path.size() - 4, 4, ".wav") == 0;
       write_file(out.root, s.path,
-                 wav    ? encode_wav(samples, kEffectRate)
+                 wav      ? encode_wav(samples, kEffectRate)
                  : s.loop ? encode_mp3_loop(samples, kEffectRate, 64, out.scratch)
                           : encode_mp3(samples, kEffectRate, 64, out.scratch));
     });

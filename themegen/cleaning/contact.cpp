@@ -58,15 +58,17 @@ std::vector<std::string> draw_cleaning_contact_sheets(const fs::path& dir) {
     const PictureSpots s = derive_spots(ids[i]);
     int n = 0;
     for (const Spot& p : s.stains)
-      frame_at(cr, "stain" + std::to_string(n++ % 8 + 1), cx + p.x * k, cy + p.y * k, 0.7 * k, 0, 0.9);
+      frame_at(cr, "stain" + std::to_string(n++ % 8 + 1), cx + p.x * k, cy + p.y * k, 0.7 * k, 0,
+               0.9);
     n = 0;
     for (const Spot& p : s.leafs) {
       frame_at(cr, "leaf-00" + std::to_string(n % 9 + 1), cx + p.x * k, cy + p.y * k, 0.63 * k,
                (n * 47) % 180 - 90);
       ++n;
     }
-    contact_label(cr, ids[i] + ": " + std::to_string(s.stains.size()) + " stains, " +
-                          std::to_string(s.leafs.size()) + " leaves",
+    contact_label(cr,
+                  ids[i] + ": " + std::to_string(s.stains.size()) + " stains, " +
+                      std::to_string(s.leafs.size()) + " leaves",
                   cx, 20 + (i / 5 + 1) * cell - 40, 22);
   }
   // The sheet at twice its size, the glow, and the tools at the game's scale.

@@ -59,7 +59,8 @@ void clothesline(cairo_t* cr) {
   int k = 0;
   for (double x : {200.0, 300.0, 1290.0, 1390.0}) {
     const double y = line_y(x + 35), ww = 70, hh = 90 + (k % 2) * 20;
-    blob(cr, [=](cairo_t* cr) { rounded_rect(cr, x, y - 2, ww, hh, 8); }, towels[k % 6], 4);
+    blob(
+        cr, [=](cairo_t* cr) { rounded_rect(cr, x, y - 2, ww, hh, 8); }, towels[k % 6], 4);
     for (double sy = y + 20; sy < y + hh - 10; sy += 22) {
       cairo_rectangle(cr, x + 4, sy, ww - 8, 6);
       set(cr, {1, 1, 1, 0.45});

@@ -130,9 +130,9 @@ void stain(cairo_t* cr, double w, double h, int k) {
 
 // An autumn leaf in a w x h frame, its stem at the bottom.
 void leaf(cairo_t* cr, double w, double h, int k) {
-  const Color colours[] = {hex(0x7cc242), hex(0xf29a2e), hex(0xe34b2f), hex(0xf5c431),
-                           hex(0xb7d146), hex(0xd8632a), hex(0x9bcf4a), hex(0xf0b13a),
-                           hex(0xc9432b)};
+  const Color colours[] = {hex(0x7cc242), hex(0xf29a2e), hex(0xe34b2f),
+                           hex(0xf5c431), hex(0xb7d146), hex(0xd8632a),
+                           hex(0x9bcf4a), hex(0xf0b13a), hex(0xc9432b)};
   const Color c = colours[(k + 8) % 9];
   const Color vein = darker(c, 0.35);
   const double cx = w / 2, stem_y = h - 2, top = 2.5, bot = h - 12;
@@ -157,10 +157,10 @@ void leaf(cairo_t* cr, double w, double h, int k) {
           pts.push_back(cx + std::cos(ang) * reach * rr * (hw / reach));
           pts.push_back(my + std::sin(ang) * reach * rr * 0.95);
         };
-        at(a - 0.475, 0.38);        // the notch before the lobe
-        at(a - side, r * 0.72);     // a tooth
+        at(a - 0.475, 0.38);     // the notch before the lobe
+        at(a - side, r * 0.72);  // a tooth
         at(a - side * 0.45, r * 0.68);
-        at(a, r);                   // the tip
+        at(a, r);  // the tip
         at(a + side * 0.45, r * 0.68);
         at(a + side, r * 0.72);
       }
@@ -251,7 +251,8 @@ void icon_sponge(cairo_t* cr, double w, double h) {
 }
 
 void icon_rain(cairo_t* cr) {
-  blob(cr, [](cairo_t* cr) { ellipse(cr, 11, 7.5, 9.5, 6); }, hex(0x62c8f2), 1.5, true);
+  blob(
+      cr, [](cairo_t* cr) { ellipse(cr, 11, 7.5, 9.5, 6); }, hex(0x62c8f2), 1.5, true);
   for (auto [x, y] : {std::pair{5.0, 16.5}, {11.0, 19.0}, {17.0, 16.5}}) {
     cairo_move_to(cr, x, y - 3.2);
     cairo_curve_to(cr, x + 2.6, y, x + 2.2, y + 2.6, x, y + 2.6);
@@ -331,8 +332,8 @@ void paint_cleaning_frame(cairo_t* cr, const FrameSpec& f) {
     const Color body = hex(0x4fb3e8), dark = hex(0x276f9c);
     blob_outline(cr, rrect(6, h - 13, w - 9, 10.5, 5), body, dark, 2.2, true);  // the foot
     blob_outline(cr, rrect(w / 2 + 2, 34, 9, h - 44, 4), lighter(body, 0.2), dark, 2.2, false);
-    blob_outline(cr, smooth({3, 12, 22, 6, 40, 12, 46, 24, 40, 37, 22, 42, 3, 35}), body, dark,
-                 2.4, true);  // the motor
+    blob_outline(cr, smooth({3, 12, 22, 6, 40, 12, 46, 24, 40, 37, 22, 42, 3, 35}), body, dark, 2.4,
+                 true);  // the motor
     ellipse(cr, 30, 23, 6, 6);
     fill_path(cr, lighter(body, 0.4));
     face(cr, 30, 22, 6.5, Mood::happy, true);
@@ -380,7 +381,8 @@ void paint_cleaning_frame(cairo_t* cr, const FrameSpec& f) {
       for (int i = 0; i < balls; ++i) {
         const double u = (i + 0.5) / balls;
         const double rr = (h / 2 - 1.5) * (0.55 + 0.45 * std::sin(M_PI * u)) * r2.range(0.85, 1);
-        const double x = 1.5 + rr + u * (w - 3 - 2 * rr), y = h / 2 + r2.range(-1, 1) * (h / 2 - rr - 1);
+        const double x = 1.5 + rr + u * (w - 3 - 2 * rr),
+                     y = h / 2 + r2.range(-1, 1) * (h / 2 - rr - 1);
         ellipse(cr, x, y, rr + (pass ? 0 : 1.2), rr + (pass ? 0 : 1.2));
         fill_path(cr, pass ? Color{1, 1, 1, 1} : hex(0xc9dcee));
       }
@@ -420,9 +422,11 @@ void paint_cleaning_frame(cairo_t* cr, const FrameSpec& f) {
     cairo_save(cr);
     cairo_translate(cr, 22, 24);
     cairo_rotate(cr, 0.6);
-    blob_outline(cr, [](cairo_t* cr) { ellipse(cr, 0, 0, 19, 15); }, chrome, dark, 2.4, true);
-    blob_outline(cr, [](cairo_t* cr) { ellipse(cr, -3.5, 7, 14, 7.5); }, hex(0x6fd0ff), dark, 1.8,
-                 false);  // the nozzle plate
+    blob_outline(
+        cr, [](cairo_t* cr) { ellipse(cr, 0, 0, 19, 15); }, chrome, dark, 2.4, true);
+    blob_outline(
+        cr, [](cairo_t* cr) { ellipse(cr, -3.5, 7, 14, 7.5); }, hex(0x6fd0ff), dark, 1.8,
+        false);  // the nozzle plate
     for (int i = -2; i <= 2; ++i) {
       ellipse(cr, -3.5 + i * 4.6, 7 + (std::abs(i) == 2 ? -1.2 : 0.4), 1.3, 1.1);
       fill_path(cr, hex(0x1d6fa5));

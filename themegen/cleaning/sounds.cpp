@@ -51,7 +51,8 @@ Samples wind() {
         return b.step(x);
       },
       [](double t) { return 0.9 + 0.1 * std::sin(kTau * 1.5 * t); });
-  mix(s, loop_tone(L, 110, 1, [](double t) { return 0.12 * (0.8 + 0.2 * std::sin(kTau * 20 * t)); }),
+  mix(s,
+      loop_tone(L, 110, 1, [](double t) { return 0.12 * (0.8 + 0.2 * std::sin(kTau * 20 * t)); }),
       0, R);
   mix(s, loop_tone(L, 220, 0, [](double) { return 0.05; }), 0, R);
   return s;
@@ -91,7 +92,8 @@ Samples rain() {
       [](double) { return 0.7; });
   for (int i = 0; i < 60; ++i) {
     const double f = rng.range(1500, 4500);
-    Samples tick = noise_burst(0.03, R, rng, f, f * 0.7, 3, [](double t) { return env(t, 0.001, 0.006); });
+    Samples tick =
+        noise_burst(0.03, R, rng, f, f * 0.7, 3, [](double t) { return env(t, 0.001, 0.006); });
     mix_looped(s, tick, rng.range(0, L), R, rng.range(0.3, 0.8));
   }
   return s;
@@ -115,7 +117,8 @@ Samples sun() {
           [](double) { return 0.12; }),
       0, R);
   const double notes[] = {88, 91, 95, 93};
-  for (int i = 0; i < 4; ++i) mix_looped(s, bell(midi(notes[i]), 0.6, R, 0.2), 0.1 + i * 0.5, R, 0.1);
+  for (int i = 0; i < 4; ++i)
+    mix_looped(s, bell(midi(notes[i]), 0.6, R, 0.2), 0.1 + i * 0.5, R, 0.1);
   return s;
 }
 
@@ -134,8 +137,8 @@ Samples sound(const std::string& key) {
     return s;
   }
   if (key == "vanish") {
-    Samples s =
-        noise_burst(0.45, R, rng, 2400, 300, 0.9, [](double t) { return adsr(t, 0.45, 0.01, 0.3); });
+    Samples s = noise_burst(0.45, R, rng, 2400, 300, 0.9,
+                            [](double t) { return adsr(t, 0.45, 0.01, 0.3); });
     mix(s,
         tone(
             0.35, R, [](double t) { return 900 - 1800 * t; }, 0,
@@ -147,11 +150,13 @@ Samples sound(const std::string& key) {
     Samples s;
     for (int i = 0; i < 6; ++i) {
       const double f = rng.range(2500, 5000);
-      mix(s, noise_burst(0.06, R, rng, f, f * 0.8, 2.5, [](double t) { return env(t, 0.002, 0.015); }),
+      mix(s,
+          noise_burst(0.06, R, rng, f, f * 0.8, 2.5, [](double t) { return env(t, 0.002, 0.015); }),
           i * 0.035 + rng.range(0, 0.015), R, rng.range(0.5, 1));
     }
     mix(s,
-        noise_burst(0.3, R, rng, 1200, 3000, 1.5, [](double t) { return adsr(t, 0.3, 0.05, 0.2) * 0.4; }),
+        noise_burst(0.3, R, rng, 1200, 3000, 1.5,
+                    [](double t) { return adsr(t, 0.3, 0.05, 0.2) * 0.4; }),
         0, R);
     return s;
   }
@@ -169,7 +174,8 @@ Samples sound(const std::string& key) {
     Samples s = noise_burst(len, R, rng, second ? 7000 : 5500, second ? 4500 : 6500, 0.8,
                             [=](double t) { return adsr(t, len, 0.015, len * 0.7); });
     for (int i = 0; i < 5; ++i) {
-      mix(s, noise_burst(0.015, R, rng, 3000, 3000, 4, [](double t) { return env(t, 0.0005, 0.003); }),
+      mix(s,
+          noise_burst(0.015, R, rng, 3000, 3000, 4, [](double t) { return env(t, 0.0005, 0.003); }),
           rng.range(0.02, len * 0.6), R, 0.5);
     }
     return s;

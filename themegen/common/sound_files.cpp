@@ -100,7 +100,8 @@ uint16_t length_frame_crc(std::string_view bytes, size_t end) {
   uint16_t crc = 0;
   for (size_t i = 0; i < end; ++i) {
     crc ^= static_cast<unsigned char>(bytes[i]);
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+    for (int k = 0; k < 8; ++k)
+      crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
   }
   return crc;
 }
@@ -156,9 +157,10 @@ std::string encode(const Samples& samples, int rate, int kbps, ScratchDir& scrat
   }
   char khz[16];
   std::snprintf(khz, sizeof khz, "%g", rate / 1000.0);
-  std::vector<std::string> argv = {"lame", "--quiet", "-r", "-s", khz, "--bitwidth", "16",
-                                   "--signed", "--little-endian", "-m", "m", "-b",
-                                   std::to_string(kbps), "--cbr", "--noreplaygain"};
+  std::vector<std::string> argv = {
+      "lame",          "--quiet",         "-r", "-s", khz,  "--bitwidth",         "16",
+      "--signed",      "--little-endian", "-m", "m",  "-b", std::to_string(kbps), "--cbr",
+      "--noreplaygain"};
   if (!length_frame) argv.push_back("-t");
   argv.push_back(raw.string());
   argv.push_back(mp3.string());

@@ -57,6 +57,7 @@ struct WashRig : gamestest::Rig {
       : gamestest::Rig(std::move(before)), hands(*this) {
     ctx->director->animateBottomTo(app::scene::games::washing);
     t0 = now();
+    step(450);  // the screen slides in
   }
   app::GameScene* scene() {
     return dynamic_cast<app::GameScene*>(ctx->scenes.scene(app::scene::games::washing));

@@ -32,13 +32,17 @@ std::shared_ptr<Tool> make(AppContext& ctx) {
   return T::construct(ctx);
 }
 
-constexpr const char* kSoundFiles[][2] = {
-    {"appear", "appear.mp3"},           {"vanish", "vanish.mp3"},
-    {"wind", "wind.wav"},               {"sponge-loop", "sponge-loop.mp3"},
-    {"rain", "rain.wav"},               {"sun", "sun.wav"},
-    {"leaf-detach", "leaf-detach.mp3"}, {"bubble-pop", "bubble-pop.mp3"},
-    {"water_fire1", "water_fire1.mp3"}, {"water_fire2", "water_fire2.mp3"},
-    {"Star", "Star.mp3"}};
+constexpr const char* kSoundFiles[][2] = {{"appear", "appear.mp3"},
+                                          {"vanish", "vanish.mp3"},
+                                          {"wind", "wind.wav"},
+                                          {"sponge-loop", "sponge-loop.mp3"},
+                                          {"rain", "rain.wav"},
+                                          {"sun", "sun.wav"},
+                                          {"leaf-detach", "leaf-detach.mp3"},
+                                          {"bubble-pop", "bubble-pop.mp3"},
+                                          {"water_fire1", "water_fire1.mp3"},
+                                          {"water_fire2", "water_fire2.mp3"},
+                                          {"Star", "Star.mp3"}};
 
 }  // namespace
 
@@ -101,18 +105,19 @@ void Cleaning::startPhase(int n) {
   const float bottom = d.screenOriginY + d.actualContentHeight;
   // Its resting place: the whole group as built stands on the bottom edge;
   // the shower's head stands 100 above its own height, its hose running down.
-  const float height = n == 3 ? std::static_pointer_cast<Rain>(tool_)->getHeight() + kShowerLift
-                              : tool_->height();
+  const float height =
+      n == 3 ? std::static_pointer_cast<Rain>(tool_)->getHeight() + kShowerLift : tool_->height();
   tool_->restAt(d.screenOriginX + kToolX * d.actualContentWidth, bottom - height);
 
   moved_ = tool_->addEventListener(kOnMoved, [this, test = p.hitTest](engine::Event&) {
     (pony_.get()->*test)(tool_->sensor.get());
     return false;
   });
-  picked_ = tool_->addEventListener(kPicked, [this, tick = p.tick, ms = p.interval](engine::Event&) {
-    pony_->startTimedAction(tick, ms);
-    return false;
-  });
+  picked_ =
+      tool_->addEventListener(kPicked, [this, tick = p.tick, ms = p.interval](engine::Event&) {
+        pony_->startTimedAction(tick, ms);
+        return false;
+      });
   released_ = tool_->addEventListener(kReleased, [this](engine::Event&) {
     pony_->stopTimedAction();
     return false;
@@ -165,13 +170,13 @@ void Cleaning::letGo() {
 void Cleaning::finale() {
   std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
   auto self = std::static_pointer_cast<engine::Group>(shared_from_this());
-  waits_.push_back(CartoonFX(ctx_).emitFireworkFinale(
-      self, &CartoonFX::emitSmallCirclesFromPoint, 1, [this, weak] {
-        if (weak.expired() || cleaned_) return;
-        GameEnd end;
-        end.score = kScore;
-        dispatchEvent(end);
-      }));
+  waits_.push_back(CartoonFX(ctx_).emitFireworkFinale(self, &CartoonFX::emitSmallCirclesFromPoint,
+                                                      1, [this, weak] {
+                                                        if (weak.expired() || cleaned_) return;
+                                                        GameEnd end;
+                                                        end.score = kScore;
+                                                        dispatchEvent(end);
+                                                      }));
 }
 
 void Cleaning::waitFor(double ms, std::function<void()> then) {

@@ -23,7 +23,7 @@ CleaningData::CleaningData(AppContext& ctx)
 }
 
 std::map<std::string, SpotRecord> CleaningData::parseSpots(const std::string& text,
-                                                         const std::string& source) {
+                                                           const std::string& source) {
   std::map<std::string, SpotRecord> out;
   auto doc = engine::parseJson(text, source);
   if (!doc) return out;  // parseJson has said why

@@ -19,7 +19,8 @@ constexpr float kFallTo = 0.9f;  // of the screen's height
 }  // namespace
 
 std::shared_ptr<Pony> Pony::construct(AppContext& ctx, std::optional<std::string> id) {
-  if (!id) id = kPictures[static_cast<size_t>(ctx.runtime.random().integer(0, kPictures.size() - 1))];
+  if (!id)
+    id = kPictures[static_cast<size_t>(ctx.runtime.random().integer(0, kPictures.size() - 1))];
   return std::make_shared<Pony>(ctx, *id);
 }
 
@@ -32,9 +33,8 @@ Pony::Pony(AppContext& ctx, std::string id)
   kind(Dirt::Drops).endEvent = "onDropsEnd";
 
   // The solved picture at 55 % of its own size, centred.
-  picture_ = engine::Image::load(ctx.platform.resources,
-                                 "Assets/" + std::string(current_teheme) + "/Puzzles/" + id_ +
-                                     "/Solution.png");
+  picture_ = engine::Image::load(ctx.platform.resources, "Assets/" + std::string(current_teheme) +
+                                                             "/Puzzles/" + id_ + "/Solution.png");
   picture_->setWidth(picture_->width() * kPictureScale);
   picture_->setHeight(picture_->height() * kPictureScale);
   insert(picture_);
@@ -183,7 +183,8 @@ void Pony::dirtToFoam(const std::shared_ptr<engine::Image>& stain) {
     insert(f);
     foam.items.push_back(f);
     engine::TweenParams t;
-    t.props = {{engine::Prop::XScale, target}, {engine::Prop::YScale, target},
+    t.props = {{engine::Prop::XScale, target},
+               {engine::Prop::YScale, target},
                {engine::Prop::Alpha, 0.9f}};
     t.time = random(300, 500);
     t.delay = 100.0 * i;

@@ -52,7 +52,8 @@ void Rain::animate() {
   std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
   wave();
   engine::TweenParams hoseOut;
-  hoseOut.props = {{engine::Prop::XScale, target}, {engine::Prop::YScale, target},
+  hoseOut.props = {{engine::Prop::XScale, target},
+                   {engine::Prop::YScale, target},
                    {engine::Prop::X, kHoseX + 1}};
   hoseOut.time = kStepMs;
   ctx_.runtime.tweens().to(hose, std::move(hoseOut));
@@ -63,8 +64,8 @@ void Rain::animate() {
     if (weak.expired()) return;
     wave();
     engine::TweenParams hoseBack;
-    hoseBack.props = {{engine::Prop::XScale, kScale}, {engine::Prop::YScale, kScale},
-                      {engine::Prop::X, kHoseX}};
+    hoseBack.props = {
+        {engine::Prop::XScale, kScale}, {engine::Prop::YScale, kScale}, {engine::Prop::X, kHoseX}};
     hoseBack.time = kStepMs;
     ctx_.runtime.tweens().to(hose, std::move(hoseBack));
     engine::TweenParams headBack;

@@ -13,7 +13,7 @@ class Rain : public Tool {
  public:
   static constexpr const char* kLoop = "rain";
   static constexpr double kThrottleMs = 200;
-  static constexpr float kScale = 1.25f;  // globalScale
+  static constexpr float kScale = 1.25f;                                 // globalScale
   static constexpr float kHoseX = 14, kHoseY = 37, kHoseLength = 1.25f;  // x the screen height
   static constexpr double kStepMs = 300;
 

@@ -44,13 +44,15 @@ void Sun::stopAnimate() {
 void Sun::flash(float target) {
   std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
   engine::TweenParams up;
-  up.props = {{engine::Prop::XScale, target}, {engine::Prop::YScale, target},
+  up.props = {{engine::Prop::XScale, target},
+              {engine::Prop::YScale, target},
               {engine::Prop::Alpha, kGlowFlash}};
   up.time = kPulseMs;
   up.onComplete = [this, weak](engine::DisplayObject*) {
     if (weak.expired()) return;
     engine::TweenParams down;
-    down.props = {{engine::Prop::XScale, kGlowScale}, {engine::Prop::YScale, kGlowScale},
+    down.props = {{engine::Prop::XScale, kGlowScale},
+                  {engine::Prop::YScale, kGlowScale},
                   {engine::Prop::Alpha, 0.f}};
     down.time = kPulseMs;
     ctx_.runtime.tweens().to(glow, std::move(down));

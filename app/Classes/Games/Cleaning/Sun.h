@@ -12,7 +12,7 @@ class Sun : public Tool {
  public:
   static constexpr const char* kLoop = "sun";
   static constexpr double kThrottleMs = 500;
-  static constexpr float kScale = 1.25f;                      // globalScale
+  static constexpr float kScale = 1.25f;  // globalScale
   static constexpr float kGlowW = 96.5f, kGlowH = 97, kGlowScale = 2 * 1.25f;
   static constexpr float kGlowFlash = 0.5f;
   static constexpr const char* kGlowImage = "Assets/Pelmo/Games/Cleaning/heater-glow.png";

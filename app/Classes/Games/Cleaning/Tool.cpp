@@ -1,8 +1,8 @@
 #include "app/Classes/Games/Cleaning/Tool.h"
 
 #include "app/AppContext.h"
-#include "app/Classes/Games/Cleaning/CleaningData.h"
 #include "app/Classes/Games/CartoonFX.h"
+#include "app/Classes/Games/Cleaning/CleaningData.h"
 #include "app/Classes/Games/MiniGame.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/core/Trace.h"
@@ -152,7 +152,8 @@ void Tool::explodeIn() {
     p.object->xScale = p.object->yScale = p.oS * 0.001f;
     p.object->alpha = 0;
     engine::TweenParams t;
-    t.props = {{engine::Prop::XScale, p.oS}, {engine::Prop::YScale, p.oS}, {engine::Prop::Alpha, 1.f}};
+    t.props = {
+        {engine::Prop::XScale, p.oS}, {engine::Prop::YScale, p.oS}, {engine::Prop::Alpha, 1.f}};
     t.time = kAppearMs;
     t.transition = engine::easing::inExpo;
     if (first) {

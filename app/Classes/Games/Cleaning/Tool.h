@@ -31,7 +31,7 @@
 namespace app {
 class AppContext;
 class SoundControl;
-}
+}  // namespace app
 
 namespace app::cleaning {
 
@@ -87,8 +87,8 @@ class Tool : public engine::Group {
   struct Piece {
     engine::ObjectPtr object;
     float oS = 1;
-    bool hideWhenGone = false;             // hidden once the tool has vanished
-    std::optional<float> vanishX;          // where it slides to while vanishing
+    bool hideWhenGone = false;     // hidden once the tool has vanished
+    std::optional<float> vanishX;  // where it slides to while vanishing
   };
   // What comes and goes, and what a pick-up sets back to its base scale.
   virtual std::vector<Piece> pieces() = 0;
