@@ -197,7 +197,9 @@ TEST(CleaningTools, ALoopEndsWithTheToolAndWithStopEvents) {
     else
       t->stopEvents();
     EXPECT_TRUE(stopped(r, channel, mark));
-    if (!removed) EXPECT_EQ(t->hasBegan, 0) << "the hold is over";
+    if (!removed) {
+      EXPECT_EQ(t->hasBegan, 0) << "the hold is over";
+    }
     r.hands.moveTo({200, 200});
     r.hands.end();
     EXPECT_EQ(r.moved, 0) << "no more reports";

@@ -114,7 +114,9 @@ TEST(Pony, EachHitTakesOneItemAndTheKindEndsAtTheTestAfterItsLast) {
                         {Dirt::Drops, "onDropsEnd"}};
   for (const Case& c : kinds) {
     SCOPED_TRACE(c.end);
-    if (c.kind == Dirt::Foam) EXPECT_EQ(r.pony->total(Dirt::Foam), 40) << "five from each stain";
+    if (c.kind == Dirt::Foam) {
+      EXPECT_EQ(r.pony->total(Dirt::Foam), 40) << "five from each stain";
+    }
     const int total = r.pony->total(c.kind);
     ASSERT_GT(total, 0);
     r.progress.clear();
