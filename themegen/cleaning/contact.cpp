@@ -77,7 +77,7 @@ std::vector<std::string> draw_cleaning_contact_sheets(const fs::path& dir) {
   cairo_translate(cr, 20, sy);
   cairo_scale(cr, 2, 2);
   checkerboard(cr, 0, 0, 439, 254);
-  for (const PlacedFrame& f : pack_sheet(cleaning_sheet(), 1)) {
+  for (const PlacedFrame& f : pack_sheet(cleaning_sheet())) {
     cairo_save(cr);
     cairo_translate(cr, f.x, f.y);
     cairo_rectangle(cr, 0, 0, f.spec.width, f.spec.height);

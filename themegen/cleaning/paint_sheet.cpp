@@ -499,8 +499,7 @@ void paint_cleaning_frame(cairo_t* cr, const FrameSpec& f) {
 
 void write_cleaning_sheet(const fs::path& root) {
   const SheetSpec& sheet = cleaning_sheet();
-  // Forty-eight frames leave no room for the usual two pixels between them.
-  write_sheet(root, sheet, pack_sheet(sheet, 1), [](cairo_t* cr, const PlacedFrame& f) {
+  write_sheet(root, sheet, pack_sheet(sheet), [](cairo_t* cr, const PlacedFrame& f) {
     within_frame(cr, f, [&] { paint_cleaning_frame(cr, f.spec); });
   });
 }
