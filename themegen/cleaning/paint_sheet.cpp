@@ -2,7 +2,9 @@
 // four tools (a little fan, a sponge, a hand shower, a smiling sun), and
 // the character's dirt: mud stains, soap foam and autumn leaves.
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "themegen/cleaning/cleaning.h"
 #include "themegen/common/canvas.h"
@@ -23,6 +25,15 @@ void outline(cairo_t* cr, Color c, double w) {
   set(cr, c);
   cairo_set_line_width(cr, w);
   cairo_stroke(cr);
+}
+
+// Fills the current path with colours that change from left (0) to right (w).
+void fill_across(cairo_t* cr, double w, std::initializer_list<std::pair<double, Color>> stops) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+  for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgb(p, at, c.r, c.g, c.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
 }
 
 PathFn circle(double cx, double cy, double r) {
@@ -295,13 +306,7 @@ void paint_cleaning_frame(cairo_t* cr, const FrameSpec& f) {
   }
   if (n == "bar-progress") {
     rounded_rect(cr, 0, 0, w, h, h / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.35, 0.82, 0.98);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.45, 0.86, 0.45);
-    cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.84, 0.2);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fill_across(cr, w, {{0, {0.35, 0.82, 0.98}}, {0.5, {0.45, 0.86, 0.45}}, {1, {1.0, 0.84, 0.2}}});
     rounded_rect(cr, 3, 1.5, w - 6, 2.5, 1.25);
     fill_path(cr, {1, 1, 1, 0.55});
     return;
@@ -437,15 +442,8 @@ void paint_cleaning_frame(cairo_t* cr, const FrameSpec& f) {
   }
   if (n == "water-hose-btm") {  // a length of hose, the same all along (it is stretched)
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.27, 0.33, 0.42);
-    cairo_pattern_add_color_stop_rgb(p, 0.18, 0.55, 0.63, 0.74);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, 0.82, 0.87, 0.93);
-    cairo_pattern_add_color_stop_rgb(p, 0.8, 0.55, 0.63, 0.74);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.27, 0.33, 0.42);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    const Color edge = {0.27, 0.33, 0.42}, side = {0.55, 0.63, 0.74}, lit = {0.82, 0.87, 0.93};
+    fill_across(cr, w, {{0, edge}, {0.18, side}, {0.45, lit}, {0.8, side}, {1, edge}});
     return;
   }
   if (n.rfind("rain-drop", 0) == 0) {

@@ -34,6 +34,14 @@ Samples noise_loop(double seconds, Rng& rng, const std::function<double(Biquad&,
   return loop;
 }
 
+// A band of noise around f, for noise_loop.
+std::function<double(Biquad&, double)> band(double f, double q) {
+  return [=](Biquad& b, double x) {
+    b.bandpass(f, q, R);
+    return b.step(x);
+  };
+}
+
 // A tone over a whole loop; its frequency must fill it with whole cycles.
 Samples loop_tone(double seconds, double f, int wave, const std::function<double(double)>& amp) {
   return tone(
@@ -44,13 +52,8 @@ Samples wind() {
   // Two seconds: air rushing through the fan, a motor's hum and the blades' flutter.
   const double L = 2;
   Rng rng("cleaning wind");
-  Samples s = noise_loop(
-      L, rng,
-      [](Biquad& b, double x) {
-        b.bandpass(700, 0.7, R);
-        return b.step(x);
-      },
-      [](double t) { return 0.9 + 0.1 * std::sin(kTau * 1.5 * t); });
+  Samples s = noise_loop(L, rng, band(700, 0.7),
+                         [](double t) { return 0.9 + 0.1 * std::sin(kTau * 1.5 * t); });
   mix(s,
       loop_tone(L, 110, 1, [](double t) { return 0.12 * (0.8 + 0.2 * std::sin(kTau * 20 * t)); }),
       0, R);
@@ -83,13 +86,7 @@ Samples rain() {
   // Two seconds of a shower: a bright hiss and drops pattering.
   const double L = 2;
   Rng rng("cleaning rain");
-  Samples s = noise_loop(
-      L, rng,
-      [](Biquad& b, double x) {
-        b.bandpass(4200, 0.6, R);
-        return b.step(x);
-      },
-      [](double) { return 0.7; });
+  Samples s = noise_loop(L, rng, band(4200, 0.6), [](double) { return 0.7; });
   for (int i = 0; i < 60; ++i) {
     const double f = rng.range(1500, 4500);
     Samples tick =
@@ -107,15 +104,7 @@ Samples sun() {
   Samples s = loop_tone(L, 220, 0, [=](double t) { return 0.3 * swell(t); });
   mix(s, loop_tone(L, 330, 0, [=](double t) { return 0.18 * swell(t); }), 0, R);
   mix(s, loop_tone(L, 440, 1, [=](double t) { return 0.06 * swell(t); }), 0, R);
-  mix(s,
-      noise_loop(
-          L, rng,
-          [](Biquad& b, double x) {
-            b.bandpass(6000, 1.0, R);
-            return b.step(x);
-          },
-          [](double) { return 0.12; }),
-      0, R);
+  mix(s, noise_loop(L, rng, band(6000, 1.0), [](double) { return 0.12; }), 0, R);
   const double notes[] = {88, 91, 95, 93};
   for (int i = 0; i < 4; ++i)
     mix_looped(s, bell(midi(notes[i]), 0.6, R, 0.2), 0.1 + i * 0.5, R, 0.1);

@@ -83,18 +83,9 @@ TEST(Cleaning, LaysOutTheYardTheCharacterTheBarAndTheFirstTool) {
 
 TEST(Cleaning, RegistersItsElevenSoundsAndTakesOverTheBubblePop) {
   WashRig r;
-  const std::pair<const char*, const char*> keys[] = {{"appear", "appear.mp3"},
-                                                      {"vanish", "vanish.mp3"},
-                                                      {"wind", "wind.wav"},
-                                                      {"sponge-loop", "sponge-loop.mp3"},
-                                                      {"rain", "rain.wav"},
-                                                      {"sun", "sun.wav"},
-                                                      {"leaf-detach", "leaf-detach.mp3"},
-                                                      {"bubble-pop", "bubble-pop.mp3"},
-                                                      {"water_fire1", "water_fire1.mp3"},
-                                                      {"water_fire2", "water_fire2.mp3"},
-                                                      {"Star", "Star.mp3"}};
-  for (const auto& [key, file] : keys) {
+  EXPECT_EQ(std::size(Cleaning::kSoundFiles), 11u);
+  // Registered app-wide: "bubble-pop" too is the washing clip from now on.
+  for (const auto& [key, file] : Cleaning::kSoundFiles) {
     auto s = r.ctx->sound_controls->sound(key);
     ASSERT_TRUE(s) << key;
     EXPECT_NE(s->path().find("Assets/Pelmo/Games/Cleaning/Sounds/" + std::string(file)),

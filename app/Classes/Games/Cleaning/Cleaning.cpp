@@ -32,18 +32,6 @@ std::shared_ptr<Tool> make(AppContext& ctx) {
   return T::construct(ctx);
 }
 
-constexpr const char* kSoundFiles[][2] = {{"appear", "appear.mp3"},
-                                          {"vanish", "vanish.mp3"},
-                                          {"wind", "wind.wav"},
-                                          {"sponge-loop", "sponge-loop.mp3"},
-                                          {"rain", "rain.wav"},
-                                          {"sun", "sun.wav"},
-                                          {"leaf-detach", "leaf-detach.mp3"},
-                                          {"bubble-pop", "bubble-pop.mp3"},
-                                          {"water_fire1", "water_fire1.mp3"},
-                                          {"water_fire2", "water_fire2.mp3"},
-                                          {"Star", "Star.mp3"}};
-
 }  // namespace
 
 const Cleaning::Phase& Cleaning::phaseOf(int n) {

@@ -34,6 +34,18 @@ namespace app::cleaning {
 class Cleaning : public MiniGame {
  public:
   static constexpr const char* kSounds = "Assets/Pelmo/Games/Cleaning/Sounds/";
+  // The sounds it registers: key and file in kSounds.
+  static constexpr const char* kSoundFiles[][2] = {{"appear", "appear.mp3"},
+                                                   {"vanish", "vanish.mp3"},
+                                                   {"wind", "wind.wav"},
+                                                   {"sponge-loop", "sponge-loop.mp3"},
+                                                   {"rain", "rain.wav"},
+                                                   {"sun", "sun.wav"},
+                                                   {"leaf-detach", "leaf-detach.mp3"},
+                                                   {"bubble-pop", "bubble-pop.mp3"},
+                                                   {"water_fire1", "water_fire1.mp3"},
+                                                   {"water_fire2", "water_fire2.mp3"},
+                                                   {"Star", "Star.mp3"}};
   static constexpr int kPhases = 4;
   static constexpr int kScore = 3;
   static constexpr double kVanishMs = 700, kNextPhaseMs = 2000, kFinaleMs = 4000;
