@@ -202,6 +202,47 @@ TEST(Pony, TheTickTakesAnItemAfterTwoSecondsAndAnIntervalThenEveryIntervalUntilS
   }
 }
 
+TEST(Pony, EachTickNameTakesFromItsOwnKind) {
+  PonyRig r;
+  struct Case {
+    const char* name;
+    Dirt kind;
+    std::function<void()> prepare;  // makes the kind's items
+  };
+  const Case cases[] = {
+      {"laves", Dirt::Leaves, [] {}},
+      {"dirt", Dirt::Stains, [] {}},
+      {"rain", Dirt::Foam,
+       [&r] {
+         while (r.pony->left(Dirt::Stains) > 0) r.hit(Dirt::Stains);
+       }},
+      {"sun", Dirt::Drops,
+       [&r] {
+         r.step(1000);
+         while (r.pony->left(Dirt::Foam) > 0) r.hit(Dirt::Foam);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    int before[4];
+    for (int k = 0; k < 4; ++k) before[k] = r.pony->left(static_cast<Dirt>(k));
+    ASSERT_GT(before[static_cast<int>(c.kind)], 1);
+    r.pony->startTimedAction(c.name, 1000);
+    r.step(3000 + 100);
+    r.pony->stopTimedAction();
+    for (int k = 0; k < 4; ++k) {
+      // Taking a stain makes five foam; taking foam may leave a drop.
+      if (static_cast<Dirt>(k) == c.kind)
+        EXPECT_EQ(r.pony->left(static_cast<Dirt>(k)), before[k] - 1) << k;
+      else if (k == static_cast<int>(c.kind) + 1)
+        EXPECT_GE(r.pony->left(static_cast<Dirt>(k)), before[k]) << k;
+      else
+        EXPECT_EQ(r.pony->left(static_cast<Dirt>(k)), before[k]) << k;
+    }
+  }
+}
+
 TEST(Pony, TheTickTakesTheLastItemsButNeverEndsAKind) {
   PonyRig r;
   r.pony->startTimedAction("laves", 1000);
