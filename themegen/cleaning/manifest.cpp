@@ -69,24 +69,13 @@ const SheetSpec& cleaning_sheet() {
                           // in the sheet, drawn by nothing
                           {"hairdryer", 86, 90, 0, 77},
                           {"leaf", 35, 67, 389, 0}};
-    for (const Size& z : sizes) {
-      FrameSpec f;
-      f.name = z.name;
-      f.width = z.w;
-      f.height = z.h;
-      f.fixed_at = {{z.x, z.y}};
-      s.frames.push_back(f);
-    }
-    FrameSpec sun;
-    sun.name = "bar-sun";
-    sun.width = 21;
-    sun.height = 24;
+    for (const Size& z : sizes) s.frames.push_back(frame_at(z.name, z.w, z.h, z.x, z.y));
+    FrameSpec sun = frame_at("bar-sun", 21, 24, 364, 151);
     sun.trimmed = true;
     sun.source_x = 0;
     sun.source_y = 2;
     sun.source_width = 21;
     sun.source_height = 26;
-    sun.fixed_at = {{364, 151}};
     s.frames.push_back(sun);
     return s;
   }();
