@@ -8,7 +8,6 @@
 #include "app/Scenes/Jigsaw/main-menu.h"
 #include "app/Scenes/Jigsaw/transition-helper.h"
 #include "app/Scenes/Memory/memory.h"
-#include "app/Scenes/Placeholder.h"
 #include "app/Scenes/Shadow/main-menu.h"
 #include "app/Scenes/Shadow/shadow.h"
 #include "app/Scenes/Puzzle/main-menu.h"
@@ -45,7 +44,7 @@ void registerScenes(AppContext& ctx) {
   add<ShadowMainMenu>(ctx, scene::shadow::main_menu);
   add<ShadowScene>(ctx, scene::shadow::shadow);
   add<MemoryScene>(ctx, scene::memory::memory);
-  add<Placeholder>(ctx, scene::games::washing);
+  addGameScene(ctx, scene::games::washing);
   addGameScene(ctx, scene::games::cards);
   addGameScene(ctx, scene::games::jumping);
   addGameScene(ctx, scene::games::racing);
