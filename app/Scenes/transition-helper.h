@@ -23,7 +23,7 @@ class TransitionHelper : public AppScene {
   void enter(const SceneParams& params) override;
 
  private:
-  std::shared_ptr<std::function<void()>> keepAlive_;  // the back handler, which pushes itself again
+  std::shared_ptr<void> keepAlive_;  // the back handler, which pushes itself again
 };
 
 }  // namespace app
