@@ -43,6 +43,7 @@ void registerScenes(AppContext& ctx) {
   add<Placeholder>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
   addGameScene(ctx, scene::games::cards);
+  addGameScene(ctx, scene::games::ball);
   add<Placeholder>(ctx, scene::games::jumping);
   add<Placeholder>(ctx, scene::games::racing);
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);

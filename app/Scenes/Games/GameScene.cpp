@@ -1,6 +1,7 @@
 #include "app/Scenes/Games/GameScene.h"
 
 #include "app/Classes/Ads.h"
+#include "app/Classes/Games/Ball/BallThrow.h"
 #include "app/Classes/Games/Cards/Cards.h"
 #include "app/Classes/Util/Director.h"
 #include "app/common/comp_backbutton.h"
@@ -12,6 +13,9 @@ const std::map<std::string, GameRow>& gameRows() {
   static const std::map<std::string, GameRow> rows = {
       {scene::games::cards, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
          return Cards::construct(ctx);
+       }}},
+      {scene::games::ball, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+         return ball::BallThrow::construct(ctx);
        }}},
   };
   return rows;
