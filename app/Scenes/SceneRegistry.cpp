@@ -44,8 +44,8 @@ void registerScenes(AppContext& ctx) {
   add<Placeholder>(ctx, scene::games::washing);
   addGameScene(ctx, scene::games::cards);
   addGameScene(ctx, scene::games::ball);
-  add<Placeholder>(ctx, scene::games::jumping);
-  add<Placeholder>(ctx, scene::games::racing);
+  addGameScene(ctx, scene::games::jumping);
+  addGameScene(ctx, scene::games::racing);
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);
   add<TransitionHelper>(ctx, scene::transition_helper);
   add<SceneLanguages>(ctx, scene::languages);

@@ -3,7 +3,9 @@
 #include "app/Classes/Ads.h"
 #include "app/Classes/Games/Ball/BallThrow.h"
 #include "app/Classes/Games/Cards/Cards.h"
+#include "app/Classes/Games/Jumping/Jumping.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Scenes/Games/scene-racing.h"
 #include "app/common/comp_backbutton.h"
 #include "engine/core/Trace.h"
 
@@ -17,6 +19,13 @@ const std::map<std::string, GameRow>& gameRows() {
       {scene::games::ball, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
          return ball::BallThrow::construct(ctx);
        }}},
+      {scene::games::jumping, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+         return Jumping::construct(ctx);
+       }}},
+      {scene::games::racing,
+       {.construct = SceneRacing::constructGame,
+        .pauseWithoutReplay = true,
+        .completedWithNext = true}},
   };
   return rows;
 }

@@ -5,22 +5,16 @@
 // first picture when no index is given), whatever `next_scene` says. The
 // back key does nothing while it is shown.
 
-#include <memory>
-
-#include "app/Scenes/AppScene.h"
+#include "app/Scenes/transition-helper.h"
 
 namespace app::jigsaw {
 
-class TransitionHelper : public AppScene {
+class TransitionHelper : public app::TransitionHelper {
  public:
-  using AppScene::AppScene;
+  using app::TransitionHelper::TransitionHelper;
 
  protected:
-  void create(const SceneParams& params) override;
-  void enter(const SceneParams& params) override;
-
- private:
-  std::shared_ptr<void> swallow_;  // the back handler, which pushes itself again
+  std::pair<std::string, SceneParams> onward(const SceneParams& params) const override;
 };
 
 }  // namespace app::jigsaw
