@@ -30,7 +30,7 @@ struct Config {
 struct GridSize {
   std::string label;
   int x = 3, y = 3;  // columns, rows
-  int node = 30;     // tab size of a piece's knobs
+  float node = 30;   // tab size of a piece's knobs
   float lscalex = 0.35f;
 };
 

@@ -23,6 +23,11 @@ struct SceneParams {
   std::optional<int> slide_index;
   std::optional<int> level;
   std::optional<int> car;
+  // The older screens' own keys.
+  std::optional<std::string> coming_from;  // where the older language list returns to
+  std::optional<std::string> action;       // "next_scene": the older puzzle's next arrow
+  std::optional<std::string> object_name;  // the puzzle it came from, and its index
+  std::optional<int> object_index;
 };
 
 }  // namespace app
