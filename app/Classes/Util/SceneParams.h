@@ -22,7 +22,7 @@ struct SceneParams {
   std::optional<int> bobject_index;
   std::optional<int> slide_index;
   std::optional<int> level;
-  std::optional<int> car;
+  std::optional<std::string> car;  // a racing car's name
   // The older screens' own keys.
   std::optional<std::string> coming_from;  // where the older language list returns to
   std::optional<std::string> action;       // "next_scene": the older puzzle's next arrow

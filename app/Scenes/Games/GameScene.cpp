@@ -13,13 +13,16 @@ namespace app {
 
 const std::map<std::string, GameRow>& gameRows() {
   static const std::map<std::string, GameRow> rows = {
-      {scene::games::cards, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+      {scene::games::cards,
+       {.construct = [](AppContext& ctx, const SceneParams&) -> std::shared_ptr<MiniGame> {
          return Cards::construct(ctx);
        }}},
-      {scene::games::ball, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+      {scene::games::ball,
+       {.construct = [](AppContext& ctx, const SceneParams&) -> std::shared_ptr<MiniGame> {
          return ball::BallThrow::construct(ctx);
        }}},
-      {scene::games::jumping, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+      {scene::games::jumping,
+       {.construct = [](AppContext& ctx, const SceneParams&) -> std::shared_ptr<MiniGame> {
          return Jumping::construct(ctx);
        }}},
       {scene::games::racing,
@@ -40,12 +43,12 @@ void addGameScene(AppContext& ctx, const std::string& scene) {
       scene, [&ctx, row = it->second] { return std::make_unique<GameScene>(ctx, row); });
 }
 
-void GameScene::create(const SceneParams&) {
+void GameScene::create(const SceneParams& params) {
   leaving_ = false;
   pause_.reset();
   gameOver_.reset();
 
-  game_ = row_.construct(ctx);
+  game_ = row_.construct(ctx, params);
   view().insert(game_);
   if (row_.endsWithScore) {
     endListener_ = game_->on<GameEnd>("onGameEnd", [this](GameEnd& e) { showGameOver(e.score); });
