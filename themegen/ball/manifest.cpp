@@ -7,28 +7,17 @@ namespace themegen::ball {
 const SheetSpec& ball_sheet() {
   static const SheetSpec sheet = [] {
     SheetSpec s{"BallThrow", kFolder, 468, 468, {}, "ball"};
-    struct Place {
-      const char* name;
-      int x, y, w, h;
-    };
     // The bushes across the top; under them four columns: two dino figures
     // in each of the first three and the balls with the goal mark and the
     // marker in the fourth; the two bars along the bottom.
-    for (const Place& p :
-         {Place{"shrub", 0, 0, 465, 148}, Place{"dino_4", 0, 150, 138, 153},
-          Place{"dino_5", 0, 305, 138, 141}, Place{"dino_6", 140, 150, 133, 141},
-          Place{"dino_1", 140, 293, 126, 140}, Place{"dino_3", 275, 150, 112, 121},
-          Place{"dino_2", 275, 273, 106, 134}, Place{"ball1", 389, 150, 71, 71},
-          Place{"ball2", 389, 223, 71, 71}, Place{"ball3", 389, 296, 71, 71},
-          Place{"bar-target", 389, 369, 15, 15}, Place{"progress-ball", 406, 369, 18, 18},
-          Place{"bar-progress", 140, 435, 293, 10}, Place{"bar-base", 0, 448, 296, 14}}) {
-      FrameSpec f;
-      f.name = p.name;
-      f.width = p.w;
-      f.height = p.h;
-      f.fixed_at = {{p.x, p.y}};
-      s.frames.push_back(f);
-    }
+    s.frames = {
+        frame_at("shrub", 465, 148, 0, 0),           frame_at("dino_4", 138, 153, 0, 150),
+        frame_at("dino_5", 138, 141, 0, 305),        frame_at("dino_6", 133, 141, 140, 150),
+        frame_at("dino_1", 126, 140, 140, 293),      frame_at("dino_3", 112, 121, 275, 150),
+        frame_at("dino_2", 106, 134, 275, 273),      frame_at("ball1", 71, 71, 389, 150),
+        frame_at("ball2", 71, 71, 389, 223),         frame_at("ball3", 71, 71, 389, 296),
+        frame_at("bar-target", 15, 15, 389, 369),    frame_at("progress-ball", 18, 18, 406, 369),
+        frame_at("bar-progress", 293, 10, 140, 435), frame_at("bar-base", 296, 14, 0, 448)};
     return s;
   }();
   return sheet;
