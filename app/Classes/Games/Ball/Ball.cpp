@@ -160,7 +160,8 @@ void Ball::hit(Dino& dino, const engine::PreCollisionEvent& e) {
   ctx_.sound_controls->play_effect("hit");
   ctx_.runtime.tweens().cancel(this);
   hasHit = true;
-  body->applyLinearImpulse({static_cast<float>(ctx_.runtime.random().integer(2, 5) * 5), 0});
+  const float push = static_cast<float>(ctx_.runtime.random().integer(2, 5) * 5);
+  if (body) body->applyLinearImpulse({push, 0});
   dino.fallOut();
 }
 
