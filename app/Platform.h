@@ -34,6 +34,9 @@ struct Platform {
   // The calendar time in whole seconds since the epoch: the one real time the
   // app reads (to record the day of installation). Nothing set reads as 0.
   std::function<int64_t()> now;
+  // A registered scene the start-up opens instead of the home screen (the
+  // desktop launcher's --scene); empty: the home screen.
+  std::string firstScene;
 };
 
 }  // namespace app

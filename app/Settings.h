@@ -24,13 +24,23 @@ namespace app {
 // The option table: each on unless stored otherwise.
 struct Config {
   bool music = true, sound = true, overlay = true, border = true, autosnap = true, hint = true;
+  // The option of that name ("music", ... "hint"); null for another name.
+  bool* field(std::string_view name) {
+    if (name == "music") return &music;
+    if (name == "sound") return &sound;
+    if (name == "overlay") return &overlay;
+    if (name == "border") return &border;
+    if (name == "autosnap") return &autosnap;
+    if (name == "hint") return &hint;
+    return nullptr;
+  }
 };
 
 // One jigsaw grid.
 struct GridSize {
   std::string label;
   int x = 3, y = 3;  // columns, rows
-  int node = 30;     // tab size of a piece's knobs
+  float node = 30;   // tab size of a piece's knobs
   float lscalex = 0.35f;
 };
 

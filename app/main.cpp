@@ -101,6 +101,13 @@ LanguageNames languageForLocale(std::string_view code) {
 }
 
 std::unique_ptr<AppContext> start(Platform& platform) {
+  StartupScript script;
+  for (const auto& [label, grid] : possibleSizes()) script.sizes.push_back(grid);
+  script.defaultSize = "3x3";
+  return startWith(platform, script);
+}
+
+std::unique_ptr<AppContext> startWith(Platform& platform, const StartupScript& script) {
   // The canvas comes first: every later step lays out against it.
   const ContentConfig content = computeContent(platform.pixelWidth, platform.pixelHeight);
   if (platform.setCanvas) platform.setCanvas(content.contentWidth, content.contentHeight);
@@ -119,11 +126,14 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   ctx.config.autosnap = settings.option("autosnap");
   ctx.config.hint = settings.option("hint");
   ctx.modules.of<JigsawLayout>();
-  ctx.possible_sizes = possibleSizes();
+  ctx.possible_sizes.clear();
   std::vector<std::string> labels;
-  for (const auto& [label, grid] : ctx.possible_sizes) labels.push_back(label);
-  ctx.selected_size =
-      selectedSize(ctx.possible_sizes, settings.oneOf("selected_size", labels, "the grids"));
+  for (const GridSize& grid : script.sizes) {
+    ctx.possible_sizes[grid.label] = grid;
+    labels.push_back(grid.label);
+  }
+  const auto label = settings.oneOf("selected_size", labels, "the grids");
+  ctx.selected_size = selectedSize(ctx.possible_sizes, label ? *label : script.defaultSize);
 
   // The system bars stay hidden for the whole run: again at every system
   // event and at every press or release of a volume key.
@@ -139,11 +149,15 @@ std::unique_ptr<AppContext> start(Platform& platform) {
     return false;
   });
 
-  setupAdvertising(ctx);
+  if (script.initAds)
+    setupAdvertising(ctx);
+  else
+    ctx.analytics->ainit();
 
   ctx.sound_controls->construct();
   std::map<std::string, std::string> effects;
-  for (const StartupSound& s : StartupSoundKeys) effects[std::string(s.key)] = std::string(s.file);
+  for (size_t i = 0; i < script.sounds && i < StartupSoundKeys.size(); ++i)
+    effects[std::string(StartupSoundKeys[i].key)] = std::string(StartupSoundKeys[i].file);
   ctx.sound_controls->prepare_effect(effects);
 
   ctx.music = settings.text("music");
@@ -190,10 +204,26 @@ std::unique_ptr<AppContext> start(Platform& platform) {
       engine::console("main: no calendar time, the day of installation is not stored");
   }
 
+  if (script.cheersFromSettledPath)
+    ctx.get_random_cheer = [&ctx]() -> std::optional<std::vector<std::string>> {
+      const auto root =
+          ctx.lang_dir == "temp" ? engine::Files::Root::Temporary : engine::Files::Root::Resources;
+      auto names = readCheerNames(ctx.platform.files, root, ctx.lang_path + "cheer/data.plist");
+      if (names && names->empty()) return std::nullopt;
+      return names;
+    };
+
   registerScenes(ctx);
   if (platform.setSceneName)
     platform.setSceneName([&ctx] { return ctx.scenes.currentSceneName(); });
-  ctx.scenes.gotoScene(scene::landing);
+  std::string first = scene::landing;
+  if (!platform.firstScene.empty()) {
+    if (ctx.scenes.isRegistered(platform.firstScene))
+      first = platform.firstScene;
+    else
+      engine::console("main: no scene " + platform.firstScene + ", opening the home screen");
+  }
+  ctx.scenes.gotoScene(first);
   return owned;
 }
 

@@ -43,8 +43,21 @@ struct LanguageNames {
 };
 LanguageNames languageForLocale(std::string_view code);
 
-// Runs the start-up and opens the home screen. The context lives for the
-// whole run; the platform must outlive it.
+// Runs the start-up and opens the home screen (or the platform's first
+// scene, when it names a registered one). The context lives for the whole
+// run; the platform must outlive it.
 std::unique_ptr<AppContext> start(Platform& platform);
+
+// Where the start-ups differ (the current one and the older one of
+// main_old.h): the grids, the common sounds, the advertising step and where
+// the cheers are read from.
+struct StartupScript {
+  std::vector<GridSize> sizes;              // in their order
+  std::string defaultSize;                  // the grid when none (or an unknown label) is stored
+  size_t sounds = StartupSoundKeys.size();  // the first so many common sounds
+  bool initAds = true;  // false: the facade is used without init (the usage logger still is)
+  bool cheersFromSettledPath = false;  // cheers from the language path as settled at start
+};
+std::unique_ptr<AppContext> startWith(Platform& platform, const StartupScript& script);
 
 }  // namespace app

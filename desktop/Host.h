@@ -30,6 +30,10 @@ class Host {
   const std::string& locale() const;
   uint64_t seed() const;
   bool headless() const;
+  // The scene to open at start (empty: the app's own first screen) and the
+  // start-up asked for (empty: the current one; "old").
+  const std::string& firstScene() const;
+  const std::string& startScript() const;
 
   // Fits the app's canvas (w x h canvas units) to the screen; fills the
   // runtime's Display and the content scale that picks image variants.

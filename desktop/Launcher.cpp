@@ -122,6 +122,12 @@ const std::string& Host::locale() const {
 uint64_t Host::seed() const {
   return *s_->options.seed;
 }
+const std::string& Host::firstScene() const {
+  return s_->options.scene;
+}
+const std::string& Host::startScript() const {
+  return s_->options.start;
+}
 bool Host::headless() const {
   return s_->options.headless;
 }

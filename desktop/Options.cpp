@@ -15,7 +15,7 @@ bool toInt(const std::string& s, long long& out) {
 
 const char* Options::usage() {
   return "usage: pelmo [--size WxH] [--resources DIR] [--data DIR] [--locale CODE] [--seed N]\n"
-         "             [--headless] [--script FILE] [--trace]\n";
+         "             [--headless] [--script FILE] [--trace] [--scene NAME] [--start old]\n";
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string* error) {
@@ -59,6 +59,11 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
       if (!value(o.data)) return fail("--data needs a folder");
     } else if (a == "--locale") {
       if (!value(o.locale)) return fail("--locale needs a language code");
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return fail("--scene needs a scene name");
+    } else if (a == "--start") {
+      if (!value(o.start) || o.start != "old")
+        return fail("--start takes only \"old\" (the older start-up)");
     } else if (a == "--script") {
       if (!value(o.script)) return fail("--script needs a file");
     } else {

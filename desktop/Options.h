@@ -17,6 +17,8 @@ struct Options {
   bool headless = false;           // no window; drawing into a surface
   std::string script;              // a script file that drives the app
   bool trace = false;              // trace lines to standard output
+  std::string scene;               // a registered scene opened at start instead of the home screen
+  std::string start;               // the start-up: empty for the current one, "old" for the older
   bool help = false;
 
   // Reads argv; on a bad option returns nothing and says why in *error.

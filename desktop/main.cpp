@@ -1,5 +1,6 @@
 // pelmo: the desktop launcher starting the app. `--showcase` starts the
-// built-in showcase of the display list instead.
+// built-in showcase of the display list instead; `--scene NAME` opens that
+// registered scene at start, `--start old` runs the older start-up.
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "app/Platform.h"
 #include "app/main.h"
+#include "app/main_old.h"
 #include "desktop/Host.h"
 #include "desktop/Showcase.h"
 #include "engine/audio/Audio.h"
@@ -45,7 +47,8 @@ struct Running {
                    using namespace std::chrono;
                    return static_cast<int64_t>(
                        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-                 }} {}
+                 },
+                 host.firstScene()} {}
 
   // Without a sound device the app plays into the recording backend, which is silent.
   static std::unique_ptr<engine::AudioBackend> soundDevice() {
@@ -71,7 +74,8 @@ struct Running {
 
 void startApp(const desktop::Host& host) {
   auto running = std::make_shared<Running>(host);
-  running->app = app::start(running->platform);
+  running->app = host.startScript() == "old" ? app::start_old(running->platform)
+                                             : app::start(running->platform);
   host.keepAlive(running);
 }
 

@@ -13,10 +13,22 @@ inline constexpr const char* more_apps = "Scenes.scene-more-apps";
 inline constexpr const char* parents = "Scenes.scene-parents";
 inline constexpr const char* privacy = "Scenes.scene-privacy";
 
+// The older screens of the folder common, which no screen opens.
+namespace common {
+inline constexpr const char* info = "common.scene-info";
+inline constexpr const char* languages = "common.scene-languages";
+}  // namespace common
+
 namespace puzzle {
 inline constexpr const char* main_menu = "Scenes.Puzzle.main-menu";
 inline constexpr const char* pieces = "Scenes.Puzzle.scene-puzzle-pieces";
 inline constexpr const char* settings = "Scenes.Puzzle.scene-settings";
+// The older puzzle screens, which no screen opens.
+namespace old {
+inline constexpr const char* pieces_clone = "Scenes.Puzzle.old.scene-puzzle-pieces-clone";
+inline constexpr const char* pieces_bkp = "Scenes.Puzzle.old.scene-puzzle-pieces_bkp";
+inline constexpr const char* settings = "Scenes.Puzzle.old.scene-settings";
+}  // namespace old
 }  // namespace puzzle
 
 namespace jigsaw {

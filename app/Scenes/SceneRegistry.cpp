@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Scenes/Games/GameScene.h"
+#include "app/Scenes/Games/scene-racing-select.h"
 #include "app/Scenes/Jigsaw/jigsaw.h"
 #include "app/Scenes/Jigsaw/main-menu.h"
 #include "app/Scenes/Jigsaw/transition-helper.h"
@@ -46,8 +47,10 @@ void registerScenes(AppContext& ctx) {
   add<MemoryScene>(ctx, scene::memory::memory);
   addGameScene(ctx, scene::games::washing);
   addGameScene(ctx, scene::games::cards);
+  addGameScene(ctx, scene::games::ball);
   addGameScene(ctx, scene::games::jumping);
   addGameScene(ctx, scene::games::racing);
+  add<SceneRacingSelect>(ctx, scene::games::racing_select);
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);
   add<TransitionHelper>(ctx, scene::transition_helper);
   add<SceneLanguages>(ctx, scene::languages);

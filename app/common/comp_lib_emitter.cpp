@@ -117,10 +117,10 @@ void LibEmitter::emit(engine::Group& group, std::optional<float> x, std::optiona
 }
 
 std::shared_ptr<StarBurst> StarBurst::start(AppContext& ctx, engine::Group& parent, float x,
-                                            float y) {
+                                            float y, const BurstLook& look) {
   std::shared_ptr<StarBurst> burst(new StarBurst(ctx.runtime));
-  burst->emitter =
-      LibEmitter::createEmitter(ctx, 60, 1, 800, 1, 0.3f, "common/Images/star.png", 8, 8);
+  burst->emitter = LibEmitter::createEmitter(ctx, look.radiusRange, 1, look.particleDuration, 1,
+                                             0.3f, look.image, look.size, look.size);
   burst->emitter->setColor(-1);
   auto group = parent.add<engine::Group>();
   group->name = "starBurst";

@@ -73,13 +73,23 @@ class LibEmitter {
 };
 
 // The usual burst, as every caller fires it: a fresh emitter
-// (60, 1, 800, 1, 0.3, "common/Images/star.png", 8, 8) with random colours, a
+// (60, 1, 800, 1, 0.3, "common/Images/star.png", 8, 8; another look when
+// given) with random colours, a
 // fresh group inserted into the caller's group, and a 10-ms timer firing ten
 // times with three emits at the point each time: 30 stars within 100 ms, gone
 // after about 0.9 s. The group stays (empty) in the caller's group.
+// What a burst's emitter is made with; the usual one by default.
+struct BurstLook {
+  float radiusRange = 60;
+  double particleDuration = 800;
+  std::string image = "common/Images/star.png";
+  float size = 8;
+};
+
 class StarBurst {
  public:
-  static std::shared_ptr<StarBurst> start(AppContext& ctx, engine::Group& parent, float x, float y);
+  static std::shared_ptr<StarBurst> start(AppContext& ctx, engine::Group& parent, float x, float y,
+                                          const BurstLook& look = {});
 
   std::shared_ptr<LibEmitter> emitter;
   std::weak_ptr<engine::Group> group;

@@ -53,39 +53,47 @@ const Tweens::Tween* Tweens::find(TweenId id) const {
   return nullptr;
 }
 
+template <class Pick>
+int Tweens::cancelWhere(Pick pick) {
+  struct Undo {
+    bool hasObject;
+    WeakObject obj;
+    std::function<void(DisplayObject*)> fn;
+  };
+  std::vector<Undo> undo;
+  int n = 0;
+  for (auto& t : tweens_) {
+    if (t.dead || !pick(t)) continue;
+    t.dead = true;
+    ++n;
+    if (t.params.onCancel) undo.push_back({t.hasObject, t.obj, t.params.onCancel});
+  }
+  // Newest first; a callback may make or cancel tweens.
+  for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+    if (!it->hasObject) {
+      it->fn(nullptr);
+      continue;
+    }
+    auto obj = it->obj.lock();
+    if (obj && !obj->isRemoved()) it->fn(obj.get());
+  }
+  return n;
+}
+
 bool Tweens::cancel(TweenId id) {
-  Tween* t = find(id);
-  if (!t) return false;
-  t->dead = true;
-  return true;
+  return cancelWhere([id](const Tween& t) { return t.id == id; }) > 0;
 }
 
 int Tweens::cancel(const DisplayObject* obj) {
-  int n = 0;
-  for (auto& t : tweens_) {
-    if (t.dead || !t.hasObject) continue;
-    auto p = t.obj.lock();
-    if (p.get() == obj) {
-      t.dead = true;
-      ++n;
-    }
-  }
-  return n;
+  return cancelWhere([obj](const Tween& t) { return t.hasObject && t.obj.lock().get() == obj; });
 }
 
 int Tweens::cancelTag(const std::string& tag) {
-  int n = 0;
-  for (auto& t : tweens_) {
-    if (!t.dead && t.params.tag == tag) {
-      t.dead = true;
-      ++n;
-    }
-  }
-  return n;
+  return cancelWhere([&tag](const Tween& t) { return t.params.tag == tag; });
 }
 
 void Tweens::cancelAll() {
-  for (auto& t : tweens_) t.dead = true;
+  cancelWhere([](const Tween&) { return true; });
 }
 
 void Tweens::doPause(Tween& t) {

@@ -1,7 +1,9 @@
 #pragma once
 // Tweens of display-object properties on the virtual clock. Tweens update in
 // the order they were made, so when two move one property the newer one wins.
-// A tween whose object is removed ends silently.
+// A tween whose object is removed ends silently; one that is cancelled while
+// its object lives runs its onCancel (cancelled together, newest first, so
+// that each can undo what it began on top of the older ones).
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +28,7 @@ struct TweenParams {
   std::function<void(DisplayObject*)> onStart;        // once, when the delay is over
   std::function<void(DisplayObject*)> onComplete;     // once, after the end values are set
   std::function<void(DisplayObject*, float)> onStep;  // each frame, with the eased progress
+  std::function<void(DisplayObject*)> onCancel;       // once, when cancelled before its end
 };
 
 class Tweens {
@@ -78,6 +81,10 @@ class Tweens {
               bool startsKnown);
   Tween* find(TweenId id);
   const Tween* find(TweenId id) const;
+  // Marks the tweens that `pick` chooses dead, then runs their onCancel
+  // newest first; answers how many it marked.
+  template <class Pick>
+  int cancelWhere(Pick pick);
   void doPause(Tween& t);
   void doResume(Tween& t);
 

@@ -158,6 +158,24 @@ void Body::setSensor(bool on) {
   });
 }
 
+void Body::setCircleRadius(float radius) {
+  const float s = world_ ? world_->scale() : 1;
+  act([r = radius / s](b2Body& b) {
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+      if (f->GetType() == b2Shape::e_circle) f->GetShape()->m_radius = r;
+    b.SetAwake(true);
+  });
+}
+
+float Body::circleRadius() const {
+  if (!live()) return 0;
+  // Box2D lists fixtures newest first: the first circle made is the last one listed.
+  float r = 0;
+  for (const b2Fixture* f = b2_->GetFixtureList(); f; f = f->GetNext())
+    if (f->GetType() == b2Shape::e_circle) r = f->GetShape()->m_radius * world_->scale();
+  return r;
+}
+
 void Body::setFilter(CollisionFilter c) {
   act([c](b2Body& b) {
     b2Filter f;

@@ -90,6 +90,12 @@ class Body : public std::enable_shared_from_this<Body> {
   bool isSensor() const;
   void setSensor(bool on);
   void setFilter(CollisionFilter f);
+  // Every circle of the body takes this radius (canvas units) about its own
+  // centre; the mass stays what it was (a figure that shrinks as it flies
+  // into the distance keeps its weight).
+  void setCircleRadius(float radius);
+  // The radius of the body's first circle; 0 when it has none.
+  float circleRadius() const;
 
   // Leaves the world with the body's joints. The object stays.
   void remove();

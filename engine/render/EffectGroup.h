@@ -27,6 +27,7 @@ class EffectGroup : public OffscreenGroup {
     blur_ = b;
     lookChanged();
   }
+  const Blur& blur() const { return blur_; }
   void setLinearWipe(Wipe w) {
     wipe_ = w;
     hasWipe_ = true;

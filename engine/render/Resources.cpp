@@ -189,4 +189,11 @@ void Resources::clear() {
   recentBytes_ = 0;
 }
 
+size_t Resources::textureBytes() const {
+  size_t sum = 0;
+  for (const auto& [key, weak] : textures_)
+    if (auto tex = weak.lock()) sum += static_cast<size_t>(tex->width()) * tex->height() * 4;
+  return sum;
+}
+
 }  // namespace engine

@@ -65,6 +65,10 @@ class Resources {
   void forget(const std::string& path);
   void clear();
 
+  // The pixel bytes of the images loaded and still held (by a screen, or in
+  // the recent list).
+  size_t textureBytes() const;
+
  private:
   std::string root_;
   float contentScale_ = 1;

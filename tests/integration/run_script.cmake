@@ -1,10 +1,15 @@
 # Runs PELMO headless with --trace on SCRIPT in the folder WORK (its data
 # folder inside), then looks for each regular expression of EXPECTED in the
 # trace lines, each after the line that matched the one before.
+# With SCENE set, the app opens that scene first (--scene).
 cmake_policy(VERSION 3.25)
+set(first_scene)
+if(SCENE)
+  set(first_scene --scene ${SCENE})
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data --script ${SCRIPT}
+execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data ${first_scene} --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE trace

@@ -75,7 +75,8 @@ struct RecordingPlatform {
                    resources.setContentScale(renderer.contentScale());
                  },
                  [this](std::function<std::string()> f) { sceneName = std::move(f); },
-                 [this] { return clock; }} {
+                 [this] { return clock; },
+                 {}} {
     engine::Fonts::shared().setResourceRoot(o.resources);
     runtime.display() = renderer.display();
   }

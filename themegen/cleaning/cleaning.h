@@ -17,6 +17,8 @@ namespace themegen::cleaning {
 // One frame of the sheet in its own pixels (a trimmed frame at its
 // untrimmed size, shifted by its trim).
 void paint_cleaning_frame(cairo_t* cr, const FrameSpec& frame);
+// An accessory of the accessories phase ("uacc1" to "uacc3") at w x h; false for another name.
+bool paint_accessory(cairo_t* cr, const std::string& name, double w, double h);
 void write_cleaning_sheet(const fs::path& root);
 void paint_background(cairo_t* cr);
 void paint_glow(cairo_t* cr);

@@ -76,7 +76,7 @@ std::vector<std::string> draw_cleaning_contact_sheets(const fs::path& dir) {
   cairo_save(cr);
   cairo_translate(cr, 20, sy);
   cairo_scale(cr, 2, 2);
-  checkerboard(cr, 0, 0, 439, 254);
+  checkerboard(cr, 0, 0, 439, 308);
   for (const PlacedFrame& f : pack_sheet(cleaning_sheet())) {
     cairo_save(cr);
     cairo_translate(cr, f.x, f.y);

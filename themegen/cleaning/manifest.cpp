@@ -10,7 +10,7 @@ const std::vector<std::string>& picture_ids() {
 
 const SheetSpec& cleaning_sheet() {
   static const SheetSpec sheet = [] {
-    SheetSpec s{"Cleaning", kFolder, 439, 254, {}, "cleaning"};
+    SheetSpec s{"Cleaning", kFolder, 439, 308, {}, "cleaning"};
     // Laid out by hand, one pixel apart: with the usual two the 48 frames
     // do not fit the sheet.
     struct Size {
@@ -68,7 +68,11 @@ const SheetSpec& cleaning_sheet() {
                           {"leaf-009", 45, 62, 180, 143},
                           // in the sheet, drawn by nothing
                           {"hairdryer", 86, 90, 0, 77},
-                          {"leaf", 35, 67, 389, 0}};
+                          {"leaf", 35, 67, 389, 0},
+                          // the accessories phase's medal, crown and bow tie, in a row below
+                          {"uacc1", 40, 52, 0, 255},
+                          {"uacc2", 60, 44, 41, 255},
+                          {"uacc3", 56, 30, 102, 255}};
     for (const Size& z : sizes) s.frames.push_back(frame_at(z.name, z.w, z.h, z.x, z.y));
     FrameSpec sun = frame_at("bar-sun", 21, 24, 364, 151);
     sun.trimmed = true;

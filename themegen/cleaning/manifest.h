@@ -23,9 +23,9 @@ inline constexpr int kMinStains = 8, kMinLeaves = 15;
 // The character shows its picture at 55 % of the plain file's size.
 inline constexpr double kPictureScale = 0.55;
 
-// "Cleaning.png" (439 x 254): 48 frames laid out by hand, numbered in the
+// "Cleaning.png" (439 x 308): 51 frames laid out by hand, numbered in the
 // sorted order of their names; "bar-sun" is trimmed from 21 x 26 by 2
-// pixels at the top.
+// pixels at the top; the accessories "uacc1" to "uacc3" in a row below.
 const SheetSpec& cleaning_sheet();
 // "Background/background.png", drawn 1628 x 768: a plain image without a twin.
 const ImageSpec& background_image();

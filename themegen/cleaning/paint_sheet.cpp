@@ -298,6 +298,7 @@ void paint_cleaning_frame(cairo_t* cr, const FrameSpec& f) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   if (f.trimmed) cairo_translate(cr, -f.source_x, -f.source_y);
+  if (paint_accessory(cr, n, w, h)) return;
 
   if (n == "bar-base") {
     blob_outline(cr, rrect(0.75, 0.75, w - 1.5, h - 1.5, (h - 1.5) / 2), hex(0x3d5170, 0.9),

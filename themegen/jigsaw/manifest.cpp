@@ -108,6 +108,19 @@ const std::vector<ImageSpec>& jigsaw_images() {
       {"Assets/jigsaw/Settings/Border.png", 119, 32, "settings_label", 5},
       {"Assets/jigsaw/Settings/Autosnap.png", 162, 38, "settings_label", 6},
       {"Assets/jigsaw/Settings/Hint.png", 75, 33, "settings_label", 7},
+      // The menus no screen loads: the settings button and window, the size
+      // chooser's button, fan circles and grid labels (white, tinted by the app).
+      {"Assets/jigsaw/Common/buttons/settings.png", 38, 38, "menu_settings"},
+      {"Assets/jigsaw/Common/settings_bg.png", 248, 197, "menu_window"},
+      {"Assets/jigsaw/Common/pl_close.png", 26, 26, "settings_close"},
+      {"Assets/Images/Common/button-size.png", 97, 74, "menu_size_button"},
+      {"Assets/Images/Common/circle-big.png", 200, 200, "menu_circle"},
+      {"Assets/Images/Common/circle.png", 50, 50, "menu_circle"},
+      {"Assets/Images/Common/3x2.png", 31, 13, "menu_size_label", 0},
+      {"Assets/Images/Common/3x3.png", 31, 13, "menu_size_label", 1},
+      {"Assets/Images/Common/4x3.png", 31, 13, "menu_size_label", 2},
+      {"Assets/Images/Common/4x4.png", 31, 13, "menu_size_label", 3},
+      {"Assets/Images/Common/5x4.png", 31, 13, "menu_size_label", 4},
   };
   return list;
 }

@@ -207,6 +207,49 @@ void paint_settings_label(cairo_t* cr, const ImageSpec& im) {
   text_centered(cr, word, cx, im.height / 2.0, size, kBrown, Font::black);
 }
 
+// The menus no screen loads.
+void paint_menu_settings(cairo_t* cr, const ImageSpec& im) {
+  round_button(cr, im.width / 2.0, im.height / 2.0 - 0.5, im.width / 2.0 - 2, hex(0xf7b733), 1.5);
+  icon(cr, "gear", im.width / 2.0, im.height / 2.0 - 0.5, im.width * 0.5, pal::white);
+}
+
+void paint_menu_window(cairo_t* cr, const ImageSpec& im) {
+  const double w = im.width, h = im.height;
+  rounded_rect(cr, 2, 2, w - 4, h - 4, 16);
+  set(cr, kWood);
+  cairo_fill(cr);
+  rounded_rect(cr, 8, 8, w - 16, h - 16, 11);
+  set(cr, hex(0x3c2a1c));
+  cairo_fill(cr);
+}
+
+void paint_menu_size_button(cairo_t* cr, const ImageSpec& im) {
+  const double w = im.width, h = im.height;
+  rounded_rect(cr, 3, 4, w - 6, h - 6, 16);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+  cairo_fill(cr);
+  rounded_rect(cr, 3, 2, w - 6, h - 7, 16);
+  set(cr, hex(0xffd54a));
+  cairo_fill_preserve(cr);
+  set(cr, kWood);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void paint_menu_circle(cairo_t* cr, const ImageSpec& im) {
+  ellipse(cr, im.width / 2.0, im.height / 2.0, im.width / 2.0 - 1, im.height / 2.0 - 1);
+  set(cr, pal::white);
+  cairo_fill(cr);
+}
+
+void paint_menu_size_label(cairo_t* cr, const ImageSpec& im) {
+  static const char* words[] = {"3x2", "3x3", "4x3", "4x4", "5x4"};
+  double size = im.height * 0.95;
+  while (text_width(cr, words[im.variant], size, Font::black) > im.width - 2) size -= 0.25;
+  text_centered(cr, words[im.variant], im.width / 2.0, im.height / 2.0, size, pal::white,
+                Font::black);
+}
+
 const std::map<std::string, Painter>& painters() {
   static const std::map<std::string, Painter> map = {
       {"board_panel", paint_board_panel},
@@ -224,6 +267,11 @@ const std::map<std::string, Painter>& painters() {
       {"settings_check", paint_settings_check},
       {"settings_close", paint_settings_close},
       {"settings_label", paint_settings_label},
+      {"menu_settings", paint_menu_settings},
+      {"menu_window", paint_menu_window},
+      {"menu_size_button", paint_menu_size_button},
+      {"menu_circle", paint_menu_circle},
+      {"menu_size_label", paint_menu_size_label},
   };
   return map;
 }

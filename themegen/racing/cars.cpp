@@ -317,6 +317,20 @@ void paint_wheel(cairo_t* cr, const CarArt& car, double side) {
   cairo_stroke(cr);
 }
 
+void paint_car_whole(cairo_t* cr, const CarArt& car) {
+  paint_car(cr, car, 0);
+  for (double wx : {car.rwdist, car.frame_w - car.fwdist}) {
+    cairo_save(cr);
+    cairo_translate(cr, wx - car.wheel / 2, car.frame_h + car.wheel_y - car.wheel / 2);
+    paint_wheel(cr, car, car.wheel);
+    cairo_restore(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, car.legs_x, car.legs_y);
+  paint_legs(cr, car);
+  cairo_restore(cr);
+}
+
 void paint_legs(cairo_t* cr, const CarArt& car) {
   // Two little struts from the body down to the wheels' hubs, and the bar
   // between them.

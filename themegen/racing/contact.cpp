@@ -35,17 +35,7 @@ std::vector<std::string> draw_racing_sheets(const fs::path& dir) {
     cairo_save(cr);
     cairo_translate(cr, x + 10, y);
     cairo_scale(cr, 2, 2);
-    paint_car(cr, car, 0);
-    for (double wx : {car.rwdist, car.frame_w - car.fwdist}) {
-      cairo_save(cr);
-      cairo_translate(cr, wx - car.wheel / 2, car.frame_h + car.wheel_y - car.wheel / 2);
-      paint_wheel(cr, car, car.wheel);
-      cairo_restore(cr);
-    }
-    cairo_save(cr);
-    cairo_translate(cr, car.legs_x, car.legs_y);
-    paint_legs(cr, car);
-    cairo_restore(cr);
+    paint_car_whole(cr, car);
     for (const auto& s : car_shapes()) {
       if (s.name != car.name) continue;
       for (const auto& p : s.polygons) {

@@ -65,6 +65,8 @@ const SheetSpec& car_sheet(const CarArt& car);
 void paint_car(cairo_t* cr, const CarArt& car, int face);
 void paint_wheel(cairo_t* cr, const CarArt& car, double side);
 void paint_legs(cairo_t* cr, const CarArt& car);
+// The car as it stands, in frame units: legs over wheels over the body's first face.
+void paint_car_whole(cairo_t* cr, const CarArt& car);
 void write_car(const fs::path& root, const CarArt& car);
 std::string car_folder(const CarArt& car);  // ".../Cars/<name>"
 std::vector<ImageSpec> car_images();        // the wheels and the legs
@@ -76,7 +78,10 @@ struct Picture {
   int width = 0, height = 0;  // plain pixels; the "-hd" twin has twice
   std::function<void(cairo_t*, double w, double h)> paint;
 };
-// Every single racing picture but the cars' (the track's, the pedals, the counter).
+// The car and level selection's pictures.
+std::vector<Picture> select_pictures();
+// Every single racing picture but the cars' (the track's, the pedals, the
+// counter, the selection's).
 const std::vector<Picture>& pictures();
 const Picture& picture(const std::string& path);
 // Every single picture with the cars' wheels and legs, for the checks.

@@ -494,6 +494,7 @@ std::vector<Picture> make_pictures() {
       {f + "UI/coins-count-short.png", 127, 40, counter_background},
       {f + "UI/coins-counter-single.png", 23, 29, counter_flash},
   };
+  for (Picture& p : select_pictures()) v.push_back(std::move(p));
   // The obstacles, each the box around its shape.
   const Color colours[] = {hex(0xa7a9b8), hex(0xb97a45), kWood,         kHay,          pal::orange,
                            hex(0x9fa3b3), kWood,         hex(0xdfe5ee), hex(0x8ed16b), kHay};

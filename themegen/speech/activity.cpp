@@ -21,7 +21,8 @@ void check_speech(Checker& c) {
       if (v.empty()) c.fail(folder + "/data.plist: no word for " + k);
       c.mp3(folder + "/" + k + ".mp3");
     }
-    if (got != keys) c.fail(folder + "/data.plist: keys are not 01..30 and j1..j8 in order");
+    if (got != keys)
+      c.fail(folder + "/data.plist: keys are not 01..30, j1..j8 and the older puzzles in order");
     const auto cheer = c.plist(folder + "/cheer/data.plist");
     if (cheer.empty()) c.fail(folder + ": no cheers");
     for (const auto& [k, v] : cheer) c.mp3(folder + "/cheer/" + k + ".mp3");

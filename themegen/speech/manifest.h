@@ -18,7 +18,8 @@ struct Language {
 const std::vector<Language>& languages();
 inline constexpr const char* kSpeechRoot = "Assets/Pelmo/sounds/Speech";
 
-// The word table keys: the puzzle ids, then the jigsaw picture names.
+// The word table keys: the puzzle ids, the jigsaw picture names, then the
+// older puzzles' names.
 std::vector<std::string> word_keys();
 // Words of one language by key, and the cheers (name, spoken text).
 std::string word(const std::string& language, const std::string& key);

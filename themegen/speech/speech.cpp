@@ -1,6 +1,7 @@
 #include "themegen/speech/speech.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "themegen/common/plist.h"
@@ -52,10 +53,13 @@ std::string speak(const Language& language, const std::string& text, bool cheer,
 void write_language(const fs::path& root, const Language& language, ScratchDir& scratch) {
   const std::string folder = std::string(kSpeechRoot) + "/" + language.name;
   std::vector<std::pair<std::string, std::string>> words;
+  std::map<std::string, std::string> spoken;  // a word that stands under two keys is spoken once
   for (const auto& key : word_keys()) {
     const std::string w = word(language.name, key);
     words.emplace_back(key, w);
-    write_file(root, folder + "/" + key + ".mp3", speak(language, w, false, scratch));
+    auto it = spoken.find(w);
+    if (it == spoken.end()) it = spoken.emplace(w, speak(language, w, false, scratch)).first;
+    write_file(root, folder + "/" + key + ".mp3", it->second);
   }
   write_file(root, folder + "/data.plist", plist(words));
   const auto list = cheers(language.name);

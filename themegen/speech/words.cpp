@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "themegen/jigsaw/manifest.h"
+#include "themegen/old/manifest.h"
 #include "themegen/puzzles/manifest.h"
 #include "themegen/speech/manifest.h"
 
@@ -551,6 +552,8 @@ std::vector<std::string> word_keys() {
   std::vector<std::string> keys;
   for (const auto& p : puzzles()) keys.push_back(p.id);
   for (int i = 1; i <= 8; ++i) keys.push_back("j" + std::to_string(i));
+  // The older puzzle screen's puzzles are named by their subjects.
+  for (const auto& name : old::older_puzzle_names()) keys.push_back(name);
   return keys;
 }
 
@@ -562,6 +565,7 @@ std::string word(const std::string& language, const std::string& key) {
     }
     throw std::out_of_range("no jigsaw picture " + key);
   }
+  if (!key.empty() && (key[0] < '0' || key[0] > '9')) return r.words[subject_index(key)];
   return r.words[std::stoi(key) - 1];
 }
 

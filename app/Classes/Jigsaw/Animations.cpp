@@ -5,7 +5,7 @@ namespace app::jigsaw {
 void Animations::popGuarded(engine::Tweens& tweens, const engine::ObjectPtr& object,
                             Animated& guard, double delay) {
   if (!object || guard.isShaking) return;
-  guard.isShaking = true;
+  begin(guard);
   const float sx = object->xScale, sy = object->yScale;
   engine::WeakObject weak = object;
   Animated* mark = &guard;
@@ -20,7 +20,7 @@ void Animations::popGuarded(engine::Tweens& tweens, const engine::ObjectPtr& obj
     back.props = {{engine::Prop::XScale, sx}, {engine::Prop::YScale, sy}};
     back.time = kStepMs;
     back.onComplete = [weak, mark](engine::DisplayObject*) {
-      if (engine::alive(weak)) mark->isShaking = false;
+      if (engine::alive(weak)) end(*mark);
     };
     tweens.to(o, std::move(back));
   };

@@ -1,10 +1,11 @@
 #pragma once
 // The jigsaw's tween animations on one display object. A running animation
 // sets the guard `isShaking` on the object it animates; while it is set,
-// every guarded member called on the object does nothing, silently. Only the
-// end of the last step clears it: an animation cancelled half-way (a screen
-// cancelling every tween) leaves the guard set for as long as the object
-// lives.
+// every guarded member called on the object does nothing, silently. The
+// guard clears when the last animation running on the object ends, never
+// while another still runs. A pop cancelled half-way (a screen cancelling
+// every tween) leaves the guard set for as long as the object lives; the
+// chains of the library (AnimationLibrary.h) undo themselves instead.
 //
 //   auto figure = std::make_shared<AnimatedImage>(texture, w, h);
 //   Animations::pop(tweens, figure);          // swells by 1.1 and back, 300 ms
@@ -21,6 +22,10 @@ namespace app::jigsaw {
 // What an animated object carries.
 struct Animated {
   bool isShaking = false;
+  // How many animations of the module run on the object.
+  int running = 0;
+  // The vertical anchor the object had before a squash moved it to the bottom edge.
+  float ay = 0.5f;
 };
 
 // An image that the module can animate (the end picture's figure).
@@ -36,6 +41,18 @@ class Animations {
  public:
   static constexpr float kSwell = 1.1f;
   static constexpr double kStepMs = 150;
+
+  // An animation begins on the object (the guard is set) and ends (the guard
+  // clears when it was the last one running).
+  static void begin(Animated& guard) {
+    guard.isShaking = true;
+    ++guard.running;
+  }
+  static void end(Animated& guard) {
+    if (--guard.running > 0) return;
+    guard.running = 0;
+    guard.isShaking = false;
+  }
 
   // After `delay` ms the scales grow to 1.1 times what they are at the call
   // (150 ms, linear) and come back to exactly those values (150 ms, linear).

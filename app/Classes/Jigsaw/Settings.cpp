@@ -24,14 +24,6 @@ constexpr Labelled kOptions[] = {{"overlay", "Background.png", 206, 40},
                                  {"autosnap", "Autosnap.png", 162, 38},
                                  {"hint", "Hint.png", 75, 33}};
 
-bool* optionField(Config& config, const std::string& option) {
-  if (option == "overlay") return &config.overlay;
-  if (option == "border") return &config.border;
-  if (option == "autosnap") return &config.autosnap;
-  if (option == "hint") return &config.hint;
-  return nullptr;
-}
-
 engine::ImagePtr image(AppContext& ctx, const std::string& file, float w, float h) {
   auto im = engine::Image::load(ctx.platform.resources, kFolder + file, w, h);
   im->anchorX = im->anchorY = 0;
@@ -148,7 +140,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
       row->insert(box);
       (on ? row->boxOn : row->boxOff) = box;
     }
-    const bool* field = optionField(ctx.config, row->option);
+    const bool* field = ctx.config.field(row->option);
     row->show(field && *field);
     std::weak_ptr<OptionRow> weakRow = row;
     onRelease(*row, [weak, weakRow] {
@@ -183,7 +175,7 @@ void Settings::choose(SizeRow& row) {
 }
 
 void Settings::toggle(OptionRow& row) {
-  bool* field = optionField(ctx_.config, row.option);
+  bool* field = ctx_.config.field(row.option);
   const bool on = !row.on;
   row.show(on);
   ctx_.settings.store(row.option, on);

@@ -120,7 +120,8 @@ void Puzzle::makeSolution(PuzzleEntry& e, const LayoutEntry& record) {
   const float w = static_cast<float>(record.w), h = static_cast<float>(record.h);
   // The picture is centred on the group's origin, and the group moved by half
   // its size, so that it covers its box and pops about its centre.
-  if (ctx_.platform.files.exists(engine::Files::Root::Resources, animationSkeleton(id()))) {
+  if (animates() &&
+      ctx_.platform.files.exists(engine::Files::Root::Resources, animationSkeleton(id()))) {
     // The animated picture, shifted by the theme's offset for it.
     const PuzzleAnimation a = ctx_.themeConf->animationOf(id());
     animal_ = Animal::construct(ctx_, id(), w, h, a.s);
@@ -240,7 +241,8 @@ bool Puzzle::onPieceTouch(PuzzleEntry& piece, const engine::TouchEvent& e) {
       const float k = kSpeed - scale();
       piece.x = piece.markX + (e.x - e.xStart) * k;
       piece.y = piece.markY + (e.y - e.yStart) * k;
-      if (std::abs(piece.x - piece.end_x) < kSnap && std::abs(piece.y - piece.end_y) < kSnap)
+      if (snaps() && std::abs(piece.x - piece.end_x) < kSnap &&
+          std::abs(piece.y - piece.end_y) < kSnap)
         snap(piece, e);
       return true;
     }
@@ -249,7 +251,7 @@ bool Puzzle::onPieceTouch(PuzzleEntry& piece, const engine::TouchEvent& e) {
       // A cancelled touch ends like a release: the piece goes home or springs
       // back, and gives the touch up.
       if (piece.hasBegan != 1) return false;
-      releaseRule(piece);
+      if (snaps()) releaseRule(piece);
       input.setFocus(nullptr, e.id);
       piece.hasBegan = 0;
       return true;
@@ -324,6 +326,10 @@ void Puzzle::react() {
     animal_->playAnimation();  // nothing while it plays
     return;
   }
+  popSolution();
+}
+
+void Puzzle::popSolution() {
   PuzzleEntry& sol = *solution_;
   if (sol.isShaking || !sol.image) return;
   sol.isShaking = true;

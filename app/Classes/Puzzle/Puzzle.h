@@ -87,7 +87,7 @@ class Puzzle : public engine::Group {
   void showSolution();
   // Blocks touches for 1.5 s, lowers the music and, half a second later,
   // says the picture's name while the picture plays or pops.
-  void say_my_name();
+  virtual void say_my_name();
   // Ends the animated picture, if there is one, and the blocker of a name
   // still being said.
   virtual void clean();
@@ -121,6 +121,13 @@ class Puzzle : public engine::Group {
   virtual void fitted() {}
   // The board is complete (after "onPuzzleComplete").
   virtual void completed() {}
+  // Whether a piece snaps home and keeps the release rule; without, it is
+  // dragged freely and stays where it is let go.
+  virtual bool snaps() const { return true; }
+  // Whether the Solution may be the animated picture.
+  virtual bool animates() const { return true; }
+  // Pops the still Solution (1.1 times and back), unless a pop runs.
+  void popSolution();
 
   // The layout of a puzzle whose images (and the `extra` ones) all load;
   // nothing, with a console line, when one is missing or does not read.

@@ -22,7 +22,12 @@ struct SceneParams {
   std::optional<int> bobject_index;
   std::optional<int> slide_index;
   std::optional<int> level;
-  std::optional<int> car;
+  std::optional<std::string> car;  // a racing car's name
+  // The older screens' own keys.
+  std::optional<std::string> coming_from;  // where the older language list returns to
+  std::optional<std::string> action;       // "next_scene": the older puzzle's next arrow
+  std::optional<std::string> object_name;  // the puzzle it came from, and its index
+  std::optional<int> object_index;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Scenes/Games/GameScene.h"
 
 #include "app/Classes/Ads.h"
+#include "app/Classes/Games/Ball/BallThrow.h"
 #include "app/Classes/Games/Cards/Cards.h"
 #include "app/Classes/Games/Cleaning/Cleaning.h"
 #include "app/Classes/Games/Jumping/Jumping.h"
@@ -14,16 +15,22 @@ namespace app {
 const std::map<std::string, GameRow>& gameRows() {
   static const std::map<std::string, GameRow> rows = {
       {scene::games::washing,
-       {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+       {.construct = [](AppContext& ctx, const SceneParams&) -> std::shared_ptr<MiniGame> {
           return cleaning::Cleaning::construct(ctx);
         },
         .endsWithScore = true,
         .backButtonGoesHome = true,
         .pausesGame = false}},
-      {scene::games::cards, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+      {scene::games::cards,
+       {.construct = [](AppContext& ctx, const SceneParams&) -> std::shared_ptr<MiniGame> {
          return Cards::construct(ctx);
        }}},
-      {scene::games::jumping, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+      {scene::games::ball,
+       {.construct = [](AppContext& ctx, const SceneParams&) -> std::shared_ptr<MiniGame> {
+         return ball::BallThrow::construct(ctx);
+       }}},
+      {scene::games::jumping,
+       {.construct = [](AppContext& ctx, const SceneParams&) -> std::shared_ptr<MiniGame> {
          return Jumping::construct(ctx);
        }}},
       {scene::games::racing,
@@ -44,12 +51,12 @@ void addGameScene(AppContext& ctx, const std::string& scene) {
       scene, [&ctx, row = it->second] { return std::make_unique<GameScene>(ctx, row); });
 }
 
-void GameScene::create(const SceneParams&) {
+void GameScene::create(const SceneParams& params) {
   leaving_ = false;
   pause_.reset();
   gameOver_.reset();
 
-  game_ = row_.construct(ctx);
+  game_ = row_.construct(ctx, params);
   view().insert(game_);
   if (row_.endsWithScore) {
     endListener_ = game_->on<GameEnd>("onGameEnd", [this](GameEnd& e) { showGameOver(e.score); });

@@ -28,8 +28,9 @@
 namespace app {
 
 struct GameRow {
-  // Builds the game; the game starts at its show() (a no-op for most).
-  std::function<std::shared_ptr<MiniGame>(AppContext&)> construct;
+  // Builds the game from the scene's parameters; the game starts at its
+  // show() (a no-op for most).
+  std::function<std::shared_ptr<MiniGame>(AppContext&, const SceneParams&)> construct;
   // The washing row: the game ends with "onGameEnd" and its `score`
   // (else "onGameOver" and its `stars`), the on-screen back button takes the
   // home route at once, and the pause dialog neither pauses nor resumes the game.

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Classes/Games/Racing/Racing.h"
+#include "app/Classes/Util/SceneParams.h"
 
 namespace app {
 
@@ -21,7 +22,16 @@ void SceneRacing::advance(AppContext& ctx, const RacingTurn& turn) {
   ctx.settings.store(kLevelKey, turn.level % kLevels + 1);
 }
 
-std::shared_ptr<MiniGame> SceneRacing::constructGame(AppContext& ctx) {
+std::optional<RacingTurn> SceneRacing::chosenTurn(const SceneParams& params) {
+  if (!params.car || !params.level || *params.level < 1 || *params.level > kLevels) return {};
+  for (size_t i = 0; i < kCars.size(); ++i)
+    if (*params.car == kCars[i]) return RacingTurn{static_cast<int>(i) + 1, *params.level};
+  return {};
+}
+
+std::shared_ptr<MiniGame> SceneRacing::constructGame(AppContext& ctx, const SceneParams& params) {
+  if (const auto chosen = chosenTurn(params))
+    return Racing::construct(ctx, chosen->car(), chosen->level);
   const RacingTurn turn = storedTurn(ctx);
   auto game = Racing::construct(ctx, turn.car(), turn.level);
   advance(ctx, turn);

@@ -7,15 +7,19 @@
 // and level stored and moves both on by one (1 after the last), so a visit
 // from home and a Next on the completed dialog alike take the next car on
 // the next level; each of the 36 pairs comes once in every 36 races.
+// A race chosen on the selection screen (the parameters `car`, a name of the
+// car list, and `level`, 1 to 9) is that race, and the rotation stays.
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
 
 class AppContext;
 class MiniGame;
+struct SceneParams;
 
 struct RacingTurn {
   int carIndex = 1;  // 1 to 4
@@ -34,8 +38,11 @@ class SceneRacing {
   static RacingTurn storedTurn(AppContext& ctx);
   // Stores the turn after `turn`.
   static void advance(AppContext& ctx, const RacingTurn& turn);
-  // The racing row's game: the stored turn's race; the rotation moves on.
-  static std::shared_ptr<MiniGame> constructGame(AppContext& ctx);
+  // The chosen turn of the parameters, when they name one.
+  static std::optional<RacingTurn> chosenTurn(const SceneParams& params);
+  // The racing row's game: the chosen race, or the stored turn's race and
+  // the rotation moves on.
+  static std::shared_ptr<MiniGame> constructGame(AppContext& ctx, const SceneParams& params);
 };
 
 }  // namespace app

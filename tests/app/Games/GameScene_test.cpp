@@ -49,7 +49,7 @@ enum class Ad { Due, None, ShownRecently };
 struct ShellRig : Rig {
   explicit ShellRig(GameRow row = {}, Ad ad = Ad::Due)
       : Rig([ad](apptest::TestPlatform& tp) { tp.ads.loadsFill = ad != Ad::None; }) {
-    row.construct = [this](AppContext& c) -> std::shared_ptr<MiniGame> {
+    row.construct = [this](AppContext& c, const SceneParams&) -> std::shared_ptr<MiniGame> {
       auto g = std::make_shared<FakeGame>();
       g->rt = &c.runtime;
       games.push_back(g);

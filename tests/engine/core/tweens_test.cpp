@@ -138,6 +138,48 @@ TEST(Tweens, CancelByHandleObjectTagAndAll) {
   EXPECT_FLOAT_EQ(b->x, 0);
 }
 
+// A cancel tells each cancelled tween, newest first, while its object lives;
+// a tween that ends, or whose object is removed, is never told; a callback
+// may start new tweens.
+TEST(Tweens, CancelledTweensAreToldNewestFirst) {
+  Runtime rt;
+  auto a = rt.stage().add<Rect>(0, 0, 10, 10);
+  auto gone = rt.stage().add<Rect>(0, 0, 10, 10);
+  std::vector<std::string> told;
+  auto tell = [&](const char* what, double time) {
+    TweenParams p = move(100, time);
+    p.onCancel = [&told, what](DisplayObject* o) {
+      told.push_back(std::string(what) + (o ? "" : " without its object"));
+    };
+    return p;
+  };
+  rt.tweens().to(a, tell("older", 1000));
+  rt.tweens().to(a, tell("ended", 50));
+  rt.tweens().to(nullptr, tell("wait", 1000));
+  rt.tweens().to(gone, tell("removed", 1000));
+  TweenParams newest = tell("newest", 1000);
+  newest.onCancel = [&](DisplayObject*) {
+    told.push_back("newest");
+    rt.tweens().to(a, move(-5, 0));  // undoes itself
+  };
+  rt.tweens().to(a, newest);
+  rt.step(100);
+  gone->removeSelf();
+  rt.tweens().cancelAll();
+  EXPECT_EQ(told, (std::vector<std::string>{"newest", "wait without its object", "older"}));
+  rt.step(2 * kFrame);
+  EXPECT_FLOAT_EQ(a->x, -5) << "a tween made while cancelling runs";
+  for (auto cancel : {+[](Tweens&t, TweenId id, DisplayObject*) { t.cancel(id); },
+                      +[](Tweens&t, TweenId, DisplayObject*o) { t.cancel(o); },
+                      +[](Tweens&t, TweenId, DisplayObject*) { t.cancelTag("t"); }}) {
+    told.clear();
+    TweenParams p = tell("one", 1000);
+    p.tag = "t";
+    cancel(rt.tweens(), rt.tweens().to(a, p), a.get());
+    EXPECT_EQ(told, std::vector<std::string>{"one"});
+  }
+}
+
 TEST(Tweens, CancelAllFromACallbackStopsTheRestOfTheFrame) {
   Runtime rt;
   auto a = rt.stage().add<Rect>(0, 0, 10, 10);

@@ -19,9 +19,10 @@ namespace {
 
 TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   std::string error;
-  auto o = Options::parse({"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale",
-                           "fr", "--seed", "42", "--headless", "--script", "s.txt", "--trace"},
-                          &error);
+  auto o = Options::parse(
+      {"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale", "fr", "--seed", "42",
+       "--headless", "--script", "s.txt", "--trace", "--scene", "Scenes.landing", "--start", "old"},
+      &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->width, 1024);
   EXPECT_EQ(o->height, 768);
@@ -31,6 +32,8 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(o->seed, 42u);
   EXPECT_TRUE(o->headless && o->trace);
   EXPECT_EQ(o->script, "s.txt");
+  EXPECT_EQ(o->scene, "Scenes.landing");
+  EXPECT_EQ(o->start, "old");
   auto defaults = Options::parse({}, &error);
   ASSERT_TRUE(defaults);
   EXPECT_EQ(defaults->width, 1280);
@@ -39,7 +42,8 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   const std::vector<std::vector<std::string>> bad = {
       {"--size"},        {"--size", "100"}, {"--size", "0x10"},  {"--size", "10x-3"},
       {"--size", "axb"}, {"--seed", "-1"},  {"--seed", "x"},     {"--script"},
-      {"--bogus"},       {"--script", ""},  {"--resources", ""}, {"--data", ""}};
+      {"--bogus"},       {"--script", ""},  {"--resources", ""}, {"--data", ""},
+      {"--scene"},       {"--start", "new"}};
   for (const auto& args : bad) {
     error.clear();
     EXPECT_FALSE(Options::parse(args, &error)) << args[0];
