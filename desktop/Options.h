@@ -17,6 +17,7 @@ struct Options {
   bool headless = false;           // no window; drawing into a surface
   std::string script;              // a script file that drives the app
   bool trace = false;              // trace lines to standard output
+  bool frameStats = false;         // the window's frame counts and times, printed at quit
   bool help = false;
 
   // Reads argv; on a bad option returns nothing and says why in *error.

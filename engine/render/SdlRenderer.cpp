@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Trace.h"
 #include "engine/render/Fonts.h"
@@ -37,7 +38,44 @@ Bounds intersect(const Bounds& a, const Bounds& b) {
   return r;
 }
 
+// A GPU is there when the system has a render device to run it (Linux names
+// them /dev/dri/renderD*); elsewhere SDL's accelerated renderers need one.
+bool hasGpu() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+// What a window needs for a renderer of that name, so that SDL does not make
+// the window again for it.
+uint32_t windowFlagsFor(const std::string& driver) {
+  if (driver.starts_with("opengl")) return SDL_WINDOW_OPENGL;
+  if (driver == "metal") return SDL_WINDOW_METAL;
+  return 0;
+}
+
 }  // namespace
+
+SdlRenderer::WindowPlan SdlRenderer::planWindow() {
+  WindowPlan plan;
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  std::string driver = asked && *asked ? asked : "";
+  if (driver.empty()) {
+    SDL_RendererInfo first{};
+    if (!hasGpu() || SDL_GetNumRenderDrivers() < 1 || SDL_GetRenderDriverInfo(0, &first) != 0)
+      return plan;
+    driver = first.name;
+  }
+  if (driver == "software") return plan;
+  plan.accelerated = true;
+  plan.windowFlags = windowFlagsFor(driver);
+  return plan;
+}
 
 SdlRenderer::SdlRenderer(int pixelWidth, int pixelHeight) {
   pixelWidth = std::max(1, pixelWidth);
@@ -49,6 +87,39 @@ SdlRenderer::SdlRenderer(int pixelWidth, int pixelHeight) {
     console(std::string("render: cannot make the software renderer: ") + SDL_GetError());
     return;
   }
+  start(pixelWidth, pixelHeight);
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, const WindowPlan& plan) : window_(window) {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window, &w, &h);
+  if (plan.accelerated) {
+    renderer_ = SDL_CreateRenderer(
+        window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(renderer_, &info);
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+      start(w, h);
+      return;
+    }
+    console(std::string("render: no accelerated renderer (") + SDL_GetError() +
+            "); drawing in software");
+  }
+  // The window's own surface, not one SDL would make through a renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    console(std::string("render: cannot make the software renderer: ") + SDL_GetError());
+    return;
+  }
+  start(w, h);
+}
+
+void SdlRenderer::start(int pixelWidth, int pixelHeight) {
   // Screen blending (1 - (1 - s)(1 - d)) needs a custom blend mode. The
   // software renderer has none: plain colours are then screened in two
   // passes (multiply, add), and images draw additively.
@@ -70,6 +141,12 @@ SdlRenderer::~SdlRenderer() {
   token_.reset();  // textures stop freeing their uploads: the renderer frees them all
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+const char* SdlRenderer::name() const {
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+  return info.name;
 }
 
 void SdlRenderer::setCanvas(float w, float h) {
@@ -116,7 +193,16 @@ void SdlRenderer::endFrame() {
   if (!renderer_) return;
   SDL_RenderFlush(renderer_);
   stats_ = counting_;
-  if (present_) present_(surface_);
+  if (!window_) return;
+  if (surface_) {
+    if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+      SDL_BlitSurface(surface_, nullptr, shown, nullptr);
+      SDL_UpdateWindowSurface(window_);
+    }
+    return;
+  }
+  if (keepFrames_) kept_ = readTarget();
+  SDL_RenderPresent(renderer_);
 }
 
 SDL_Texture* SdlRenderer::bind(const SdlTexture& ct) {
@@ -246,7 +332,16 @@ void SdlRenderer::popClip() {
 Bitmap SdlRenderer::readScreen() const {
   if (!renderer_) return {};
   SDL_RenderFlush(renderer_);
-  return Bitmap::fromSurface(surface_);
+  if (surface_) return Bitmap::fromSurface(surface_);
+  return kept_;
+}
+
+Bitmap SdlRenderer::readTarget() const {
+  Bitmap out(display_.pixelWidth, display_.pixelHeight);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(),
+                           out.width() * 4) != 0)
+    return {};
+  return out;
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) const {

@@ -1,10 +1,14 @@
 #pragma once
-// The SDL backend of engine::Renderer. It always draws with SDL's software
-// renderer into a surface of the screen's pixel size: headless runs save that
-// surface, and a window shows it, so a screenshot is exactly what the window
-// shows. Every node arrives as coloured, textured triangles and is drawn with
-// SDL_RenderGeometry; offscreen drawing goes to SDL target textures and is
-// read back into the SdlTexture given.
+// The SDL backend of engine::Renderer. Every node arrives as coloured,
+// textured triangles and is drawn with SDL_RenderGeometry; offscreen drawing
+// goes to SDL target textures and is read back into the SdlTexture given.
+//
+// Headless it draws with SDL's software renderer into a surface of the
+// screen's pixel size, which screenshots save, so they are exact on every
+// machine. A window gets SDL's accelerated renderer where there is a GPU to
+// run it (vsync where it offers it), and otherwise the same software drawing
+// as headless, copied to the window's own surface after each frame (no
+// framebuffer acceleration: that is an OpenGL of its own).
 //
 // The canvas (the size the app lays out in) is scaled uniformly to fit the
 // screen and aligned to its top-left corner; the strip left over lies to the
@@ -26,12 +30,32 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
  public:
+  // How a window is drawn, settled before the window is made (an accelerated
+  // renderer needs its window made for it, or SDL makes the window again).
+  struct WindowPlan {
+    bool accelerated = false;
+    uint32_t windowFlags = 0;  // for SDL_CreateWindow
+  };
+  // SDL's accelerated renderer when the machine has a GPU (the software
+  // renderer when not: a software OpenGL costs more than it gives), or the
+  // one SDL_RENDER_DRIVER names.
+  static WindowPlan planWindow();
+
+  // Headless: drawing into a surface of this size.
   SdlRenderer(int pixelWidth, int pixelHeight);
+  // Drawing into a window made with plan.windowFlags, at its size. When the
+  // accelerated renderer cannot be made, the software one draws (with a
+  // console line).
+  SdlRenderer(SDL_Window* window, const WindowPlan& plan);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   bool ok() const { return renderer_ != nullptr; }
+  // SDL's name of the renderer that draws ("software", "opengl", ...), and
+  // whether presenting a frame waits for the display's refresh.
+  const char* name() const;
+  bool vsync() const { return vsync_; }
 
   // Fits a canvas of w x h units to the screen (letterbox, top-left).
   void setCanvas(float w, float h);
@@ -59,18 +83,18 @@ class SdlRenderer : public Renderer {
   // Whether the renderer does the mode itself; Screen falls back to Add when not.
   bool supports(BlendMode mode) const;
 
-  // The screen surface as drawn so far, and as a PNG file.
-  SDL_Surface* surface() const { return surface_; }
+  // The screen as drawn so far, and as a PNG file. An accelerated window has
+  // no picture of its own once a frame is shown: it keeps a copy of each
+  // frame only after keepFrames() (a script's screenshots in a window).
   Bitmap readScreen() const;
+  SDL_Surface* surface() const { return surface_; }  // none on an accelerated window
   bool saveScreenshot(const std::string& path) const;
+  void keepFrames() { keepFrames_ = true; }
 
   // Draws `draw` into a transparent bitmap covering contentRect at `scale`
   // pixels per content unit (nesting is allowed). Colours come back straight
   // (not premultiplied). Empty when nothing could be drawn.
   Bitmap renderOffscreen(const Bounds& contentRect, float scale, const std::function<void()>& draw);
-
-  // Called after each frame is drawn (a window shows the surface here).
-  void setPresent(std::function<void(SDL_Surface*)> present) { present_ = std::move(present); }
 
   // Counters of the last frame.
   struct Stats {
@@ -80,9 +104,11 @@ class SdlRenderer : public Renderer {
   const Stats& stats() const { return stats_; }
 
  private:
+  void start(int pixelWidth, int pixelHeight);
   SDL_Texture* bind(const SdlTexture& t);
   void applyClip();
   SDL_Rect toPixels(const Bounds& contentRect) const;
+  Bitmap readTarget() const;
 
   struct Target {
     SDL_Texture* texture;  // nullptr: the screen surface
@@ -92,8 +118,12 @@ class SdlRenderer : public Renderer {
     std::vector<Bounds> clips;
   };
 
-  SDL_Surface* surface_ = nullptr;
+  SDL_Window* window_ = nullptr;    // shown after each frame
+  SDL_Surface* surface_ = nullptr;  // software drawing; none on an accelerated window
   SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+  bool keepFrames_ = false;
+  Bitmap kept_;
   std::shared_ptr<int> token_ = std::make_shared<int>(0);  // textures' uploads die with it
   Display display_;
   Color clear_{0, 0, 0, 1};
@@ -101,7 +131,6 @@ class SdlRenderer : public Renderer {
   bool customBlend_ = false;
   SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD;
   std::vector<SDL_Vertex> scratch_;
-  std::function<void(SDL_Surface*)> present_;
   Stats stats_, counting_;
 };
 
