@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Trace.h"
@@ -138,7 +139,7 @@ void SdlRenderer::start(int pixelWidth, int pixelHeight) {
 }
 
 SdlRenderer::~SdlRenderer() {
-  token_.reset();  // textures stop freeing their uploads: the renderer frees them all
+  uploads_.reset();  // textures stop freeing their uploads: the renderer frees them all
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -184,13 +185,22 @@ void SdlRenderer::beginFrame() {
   targets_.resize(1);
   targets_.front().clips.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
-  SDL_RenderClear(renderer_);
+  lastCalls_.swap(calls_);
+  calls_.clear();
+  drawnCalls_ = matched_ = 0;
+  frameClear_ = clear_;
+  started_ = pictureTaken_ = false;
+  matching_ = surface_ && frameClear_ == lastClear_;
+  if (!surface_) catchUp();  // an accelerated window: cleared and drawn as it comes
 }
 
 void SdlRenderer::endFrame() {
   if (!renderer_) return;
+  catchUp();
+  // The picture stays good for the next frame while it shows the calls this
+  // frame had in common with the last.
+  if (!pictureTaken_ && pictureCalls_ > matched_) pictureCalls_ = 0;
+  lastClear_ = frameClear_;
   SDL_RenderFlush(renderer_);
   stats_ = counting_;
   if (!window_) return;
@@ -205,13 +215,58 @@ void SdlRenderer::endFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::catchUp() {
+  if (!renderer_ || (started_ && drawnCalls_ == calls_.size())) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!started_) {
+    started_ = true;
+    const size_t pixels = static_cast<size_t>(display_.pixelWidth) * display_.pixelHeight;
+    if (surface_ && !picture_.empty() && pictureClear_ == frameClear_ &&
+        pictureCalls_ <= calls_.size() && pictureCalls_ > 0 && picture_.size() == pixels) {
+      SDL_RenderFlush(renderer_);
+      auto* row = static_cast<uint8_t*>(surface_->pixels);
+      const size_t bytes = static_cast<size_t>(display_.pixelWidth) * 4;
+      for (int y = 0; y < display_.pixelHeight; ++y)
+        std::memcpy(row + static_cast<size_t>(y) * surface_->pitch,
+                    picture_.data() + static_cast<size_t>(y) * display_.pixelWidth, bytes);
+      drawnCalls_ = pictureCalls_;
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, byte(frameClear_.r), byte(frameClear_.g),
+                             byte(frameClear_.b), 255);
+      SDL_RenderClear(renderer_);
+      drawnCalls_ = 0;
+    }
+  }
+  for (; drawnCalls_ < calls_.size(); ++drawnCalls_) execute(calls_[drawnCalls_]);
+  // What the frame has in common with the last one so far, kept for the next.
+  if (surface_ && matching_ && !calls_.empty() && pictureCalls_ != calls_.size()) {
+    SDL_RenderFlush(renderer_);
+    picture_.resize(static_cast<size_t>(display_.pixelWidth) * display_.pixelHeight);
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels);
+    const size_t bytes = static_cast<size_t>(display_.pixelWidth) * 4;
+    for (int y = 0; y < display_.pixelHeight; ++y)
+      std::memcpy(picture_.data() + static_cast<size_t>(y) * display_.pixelWidth,
+                  row + static_cast<size_t>(y) * surface_->pitch, bytes);
+    pictureCalls_ = calls_.size();
+    pictureClear_ = frameClear_;
+    pictureTaken_ = true;
+  }
+  // Uploads let go while calls were held back can go now.
+  uploads_->holding = false;
+  for (SDL_Texture* t : uploads_->released) SDL_DestroyTexture(t);
+  uploads_->released.clear();
+  applyClip();
+}
+
 SDL_Texture* SdlRenderer::bind(const SdlTexture& ct) {
   auto& t = const_cast<SdlTexture&>(ct);
-  const bool mine = t.uploaded_ && !t.owner_.expired() && t.owner_.lock() == token_;
+  const bool mine = t.uploaded_ && t.owner_.lock() == uploads_;
   if (mine && t.uploadedVersion_ == t.version_) return t.uploaded_;
   if (t.w_ <= 0 || t.h_ <= 0) return nullptr;
   const Bitmap& px = t.pixels();
   if (px.empty()) return nullptr;
+  catchUp();  // a call held back may draw the upload about to change
   if (mine) {
     int w = 0, h = 0;
     SDL_QueryTexture(t.uploaded_, nullptr, nullptr, &w, &h);
@@ -229,29 +284,48 @@ SDL_Texture* SdlRenderer::bind(const SdlTexture& ct) {
       console(std::string("render: cannot make a texture: ") + SDL_GetError());
       return nullptr;
     }
-    t.owner_ = token_;
+    t.owner_ = uploads_;
   }
   SDL_UpdateTexture(t.uploaded_, nullptr, px.pixels().data(), px.width() * 4);
   t.uploadedVersion_ = t.version_;
+  t.opaque_ =
+      std::all_of(px.pixels().begin(), px.pixels().end(), [](const Rgba& p) { return p.a == 255; });
   if (!t.keep_ && !t.path_.empty()) t.pixels_ = Bitmap();  // read again from the file if needed
   return t.uploaded_;
+}
+
+bool SdlRenderer::Call::operator==(const Call& o) const {
+  auto sameClip = [&] {
+    return !clipped ||
+           (clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h);
+  };
+  return serial == o.serial && version == o.version && texture == o.texture && blend == o.blend &&
+         screenInTwo == o.screenInTwo && clipped == o.clipped && sameClip() &&
+         indices == o.indices && vertices.size() == o.vertices.size() &&
+         std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendMode mode) {
   if (!renderer_ || vertices.empty()) return;
-  SDL_Texture* tex = nullptr;
+  Call& c = scratch_;
+  c.texture = nullptr;
+  c.serial = c.version = 0;
+  bool opaque = true;
   if (texture) {
     const auto* st = dynamic_cast<const SdlTexture*>(texture);
     if (!st) return;
-    tex = bind(*st);
-    if (!tex) return;  // an empty image draws nothing
+    c.texture = bind(*st);
+    if (!c.texture) return;  // an empty image draws nothing
+    c.serial = st->serial();
+    c.version = st->version();
+    opaque = st->opaque_;
   }
   const Target& tg = targets_.back();
-  scratch_.resize(vertices.size());
+  c.vertices.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    SDL_Vertex& o = scratch_[i];
+    SDL_Vertex& o = c.vertices[i];
     // Whole pixels: SDL's software renderer draws axis-aligned quads as
     // rectangles, and fractional edges would leave one-pixel seams between
     // neighbours (tiles, pieces).
@@ -259,39 +333,68 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
                   std::round((v.pos.y - tg.origin.y) * tg.scale)};
     o.color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
     o.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
+    opaque = opaque && o.color.a == 255;
   }
-  if (mode == BlendMode::Screen && !customBlend_ && !tex) {
+  c.indices.assign(indices.begin(), indices.end());
+  c.screenInTwo = mode == BlendMode::Screen && !customBlend_ && !c.texture;
+  c.blend = sdlMode(mode, screenMode_);
+  // Blending something opaque writes it as it is: the same pixels, faster.
+  if (mode == BlendMode::Normal && opaque) c.blend = SDL_BLENDMODE_NONE;
+  if (!reusing()) {
+    execute(c);
+    return;
+  }
+  c.clipped = !tg.clips.empty();
+  if (c.clipped) {
+    c.clip = toPixels(tg.clips.back());
+    if (c.clip.w == 0 || c.clip.h == 0) c.clip = {-1, -1, 1, 1};  // see applyClip
+  }
+  if (matching_ && calls_.size() < lastCalls_.size() && c == lastCalls_[calls_.size()]) {
+    calls_.push_back(c);  // held back while the frame is the last one
+    matched_ = calls_.size();
+    uploads_->holding = true;
+    return;
+  }
+  catchUp();
+  matching_ = false;
+  calls_.push_back(c);
+  catchUp();
+}
+
+void SdlRenderer::execute(const Call& c) {
+  if (reusing()) SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
+  const int n = static_cast<int>(c.indices.size());
+  const int* idx = n ? c.indices.data() : nullptr;
+  const int count = n ? n : static_cast<int>(c.vertices.size());
+  if (c.screenInTwo) {
     // Screen without a custom blend mode, exactly for plain colours:
     // d (1 - a s) by multiplying, then + a s by adding.
-    std::vector<SDL_Vertex> inverse(scratch_);
+    std::vector<SDL_Vertex> inverse(c.vertices);
     for (SDL_Vertex& o : inverse) {
       const float a = o.color.a / 255.0f;
       o.color = {static_cast<uint8_t>(255 - std::lround(o.color.r * a)),
                  static_cast<uint8_t>(255 - std::lround(o.color.g * a)),
                  static_cast<uint8_t>(255 - std::lround(o.color.b * a)), 255};
     }
-    const int n = static_cast<int>(indices.size());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
-    SDL_RenderGeometry(renderer_, nullptr, inverse.data(), static_cast<int>(inverse.size()),
-                       n ? indices.data() : nullptr, n);
+    SDL_RenderGeometry(renderer_, nullptr, inverse.data(), static_cast<int>(inverse.size()), idx,
+                       n);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
-    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()),
-                       n ? indices.data() : nullptr, n);
+    SDL_RenderGeometry(renderer_, nullptr, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                       idx, n);
     counting_.drawCalls += 2;
-    counting_.triangles += (n ? n : static_cast<int>(scratch_.size())) / 3;
+    counting_.triangles += count / 3;
     return;
   }
-  const SDL_BlendMode m = sdlMode(mode, screenMode_);
-  if (tex) {
-    SDL_SetTextureBlendMode(tex, m);
+  if (c.texture) {
+    SDL_SetTextureBlendMode(c.texture, c.blend);
   } else {
-    SDL_SetRenderDrawBlendMode(renderer_, m);
+    SDL_SetRenderDrawBlendMode(renderer_, c.blend);
   }
-  const int n = indices.empty() ? 0 : static_cast<int>(indices.size());
-  SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
-                     n ? indices.data() : nullptr, n);
+  SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                     idx, n);
   ++counting_.drawCalls;
-  counting_.triangles += (n ? n : static_cast<int>(scratch_.size())) / 3;
+  counting_.triangles += count / 3;
 }
 
 SDL_Rect SdlRenderer::toPixels(const Bounds& r) const {
@@ -331,6 +434,7 @@ void SdlRenderer::popClip() {
 
 Bitmap SdlRenderer::readScreen() const {
   if (!renderer_) return {};
+  const_cast<SdlRenderer*>(this)->catchUp();
   SDL_RenderFlush(renderer_);
   if (surface_) return Bitmap::fromSurface(surface_);
   return kept_;
@@ -360,6 +464,7 @@ bool SdlRenderer::drawOffscreen(Texture& target, const Bounds& contentRect, floa
                                 const std::function<void()>& draw) {
   auto* t = dynamic_cast<SdlTexture*>(&target);
   if (!t) return false;
+  catchUp();  // what is held back for the screen goes first
   Bitmap b = renderOffscreen(contentRect, scale, draw);
   if (b.empty()) return false;
   t->update(std::move(b));

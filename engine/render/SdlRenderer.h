@@ -5,9 +5,14 @@
 //
 // Headless it draws with SDL's software renderer into a surface of the
 // screen's pixel size, which screenshots save, so they are exact on every
-// machine. A window gets SDL's accelerated renderer where there is a GPU to
-// run it (vsync where it offers it), and otherwise the same software drawing
-// as headless, copied to the window's own surface after each frame (no
+// machine. Software frames start from where they stop being the same as the
+// last one: a frame's draw calls are held back while they match the last
+// frame's, and at the first that differs the picture kept after that many
+// calls is put back and only the rest is drawn. The same calls on the same
+// picture give the same pixels, so this is exactly the frame drawn whole,
+// and a list scrolling over a still background redraws only the list. A window gets SDL's
+// accelerated renderer where there is a GPU to run it (vsync where it offers it), and otherwise the
+// same software drawing as headless, copied to the window's own surface after each frame (no
 // framebuffer acceleration: that is an OpenGL of its own).
 //
 // The canvas (the size the app lays out in) is scaled uniformly to fit the
@@ -66,6 +71,7 @@ class SdlRenderer : public Renderer {
 
   // The colour the screen is cleared to at the start of a frame.
   void setClearColor(Color c) { clear_ = c; }
+  Color clearColor() const { return clear_; }
 
   void beginFrame() override;
   void endFrame() override;
@@ -104,7 +110,23 @@ class SdlRenderer : public Renderer {
   const Stats& stats() const { return stats_; }
 
  private:
+  // A draw call as SDL gets it.
+  struct Call {
+    SDL_Texture* texture = nullptr;
+    uint64_t serial = 0, version = 0;  // which texture, with which pixels
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool screenInTwo = false;  // screen blending of a plain colour without a custom mode
+    bool clipped = false;
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool operator==(const Call& o) const;
+  };
   void start(int pixelWidth, int pixelHeight);
+  void execute(const Call& call);
+  bool reusing() const { return surface_ && targets_.size() == 1; }
+  // Draws what was held back, so that the screen shows every call made so far.
+  void catchUp();
   SDL_Texture* bind(const SdlTexture& t);
   void applyClip();
   SDL_Rect toPixels(const Bounds& contentRect) const;
@@ -124,13 +146,24 @@ class SdlRenderer : public Renderer {
   bool vsync_ = false;
   bool keepFrames_ = false;
   Bitmap kept_;
-  std::shared_ptr<int> token_ = std::make_shared<int>(0);  // textures' uploads die with it
+  std::shared_ptr<SdlUploads> uploads_ = std::make_shared<SdlUploads>();  // they die with it
   Display display_;
   Color clear_{0, 0, 0, 1};
   std::vector<Target> targets_;
   bool customBlend_ = false;
   SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD;
-  std::vector<SDL_Vertex> scratch_;
+  Call scratch_;
+  // The screen calls of this frame and of the last; how many of this frame's
+  // are drawn and how many of its first ones are the last frame's; whether
+  // all so far are. The picture after the first pictureCalls_ calls of the
+  // last frame, cleared to pictureClear_.
+  std::vector<Call> calls_, lastCalls_;
+  size_t drawnCalls_ = 0, matched_ = 0;
+  bool started_ = false, matching_ = false, pictureTaken_ = false;
+  Color frameClear_{0, 0, 0, 1}, lastClear_{0, 0, 0, 1};
+  std::vector<uint32_t> picture_;
+  size_t pictureCalls_ = 0;
+  Color pictureClear_{0, 0, 0, 1};
   Stats stats_, counting_;
 };
 
