@@ -15,22 +15,21 @@ void FrameStats::add(uint64_t framesRun, uint64_t drawn, double ms) {
   times_.push_back(static_cast<float>(ms));
 }
 
-double FrameStats::at(double share) const {
+double FrameStats::at(size_t fromTop) const {
   if (times_.empty()) return 0;
   std::vector<float> sorted = times_;
-  // The sample below which `share` of the times lie (nearest rank).
-  const size_t rank = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size())));
-  const size_t i = std::clamp<size_t>(rank, 1, sorted.size()) - 1;
+  const size_t i = sorted.size() - std::min(fromTop, sorted.size());
   std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(i), sorted.end());
   return sorted[i];
 }
 
 double FrameStats::medianMs() const {
-  return at(0.5);
+  return at(times_.size() - (times_.size() - 1) / 2);  // the lower middle
 }
 
 double FrameStats::slowestTenthMs() const {
-  return at(0.9);
+  // The fastest of the slowest tenth (one frame at least).
+  return at(std::max<size_t>(1, (times_.size() + 9) / 10));
 }
 
 std::string FrameStats::report() const {

@@ -3,6 +3,7 @@
 // frames of the runtime that left the screen as it was and so were not drawn,
 // and how long the steps that drew took (update, drawing and presenting).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class FrameStats {
   uint64_t drawn() const { return drawn_; }
   uint64_t skipped() const { return skipped_; }
   // The median of the drawing steps' times, and the time from which the
-  // slowest tenth of them lie (0 without any).
+  // slowest tenth of them lie: the fastest of that tenth (0 without any).
   double medianMs() const;
   double slowestTenthMs() const;
 
@@ -27,7 +28,7 @@ class FrameStats {
   std::string report() const;
 
  private:
-  double at(double share) const;
+  double at(size_t fromTop) const;  // the time ranked fromTop among the slowest
 
   uint64_t drawn_ = 0, skipped_ = 0;
   std::vector<float> times_;

@@ -15,9 +15,10 @@ namespace {
 
 TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   std::string error;
-  auto o = Options::parse({"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale",
-                           "fr", "--seed", "42", "--headless", "--script", "s.txt", "--trace"},
-                          &error);
+  auto o = Options::parse(
+      {"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale", "fr", "--seed", "42",
+       "--headless", "--script", "s.txt", "--trace", "--frame-stats"},
+      &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->width, 1024);
   EXPECT_EQ(o->height, 768);
@@ -25,13 +26,14 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(o->data, "/d");
   EXPECT_EQ(o->locale, "fr");
   EXPECT_EQ(o->seed, 42u);
-  EXPECT_TRUE(o->headless && o->trace);
+  EXPECT_TRUE(o->headless && o->trace && o->frameStats);
   EXPECT_EQ(o->script, "s.txt");
   auto defaults = Options::parse({}, &error);
   ASSERT_TRUE(defaults);
   EXPECT_EQ(defaults->width, 1280);
   EXPECT_EQ(defaults->height, 720);
   EXPECT_FALSE(defaults->seed);
+  EXPECT_FALSE(defaults->frameStats);
   const std::vector<std::vector<std::string>> bad = {
       {"--size"},          {"--size", "100"}, {"--size", "0x10"},
       {"--size", "10x-3"}, {"--size", "axb"}, {"--seed", "-1"},
