@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Trace.h"
@@ -55,6 +56,16 @@ bool Settings::option(std::string_view key) const {
   if (v.isString()) return v.asString() != "off";
   if (!v.isNull()) ignored(key, v, "neither on nor off");
   return true;
+}
+
+std::optional<std::string> Settings::oneOf(std::string_view key,
+                                           const std::vector<std::string>& known,
+                                           std::string_view what) const {
+  std::optional<std::string> t = text(key);
+  if (!t) return std::nullopt;
+  if (std::find(known.begin(), known.end(), *t) != known.end()) return t;
+  ignored(key, engine::Value(*t), "none of " + std::string(what));
+  return std::nullopt;
 }
 
 bool Settings::store(std::string_view key, engine::Value value) {

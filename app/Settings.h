@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/Value.h"
 #include "engine/storage/Preferences.h"
@@ -58,6 +59,10 @@ class Settings {
   // An option of the table: on when nothing is stored; a stored boolean as it
   // is; the music and sound switches store "on" or "off".
   bool option(std::string_view key) const;
+  // Text that is one of `known`, or nothing (absent, not text, or none of
+  // them: `what` names them on the console line, "the grids").
+  std::optional<std::string> oneOf(std::string_view key, const std::vector<std::string>& known,
+                                   std::string_view what) const;
 
   // ---- Writes (each stores at once; false when the file could not be written) ----
   bool store(std::string_view key, engine::Value value);

@@ -87,16 +87,11 @@ std::map<std::string, GridSize> possibleSizes() {
   };
 }
 
-GridSize selectedSize(const std::map<std::string, GridSize>& sizes, const engine::Value& stored) {
-  const GridSize fallback = sizes.count("3x3") ? sizes.at("3x3") : GridSize{"3x3", 3, 3, 30, 0.35f};
-  if (stored.isNull()) return fallback;
-  if (stored.isString()) {
-    auto it = sizes.find(stored.asString());
-    if (it != sizes.end()) return it->second;
-  }
-  engine::console("main: the stored grid " + engine::describe(stored) +
-                  " is none of the grids, 3x3 used");
-  return fallback;
+GridSize selectedSize(const std::map<std::string, GridSize>& sizes,
+                      const std::optional<std::string>& label) {
+  if (label)
+    if (auto it = sizes.find(*label); it != sizes.end()) return it->second;
+  return sizes.count("3x3") ? sizes.at("3x3") : GridSize{"3x3", 3, 3, 30, 0.35f};
 }
 
 LanguageNames languageForLocale(std::string_view code) {
@@ -125,7 +120,10 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   ctx.config.hint = settings.option("hint");
   ctx.modules.of<JigsawLayout>();
   ctx.possible_sizes = possibleSizes();
-  ctx.selected_size = selectedSize(ctx.possible_sizes, ctx.preference.get("selected_size"));
+  std::vector<std::string> labels;
+  for (const auto& [label, grid] : ctx.possible_sizes) labels.push_back(label);
+  ctx.selected_size =
+      selectedSize(ctx.possible_sizes, settings.oneOf("selected_size", labels, "the grids"));
 
   // The system bars stay hidden for the whole run: again at every system
   // event and at every press or release of a volume key.
@@ -149,7 +147,12 @@ std::unique_ptr<AppContext> start(Platform& platform) {
   ctx.sound_controls->prepare_effect(effects);
 
   ctx.music = settings.text("music");
-  const std::optional<std::string> storedLanguage = settings.text("language");
+  // Only a language of the list counts as chosen: anything else stored is
+  // taken as no choice (the locale's language, else English).
+  std::vector<std::string> languages;
+  for (const auto& l : ctx.localization->the_lang_list()) languages.push_back(l.name);
+  const std::optional<std::string> storedLanguage =
+      settings.oneOf("language", languages, "the language list");
   const std::optional<std::string> storedLangDir = settings.text("lang_dir");
   const std::optional<std::string> storedLangPath = settings.text("lang_path");
   ctx.dificulty = settings.text("dificulty") == "hard" ? "hard" : "easy";

@@ -31,9 +31,10 @@ inline constexpr std::string_view kMusicFile = "Assets/Pelmo/sounds/music.mp3";
 
 // The jigsaw grids by label.
 std::map<std::string, GridSize> possibleSizes();
-// The grid named by a stored label; "3x3" for nothing stored and, with a
-// console line, for a label that names no grid.
-GridSize selectedSize(const std::map<std::string, GridSize>& sizes, const engine::Value& stored);
+// The grid of a label; "3x3" for none (start-up reads the label through
+// Settings::oneOf, which takes a label that names no grid as none).
+GridSize selectedSize(const std::map<std::string, GridSize>& sizes,
+                      const std::optional<std::string>& label);
 
 // The language a device locale code gives (its English and native names);
 // English for a code that is not in the table (exact, case-sensitive).

@@ -7,6 +7,7 @@
 
 #include <cinttypes>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,29 @@ namespace desktop {
 namespace {
 
 constexpr double kMaxFrameMs = 250;
+// The longest the window's loop sleeps with nothing due (see runWindow).
+constexpr double kLongestSleepMs = 500;
 constexpr int kMouseTouchId = 1;
+// A long wait of a script runs in steps of this much, so that a stop signal
+// ends it soon.
+constexpr double kWaitStepMs = 1000;
+
+// SIGINT or SIGTERM, once one has come: the run then ends cleanly, with 128
+// and the signal's number as its exit status.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal(int signal) {
+  stopSignal = signal;
+}
+
+void catchStopSignals() {
+  stopSignal = 0;
+  struct sigaction a {};
+  a.sa_handler = onStopSignal;
+  sigemptyset(&a.sa_mask);
+  sigaction(SIGINT, &a, nullptr);
+  sigaction(SIGTERM, &a, nullptr);
+}
 
 std::string num(double v) {
   char buf[32];
@@ -123,17 +146,24 @@ void Host::keepAlive(std::shared_ptr<void> app) const {
 
 namespace {
 
-// Plays a script on the virtual clock. Returns the exit status.
+// Plays a script on the virtual clock. Returns the exit status. Nothing is
+// drawn but what a screenshot asks for.
 int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
   engine::Runtime& rt = *s.runtime;
   const double frame = engine::Runtime::kFrameMs;
   auto say = [&](const std::string& details) { rt.trace().line("script", details); };
+  rt.setRenderer(nullptr);
+  struct DrawAgain {
+    Session& s;
+    ~DrawAgain() { s.runtime->setRenderer(s.renderer.get()); }
+  } drawAgain{s};
   for (const ScriptCommand& c : commands) {
-    if (s.quit) break;
+    if (s.quit || stopSignal) break;
     switch (c.kind) {
       case ScriptCommand::Kind::Wait:
         say("wait " + num(c.ms));
-        rt.step(c.ms);
+        for (double left = c.ms; left > 0 && !stopSignal; left -= kWaitStepMs)
+          rt.step(std::min(left, kWaitStepMs));
         break;
       case ScriptCommand::Kind::Tap:
         say("tap " + num(c.x1) + " " + num(c.y1));
@@ -148,7 +178,7 @@ int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
         rt.input().touch(kMouseTouchId, engine::TouchPhase::Began, c.x1, c.y1);
         rt.step(frame);
         const int steps = std::max(1, static_cast<int>(std::lround(c.ms / frame)));
-        for (int i = 1; i <= steps; ++i) {
+        for (int i = 1; i <= steps && !stopSignal; ++i) {
           const float t = static_cast<float>(i) / steps;
           rt.input().touch(kMouseTouchId, engine::TouchPhase::Moved, c.x1 + (c.x2 - c.x1) * t,
                            c.y1 + (c.y2 - c.y1) * t);
@@ -167,7 +197,9 @@ int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
         break;
       case ScriptCommand::Kind::Screenshot:
         say("screenshot " + c.text);
+        rt.setRenderer(s.renderer.get());
         rt.render();
+        rt.setRenderer(nullptr);
         if (!s.renderer->saveScreenshot(c.text)) {
           std::fprintf(stderr, "script line %d: cannot write the screenshot %s\n", c.line,
                        c.text.c_str());
@@ -278,17 +310,13 @@ void runWindow(Session& s, FrameStats* stats) {
   };
   bool suspended = false, open = true;
   double last = clock();
-  while (open && !s.quit) {
-    const double due = rt.msUntilDue();
+  while (open && !s.quit && !stopSignal) {
+    // A stop signal does not end SDL's wait: it is heard at the next wake.
+    const double due = std::min(rt.msUntilDue(), kLongestSleepMs);
     const double asleep = clock();
     SDL_Event e;
-    int got = 0;
-    if (due <= 0)
-      got = SDL_PollEvent(&e);
-    else if (due > 24 * 3600 * 1000.0)  // nothing waits for time
-      got = SDL_WaitEvent(&e);
-    else
-      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due)));
+    const int got =
+        due <= 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due)));
     const double now = clock(), waited = now - asleep;
     if (got) {
       open = deliver(s, e, suspended);
@@ -339,8 +367,26 @@ int run(int argc, char** argv, StartFn start) {
     std::fputs(Options::usage(), stdout);
     return 0;
   }
+  // Folders that are not there or not folders are refused as the other bad
+  // options are (the data folder is made when it is not there yet).
+  std::error_code ec;
+  namespace fs = std::filesystem;
+  if (!parsed->resources.empty() && !fs::is_directory(parsed->resources, ec)) {
+    std::fprintf(stderr, "pelmo: --resources names no folder: %s\n", parsed->resources.c_str());
+    return 2;
+  }
+  if (!parsed->data.empty() && fs::exists(parsed->data, ec) &&
+      !fs::is_directory(parsed->data, ec)) {
+    std::fprintf(stderr, "pelmo: --data names a file, not a folder: %s\n", parsed->data.c_str());
+    return 2;
+  }
   std::vector<ScriptCommand> script;
   if (!parsed->script.empty()) {
+    if (fs::is_directory(parsed->script, ec)) {
+      std::fprintf(stderr, "pelmo: the script %s is a folder, not a file\n",
+                   parsed->script.c_str());
+      return 2;
+    }
     std::ifstream in(parsed->script, std::ios::binary);
     if (!in) {
       std::fprintf(stderr, "pelmo: cannot read the script %s\n", parsed->script.c_str());
@@ -356,6 +402,10 @@ int run(int argc, char** argv, StartFn start) {
     script = std::move(*commands);
   }
 
+  // The launcher stops on SIGINT and SIGTERM itself: SDL's own handlers
+  // would turn them into a quit event that a script run never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catchStopSignals();
   const bool headless = parsed->headless;
   // Nobody listens to a headless run: mix into SDL's silent device, on the
   // same timing, rather than probing the machine's sound hardware.
@@ -371,7 +421,6 @@ int run(int argc, char** argv, StartFn start) {
   if (o.data.empty()) o.data = defaultDataDir();
   if (o.locale.empty()) o.locale = systemLocale();
   if (!o.seed) o.seed = SDL_GetPerformanceCounter();  // a different game each run unless asked
-  std::error_code ec;
   std::filesystem::create_directories(o.data, ec);
 
   SDL_Window* window = nullptr;
@@ -428,6 +477,10 @@ int run(int argc, char** argv, StartFn start) {
       }
     }
     // Headless without a script: the first frame is drawn, and that is all.
+    if (stopSignal) {
+      std::fprintf(stderr, "pelmo: stopped by %s\n", stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+      status = 128 + stopSignal;
+    }
     s->sceneName = nullptr;
     s->app.reset();
     s->runtime->setRenderer(nullptr);

@@ -26,10 +26,11 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // An option's value; an empty one counts as none.
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) return false;
       out = args[++i];
-      return true;
+      return !out.empty();
     };
     std::string v;
     if (a == "--headless") {

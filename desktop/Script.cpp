@@ -6,16 +6,29 @@
 namespace desktop {
 namespace {
 
-bool number(std::istringstream& in, float& out) {
+// The next word as a finite number.
+bool finite(std::istringstream& in, double& out) {
   std::string w;
   if (!(in >> w)) return false;
   try {
     size_t used = 0;
-    out = std::stof(w, &used);
+    out = std::stod(w, &used);
     return used == w.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }
+}
+
+bool number(std::istringstream& in, float& out) {
+  double d = 0;
+  if (!finite(in, d)) return false;
+  out = static_cast<float>(d);
+  return std::isfinite(out);
+}
+
+// A time in ms: a whole number from 0 to kMaxScriptMs.
+bool duration(std::istringstream& in, double& out) {
+  return finite(in, out) && out == std::floor(out) && out >= 0 && out <= kMaxScriptMs;
 }
 
 std::string rest(std::istringstream& in) {
@@ -40,19 +53,23 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
     ScriptCommand c;
     c.line = n;
     bool ok = true;
-    float ms = 0;
+    std::string why;
+    const std::string timeWanted =
+        "needs a whole number of milliseconds from 0 to " + std::to_string(int(kMaxScriptMs));
     if (word == "wait") {
       c.kind = ScriptCommand::Kind::Wait;
-      ok = number(in, ms) && ms >= 0;
-      c.ms = ms;
+      ok = duration(in, c.ms);
+      if (!ok) why = "wait " + timeWanted;
     } else if (word == "tap") {
       c.kind = ScriptCommand::Kind::Tap;
       ok = number(in, c.x1) && number(in, c.y1);
     } else if (word == "drag") {
       c.kind = ScriptCommand::Kind::Drag;
-      ok = number(in, c.x1) && number(in, c.y1) && number(in, c.x2) && number(in, c.y2) &&
-           number(in, ms) && ms >= 0;
-      c.ms = ms;
+      ok = number(in, c.x1) && number(in, c.y1) && number(in, c.x2) && number(in, c.y2);
+      if (ok && !duration(in, c.ms)) {
+        ok = false;
+        why = "drag " + timeWanted;
+      }
     } else if (word == "key") {
       c.kind = ScriptCommand::Kind::Key;
       ok = static_cast<bool>(in >> c.text);
@@ -74,7 +91,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, s
         c.kind != ScriptCommand::Kind::ExpectScene && (in >> extra))
       ok = false;
     if (!ok) {
-      if (error) *error = "script line " + std::to_string(n) + ": cannot read \"" + raw + "\"";
+      if (error)
+        *error = "script line " + std::to_string(n) + ": cannot read \"" + raw + "\"" +
+                 (why.empty() ? "" : ": " + why);
       return std::nullopt;
     }
     out.push_back(std::move(c));

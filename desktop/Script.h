@@ -1,9 +1,10 @@
 #pragma once
 // The script driver's language, one command a line (blank lines and lines
 // starting with '#' are skipped), canvas coordinates, virtual time:
-//   wait MS                   let MS milliseconds pass
+//   wait MS                   let MS milliseconds pass (a whole number, at most kMaxScriptMs)
 //   tap X Y                   press and release at (X, Y)
-//   drag X1 Y1 X2 Y2 MS       press at the first point, move to the second over MS, release
+//   drag X1 Y1 X2 Y2 MS       press at the first point, move to the second over MS
+//                             (a whole number, at most kMaxScriptMs), release
 //   key NAME                  press and release a key ("back", "volumeUp", "volumeDown")
 //   screenshot FILE           save the whole screen as a PNG
 //   expect scene NAME         fail the run unless NAME is the current scene
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace desktop {
+
+// The longest wait or drag of one line: ten minutes of the virtual clock.
+inline constexpr double kMaxScriptMs = 600000;
 
 struct ScriptCommand {
   enum class Kind { Wait, Tap, Drag, Key, Screenshot, ExpectScene };

@@ -240,14 +240,16 @@ void Slider::jumpToSlide(int index, std::optional<double> time) {
   dispatchEvent(e);
 }
 
+// The content's own box, not its origin: cells centred on their places
+// reach above and to the left of it.
 float Slider::getMinHeight() const {
   const Page& first = pages_.front();
-  return strip_->y + first.restY;
+  return strip_->y + first.restY + first.content->localBounds().yMin * first.restScale;
 }
 
 float Slider::getMaxHeight() const {
   const Page& first = pages_.front();
-  return strip_->y + first.restY + first.content->height() * first.restScale;
+  return strip_->y + first.restY + first.content->localBounds().yMax * first.restScale;
 }
 
 void Slider::clean() {

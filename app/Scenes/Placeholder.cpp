@@ -26,8 +26,8 @@ std::string Placeholder::titleOf(const std::string& scene) {
   static const std::map<std::string, std::string> titles = {
       {scene::puzzle::main_menu, "Puzzles"}, {scene::jigsaw::main_menu, "Jigsaw"},
       {scene::shadow::main_menu, "Shadows"}, {scene::memory::memory, "Memory"},
-      {scene::games::washing, "Washing"},    {scene::games::cards, "Cards"},
-      {scene::games::jumping, "Jumping"},    {scene::games::racing, "Racing"},
+      {scene::games::washing, "Washing"},    {scene::games::jumping, "Jumping"},
+      {scene::games::racing, "Racing"},
   };
   auto it = titles.find(scene);
   return it != titles.end() ? it->second : scene;

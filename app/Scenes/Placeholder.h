@@ -1,7 +1,9 @@
 #pragma once
 // The stand-in for a screen whose activity is still to come: the interface
 // background, the activity's name, and the way home. Registered under each
-// name the home cards open; what it does follows from the name:
+// name the home cards open that has no screen yet (a mini game takes its
+// place by its row of the game scene shell, app/Scenes/Games/GameScene.h);
+// what it does follows from the name:
 //   the choosers ("...main-menu", "Scenes.Memory.memory"): a home button that
 //   slides up home; the back key slides down home;
 //   the mini games ("Scenes.Games..."): a back button at (10, 10) and the back

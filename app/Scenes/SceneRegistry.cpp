@@ -3,7 +3,11 @@
 
 #include <memory>
 
+#include "app/Scenes/Games/GameScene.h"
 #include "app/Scenes/Placeholder.h"
+#include "app/Scenes/Puzzle/main-menu.h"
+#include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
+#include "app/Scenes/Puzzle/scene-settings.h"
 #include "app/Scenes/landing.h"
 #include "app/Scenes/scene-languages.h"
 #include "app/Scenes/scene-more-apps.h"
@@ -26,12 +30,14 @@ void add(AppContext& ctx, const char* name) {
 void registerScenes(AppContext& ctx) {
   (void)ctx;
   add<Landing>(ctx, scene::landing);
-  add<Placeholder>(ctx, scene::puzzle::main_menu);
+  add<puzzle::MainMenu>(ctx, scene::puzzle::main_menu);
+  add<puzzle::ScenePuzzlePieces>(ctx, scene::puzzle::pieces);
+  add<puzzle::SceneSettings>(ctx, scene::puzzle::settings);
   add<Placeholder>(ctx, scene::jigsaw::main_menu);
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
-  add<Placeholder>(ctx, scene::games::cards);
+  addGameScene(ctx, scene::games::cards);
   add<Placeholder>(ctx, scene::games::jumping);
   add<Placeholder>(ctx, scene::games::racing);
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);

@@ -5,6 +5,7 @@
 #include "app/Classes/Ads.h"
 #include "app/Classes/Analytics.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/Shuffle.h"
 #include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_slideView_info.h"
@@ -31,11 +32,7 @@ std::vector<AppBanner> bannersForVisit(AppContext& ctx) {
   if (count > 3 && !memory.has_shuffled) {
     std::vector<size_t> order(configured.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    // A uniform shuffle on the app's random generator.
-    for (size_t i = order.size(); i > 1; --i) {
-      const auto j = static_cast<size_t>(ctx.runtime.random().integer(1, static_cast<int>(i)) - 1);
-      std::swap(order[i - 1], order[j]);
-    }
+    shuffle(ctx.runtime.random(), order);
     memory.app_banner_order = std::move(order);
     memory.has_shuffled = true;
   }

@@ -1,5 +1,7 @@
 #include "app/Scenes/scene-privacy.h"
 
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "app/Scenes/shell-common.h"
@@ -13,6 +15,30 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Where a text stops being readable text: the offset of its first byte that
+// is no UTF-8 or a control character other than tabs and line ends; nothing
+// when it is text throughout.
+std::optional<size_t> notTextAt(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') return i;
+      ++i;
+      continue;
+    }
+    const size_t len = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > text.size()) return i;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return i;
+    i += len;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool copyFile(const engine::Files& files, const std::string& source,
               engine::Files::Root sourceFolder, const std::string& destination,
               engine::Files::Root destinationFolder) {
@@ -20,6 +46,8 @@ bool copyFile(const engine::Files& files, const std::string& source,
   const auto target = files.path(destinationFolder, destination);
   if (!target || !fs::is_directory(target->parent_path(), ec)) {
     engine::console("writeFileName open error!");
+    engine::console("copyFile: " + destination + " cannot be written: " +
+                    (target ? "no folder " + target->parent_path().string() : "not a file name"));
     return false;
   }
   // Read whole, then written to a temporary name and renamed over the target
@@ -27,10 +55,12 @@ bool copyFile(const engine::Files& files, const std::string& source,
   const auto bytes = files.read(sourceFolder, source);
   if (!bytes || bytes->empty()) {
     engine::console("read error!");
+    engine::console("copyFile: " + source + (bytes ? " is empty" : " cannot be read"));
     return false;
   }
   if (!files.write(destinationFolder, destination, *bytes)) {
     engine::console("write error!");
+    engine::console("copyFile: " + destination + " cannot be written");
     return false;
   }
   return true;
@@ -48,14 +78,20 @@ std::optional<fs::path> privacyFile(const engine::Files& files) {
     if (copy && fs::is_regular_file(*copy, ec)) return copy;
     return std::nullopt;
   }
-  bool fresh = false;
-  if (copy && fs::is_regular_file(*copy, ec)) {
-    const auto copied = fs::last_write_time(*copy, ec);
-    const bool known = !ec;
-    const auto original = fs::last_write_time(*source, ec);
-    fresh = known && !ec && copied >= original;
+  const auto text = files.read(Root::Resources, kPrivacySource);
+  if (!text || text->empty()) {
+    // Nothing to show; the copy says so ("read error!" and why).
+    copyFile(files, kPrivacySource, Root::Resources, kPrivacyCopy, Root::Temporary);
+    return std::nullopt;
   }
-  if (fresh) return copy;
+  if (const auto at = notTextAt(*text))
+    engine::console(std::string("scene-privacy: ") + kPrivacySource + " is not text (byte " +
+                    std::to_string(*at) + " of " + std::to_string(text->size()) +
+                    "); it is shown as it is");
+  // The copy is the notice as long as it holds what the resource holds,
+  // whatever the files' times say.
+  if (copy && fs::is_regular_file(*copy, ec) && files.read(Root::Temporary, kPrivacyCopy) == *text)
+    return copy;
   if (copyFile(files, kPrivacySource, Root::Resources, kPrivacyCopy, Root::Temporary)) return copy;
   // No copy: the resource's own text.
   return source;

@@ -17,7 +17,8 @@ inline constexpr engine::Color kPressedTint{0.5f, 1, 1, 1};
 inline constexpr engine::Color kPlainTint{1, 1, 1, 1};
 
 // Shows the parental gate over `parent`. `onPass` runs only after the grown-up
-// has answered it; a dismissed gate runs nothing. Returns the gate group.
+// has answered it; a dismissed gate runs nothing. Returns the gate group, or
+// null when the gate is shut after a wrong answer (the action is refused).
 engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent,
                                   std::function<void()> onPass);
 

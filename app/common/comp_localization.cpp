@@ -76,9 +76,16 @@ void Localization::construct() {
 const std::vector<Localization::Language>& Localization::the_lang_list() {
   if (!languages_) {
     languages_.emplace();
+    if (!files_.exists(engine::Files::Root::Resources, kLanguageListFile)) {
+      engine::console(std::string("Localization: no language list ") + kLanguageListFile);
+      return *languages_;
+    }
     for (auto& [name, value] :
          readSpeechList(files_, engine::Files::Root::Resources, kLanguageListFile))
       languages_->push_back({name, value});
+    if (languages_->empty())
+      engine::console(std::string("Localization: the language list ") + kLanguageListFile +
+                      " holds no languages");
   }
   return *languages_;
 }

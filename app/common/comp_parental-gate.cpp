@@ -1,11 +1,14 @@
 #include "app/common/comp_parental-gate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/AppContext.h"
 #include "app/common/comp_backbutton.h"
 #include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
+#include "engine/core/Trace.h"
 #include "engine/render/Image.h"
 
 namespace app {
@@ -107,6 +110,13 @@ std::shared_ptr<ParentalGate> ParentalGate::construct(AppContext& ctx, engine::G
 std::shared_ptr<ParentalGate> ParentalGate::ask(AppContext& ctx, engine::Group& parent,
                                                 std::function<void()> onPassed,
                                                 std::function<void()> onCancelled) {
+  if (const double left = closedFor(ctx); left > 0) {
+    engine::console("parental gate: closed after a wrong answer, for " +
+                    std::to_string(static_cast<int>(std::ceil(left / 1000))) +
+                    " s more; the action is refused");
+    if (onCancelled) onCancelled();
+    return nullptr;
+  }
   auto gate = construct(ctx, parent);
   std::weak_ptr<ParentalGate> weak = gate;
   auto done = std::make_shared<bool>(false);
@@ -231,17 +241,41 @@ void ParentalGate::showQuestion() {
   }
 }
 
+double ParentalGate::closedFor(AppContext& ctx) {
+  return std::max(0.0, ctx.modules.of<GateMemory>().closedUntil - ctx.runtime.now());
+}
+
 void ParentalGate::onAnswer(int index) {
   auto& b = buttons_[index];
   if (b.value == question_.right()) {
+    if (++rightInRow_ < kRightAnswersNeeded) {
+      nextQuestion();
+      return;
+    }
+    // Passed. The gate goes on once the release's tap has ended on it: an
+    // owner that takes the gate down at once must not let that tap through
+    // to what lies beneath.
     closing_ = true;
     stopAnswers();
     removeBackHandler();
-    GateComplete e;
-    dispatchOnce(e);
+    std::weak_ptr<ParentalGate> self = std::static_pointer_cast<ParentalGate>(shared_from_this());
+    ctx_.runtime.timers().performWithDelay(
+        0,
+        [self] {
+          auto g = self.lock();
+          if (!g || g->cleared_) return;
+          GateComplete e;
+          g->dispatchOnce(e);
+        },
+        1, weak_from_this());
     return;
   }
+  // A wrong answer shows its mark, then closes the gate as a cancel; the gate
+  // stays closed for a while from now.
+  ctx_.modules.of<GateMemory>().closedUntil = ctx_.runtime.now() + kClosedAfterWrongMs;
   blocked_ = true;
+  closing_ = true;
+  stopAnswers();
   b.error->isVisible = true;
   std::weak_ptr<ParentalGate> self = std::static_pointer_cast<ParentalGate>(shared_from_this());
   EasingxParams fade;
@@ -251,19 +285,26 @@ void ParentalGate::onAnswer(int index) {
     if (self.expired()) return;
     EasingxParams wait;
     wait.time = kErrorWaitMs;
-    wait.onComplete = [this, self](engine::DisplayObject*) {
-      if (self.expired() || cleared_) return;
-      blocked_ = false;
-      question_ = makeQuestion(ctx_.runtime.random());
-      showQuestion();
-      for (auto& each : buttons_) {
-        each.error->isVisible = false;
-        each.error->alpha = 0;
-      }
+    wait.onComplete = [self](engine::DisplayObject*) {
+      auto g = self.lock();
+      if (!g || g->isRemoved() || g->cleared_) return;
+      g->removeBackHandler();
+      GateCancel e;
+      g->dispatchOnce(e);
     };
     ctx_.easingx.to(nullptr, wait);
   };
   ctx_.easingx.to(b.error, fade);
+}
+
+void ParentalGate::nextQuestion() {
+  // Another question than the one answered, so that the answer is seen to count.
+  GateQuestion q;
+  do {
+    q = makeQuestion(ctx_.runtime.random());
+  } while (q.a == question_.a && q.b == question_.b);
+  question_ = q;
+  showQuestion();
 }
 
 void ParentalGate::cancelAfter(double ms) {

@@ -1,14 +1,17 @@
 #pragma once
 // The parental gate: a panel that asks a multiplication question before a
 // grown-up's action (a rating popup, the store, mail, social or more-apps
-// links) goes on. A right answer dispatches "onComplete"; a wrong one shows
-// its error mark and brings a new question 600 ms later; the dark layer
-// around the panel, the close mark and the back key dispatch "onCancel".
-// Exactly one of the two events is ever dispatched: once a way out has
-// started, every later release on the gate does nothing.
+// links) goes on. It holds against a child tapping at random: two right
+// answers in a row dispatch "onComplete" (the first brings a new question);
+// a wrong one shows its error mark and 600 ms later closes the gate with
+// "onCancel", and for 30 s after a wrong answer the gate does not open again.
+// The dark layer around the panel, the close mark and the back key dispatch
+// "onCancel" too. Exactly one of the two events is ever dispatched: once a
+// way out has started, every later release on the gate does nothing.
 //
-// Screens normally use ask(), which builds the gate, waits for the answer,
-// takes the gate down and calls the owner back.
+// Screens use ask(), which refuses to open while the gate is closed after a
+// wrong answer, builds the gate, waits for the answer, takes the gate down
+// and calls the owner back.
 
 #include <array>
 #include <functional>
@@ -30,6 +33,11 @@ struct GateCancel : engine::Event {
   GateCancel() : engine::Event("onCancel") {}
 };
 
+// What the gate keeps for the run (module memory): when it may open again.
+struct GateMemory {
+  double closedUntil = 0;  // runtime ms; no wrong answer yet: open
+};
+
 struct GateQuestion {
   int a = 4, b = 4;
   std::array<int, 4> answers{};  // four distinct products, a * b among them
@@ -43,6 +51,8 @@ class ParentalGate : public engine::Group {
   static constexpr double kCloseCancelMs = 50;
   static constexpr double kErrorFadeMs = 200;
   static constexpr double kErrorWaitMs = 400;
+  static constexpr int kRightAnswersNeeded = 2;  // in a row
+  static constexpr double kClosedAfterWrongMs = 30000;
   static constexpr float kPanelScale = 1.2f;
   static constexpr float kMargin = 12;  // kept free around the panel
   static constexpr const char* kLockPicture = "common/Images/parent-gate/parent_lock.png";
@@ -57,10 +67,14 @@ class ParentalGate : public engine::Group {
   // Builds the gate on top of `parent` and pushes its back-key handler.
   static std::shared_ptr<ParentalGate> construct(AppContext& ctx, engine::Group& parent);
   // Builds the gate, and when it is answered or dismissed takes it down and
-  // calls onPassed or onCancelled.
+  // calls onPassed or onCancelled. Within 30 s of a wrong answer the gate
+  // does not open: a console line says so, onCancelled runs at once and the
+  // answer is null.
   static std::shared_ptr<ParentalGate> ask(AppContext& ctx, engine::Group& parent,
                                            std::function<void()> onPassed,
                                            std::function<void()> onCancelled = {});
+  // The ms left before the gate opens again (0 when it is open).
+  static double closedFor(AppContext& ctx);
 
   explicit ParentalGate(AppContext& ctx) : ctx_(ctx) {}
 
@@ -68,6 +82,7 @@ class ParentalGate : public engine::Group {
   void clear();
 
   const GateQuestion& question() const { return question_; }
+  int rightAnswers() const { return rightInRow_; }
   bool isBlocked() const { return blocked_; }
   bool isClosing() const { return closing_; }
 
@@ -90,6 +105,7 @@ class ParentalGate : public engine::Group {
   void build();
   void showQuestion();
   void onAnswer(int index);
+  void nextQuestion();
   // Starts a cancel after the given wait; false when a way out has already started.
   void cancelAfter(double ms);
   void removeBackHandler();
@@ -98,6 +114,7 @@ class ParentalGate : public engine::Group {
 
   AppContext& ctx_;
   GateQuestion question_;
+  int rightInRow_ = 0;
   bool blocked_ = false;
   bool closing_ = false;
   bool cleared_ = false;

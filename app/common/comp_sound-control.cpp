@@ -117,22 +117,22 @@ void SoundControl::completed() {
   dispatch(e);
 }
 
-void SoundControl::playShort(const std::string& key, bool single) {
+engine::Playback SoundControl::playShort(const std::string& key, bool single) {
   const int channel = effectCounter_;
   if (++effectCounter_ > kLastEffectChannel) effectCounter_ = kFirstEffectChannel;
   audio_.setVolume(channel, kEffectVolume);
   std::weak_ptr<int> alive = alive_;
-  audio_.play(sound(key), {.channel = channel,
-                           .onComplete = [this, alive, single](const engine::SoundCompletion&) {
-                             if (alive.expired()) return;
-                             if (single) lastSingle_.reset();
-                             completed();
-                           }});
+  return audio_.play(sound(key), {.channel = channel,
+                                  .onComplete = [this, alive, single](const engine::SoundCompletion&) {
+                                    if (alive.expired()) return;
+                                    if (single) lastSingle_.reset();
+                                    completed();
+                                  }});
 }
 
-void SoundControl::play_effect(const std::string& key) {
-  if (!enabled_) return;
-  playShort(key, false);
+engine::Playback SoundControl::play_effect(const std::string& key) {
+  if (!enabled_) return {};
+  return playShort(key, false);
 }
 
 void SoundControl::play_effect_single(const std::string& key) {

@@ -82,8 +82,9 @@ class SoundControl : public engine::EventDispatcher {
   // A short effect that does not start again while the latest single effect
   // is that same key and still sounds.
   void play_effect_single(const std::string& key);
-  // A short effect on the next effect channel at 0.9.
-  void play_effect(const std::string& key);
+  // A short effect on the next effect channel at 0.9; its play, so that an
+  // owner can stop it (nothing while sounds are disabled).
+  engine::Playback play_effect(const std::string& key);
   // The first key on channel 7, then the second.
   void play_effectseq(const std::vector<std::string>& keys);
 
@@ -113,7 +114,7 @@ class SoundControl : public engine::EventDispatcher {
 
  private:
   engine::Playback loop(const std::string& key, int wrapTo);
-  void playShort(const std::string& key, bool single);
+  engine::Playback playShort(const std::string& key, bool single);
   void completed();
 
   engine::Audio& audio_;

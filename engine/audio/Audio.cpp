@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "engine/audio/Mp3Frames.h"
 #include "engine/core/Trace.h"
 
 namespace engine {
@@ -43,6 +46,21 @@ void Audio::trace(const char* kind, const std::string& details) {
   if (runtime_.trace().enabled()) runtime_.trace().line(kind, details);
 }
 
+namespace {
+
+// A sound that loads may still be cut short: the decoder plays it to where it
+// ends. Said once per load.
+void sayIfCutShort(const std::string& path) {
+  if (path.size() < 4 || path.compare(path.size() - 4, 4, ".mp3") != 0) return;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (const auto why = mp3CutShort(bytes))
+    console("audio: " + path + " is cut short (" + *why + "); it plays as far as it goes");
+}
+
+}  // namespace
+
 SoundPtr Audio::loadSound(const std::string& path) {
   const std::string key = "sound:" + path;
   if (auto cached = cache_[key].lock()) return cached;
@@ -53,6 +71,7 @@ SoundPtr Audio::loadSound(const std::string& path) {
     cache_.erase(key);
     return nullptr;
   }
+  sayIfCutShort(path);
   cache_[key] = s;
   return s;
 }
@@ -67,6 +86,7 @@ SoundPtr Audio::loadStream(const std::string& path) {
     cache_.erase(key);
     return nullptr;
   }
+  sayIfCutShort(path);
   cache_[key] = s;
   return s;
 }
@@ -155,6 +175,12 @@ void Audio::stop(int channel) {
   if (!current(bc)) return;
   endCurrent(bc);
   trace(bc == 0 ? "music" : "sound", "stop " + std::to_string(channel));
+}
+
+void Audio::stop(const Playback& playback) {
+  if (!playback || playback.channel > kChannels) return;
+  const Voice* v = current(backendChannel(playback.channel));
+  if (v && v->id == playback.source) stop(playback.channel);
 }
 
 void Audio::pause(int channel) {

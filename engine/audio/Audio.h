@@ -68,6 +68,8 @@ class Audio {
 
   // Channel 0 means every channel (the music's included).
   void stop(int channel = 0);
+  // Stops one play, if it still sounds; a later play on its channel goes on.
+  void stop(const Playback& playback);
   void pause(int channel = 0);
   void resume(int channel = 0);
   // Sets a channel's volume at once, ending a fade on it; 0 sets every channel.

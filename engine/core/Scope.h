@@ -40,6 +40,8 @@ class Scope {
     adopt(obj, id);
     return id;
   }
+  // Anything else that must end with the scope: `fn` runs once when it ends.
+  void onEnd(std::function<void()> fn) { enders_.push_back(std::move(fn)); }
 
   // A handle that is gone once the scope has ended: what the scope's owner
   // hands to callbacks that may run after it (waits outside the scope).

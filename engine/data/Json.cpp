@@ -78,6 +78,12 @@ std::optional<Value> parseJson(std::string_view text, std::string_view source) {
       return true;
     };
     const Json j = Json::parse(text.begin(), text.end(), limit);
+    // The reader takes a zero byte for the end of the input: what follows it
+    // is not read, and not silently.
+    if (const size_t end = text.find('\0'); end != std::string_view::npos)
+      console("JSON in " + std::string(source) + ": the document ends at byte " +
+              std::to_string(end) + "; the " + std::to_string(text.size() - end) +
+              " bytes after it are ignored");
     return fromJson(j);
   } catch (const std::exception& e) {
     console("JSON error in " + std::string(source) + ": " + e.what());

@@ -11,6 +11,8 @@ namespace engine {
 
 // Parses a JSON document. Bad input (a syntax error, nesting deeper than
 // kMaxJsonDepth) writes one console line naming `source` and gives nothing.
+// Bytes after a zero byte that ends a whole document are ignored, with a
+// console line.
 std::optional<Value> parseJson(std::string_view text, std::string_view source);
 
 // Writes a value as JSON: compact when indent < 0. Whole numbers are written

@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Trace.h"
 
@@ -21,6 +23,52 @@ std::string lower(std::string s) {
 bool isFontFile(const fs::path& p) {
   const std::string e = lower(p.extension().string());
   return e == ".ttf" || e == ".otf" || e == ".ttc";
+}
+
+uint32_t bigEndian(const unsigned char* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// Why a font file that opens cannot be drawn with: its table directory or a
+// table runs past the end of the file (a file cut short). Empty when it looks
+// whole, and for what is no font file at all (the font library says so).
+std::string cutShort(const std::string& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const uint64_t size = static_cast<uint64_t>(in.tellg());
+  auto read = [&](uint64_t at, size_t n, std::vector<unsigned char>& out) {
+    out.assign(n, 0);
+    if (at + n > size) return false;
+    in.seekg(static_cast<std::streamoff>(at));
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n)));
+  };
+  std::vector<unsigned char> head;
+  if (!read(0, 12, head)) return {};
+  uint64_t directory = 0;
+  const uint32_t tag = bigEndian(head.data(), 4);
+  if (tag == 0x74746366) {  // "ttcf": a collection; its first font is the one opened
+    std::vector<unsigned char> first;
+    if (!read(12, 4, first)) return "its font list runs past the end of the file";
+    directory = bigEndian(first.data(), 4);
+    if (!read(directory, 12, head)) return "its first font lies past the end of the file";
+  } else if (tag != 0x00010000 && tag != 0x4F54544F && tag != 0x74727565) {  // "OTTO", "true"
+    return {};
+  }
+  const uint32_t tables = bigEndian(head.data() + 4, 2);
+  std::vector<unsigned char> records;
+  if (!read(directory + 12, 16 * size_t{tables}, records))
+    return "its table directory runs past the end of the file";
+  for (uint32_t i = 0; i < tables; ++i) {
+    const unsigned char* r = records.data() + 16 * i;
+    const uint64_t end = uint64_t{bigEndian(r + 8, 4)} + bigEndian(r + 12, 4);
+    if (end > size)
+      return "its table \"" + std::string(reinterpret_cast<const char*>(r), 4) +
+             "\" ends at byte " + std::to_string(end) + " of " + std::to_string(size);
+  }
+  return {};
 }
 
 }  // namespace
@@ -69,6 +117,12 @@ std::string Fonts::find(const std::string& stem) {
 }
 
 std::string Fonts::resolve(const std::string& name) {
+  if (resolvedIn_ != root_) {
+    // Another resource folder: names resolve anew against it.
+    resolved_.clear();
+    standIn_.clear();
+    resolvedIn_ = root_;
+  }
   if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
   std::string file;
   std::error_code ec;
@@ -87,7 +141,12 @@ std::string Fonts::resolve(const std::string& name) {
         break;
       }
     }
-    if (file.empty()) file = find(fs::path(name).stem().string());
+    if (file.empty()) {
+      file = find(fs::path(name).stem().string());
+      if (!file.empty())
+        console("text: no font file \"" + name + "\" among the resources; using the system's " +
+                file);
+    }
   } else {
     // A family name: the theme's own font file of that name first, then the system's.
     if (!root_.empty()) {
@@ -99,7 +158,11 @@ std::string Fonts::resolve(const std::string& name) {
         }
       }
     }
-    if (file.empty()) file = find(name);
+    if (file.empty()) {
+      file = find(name);
+      if (!file.empty() && !root_.empty())
+        console("text: no font \"" + name + "\" among the resources; using the system's " + file);
+    }
   }
   if (file.empty()) {
     console("text: no font \"" + name + "\"; using the default font");
@@ -111,6 +174,7 @@ std::string Fonts::resolve(const std::string& name) {
 
 TTF_Font* Fonts::open(const std::string& file, int pixelSize) {
   if (file.empty()) return nullptr;
+  if (auto it = standIn_.find(file); it != standIn_.end()) return open(it->second, pixelSize);
   pixelSize = std::clamp(pixelSize, 1, 1024);
   const auto key = std::make_pair(file, pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
@@ -119,7 +183,22 @@ TTF_Font* Fonts::open(const std::string& file, int pixelSize) {
     return nullptr;
   }
   TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!f) console("text: cannot open font " + file + ": " + TTF_GetError());
+  std::string why = f ? cutShort(file) : std::string(TTF_GetError());
+  if (f && !why.empty()) {
+    TTF_CloseFont(f);
+    f = nullptr;
+  }
+  if (!f) {
+    // Like a missing font: the default one, when that is another file.
+    const std::string standIn = resolve("");
+    const bool replaced = !standIn.empty() && standIn != file;
+    console("text: cannot use the font " + file + ": " + why +
+            (replaced ? "; using the default font" : ""));
+    if (replaced) {
+      standIn_[file] = standIn;
+      return open(standIn, pixelSize);
+    }
+  }
   open_[key] = f;
   return f;
 }

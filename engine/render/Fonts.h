@@ -4,6 +4,11 @@
 // Behind every font stands a fallback chain of fonts for the scripts it
 // lacks: Arabic, Hebrew, Devanagari, Bengali, Thai, CJK, then wide Latin,
 // Greek and Cyrillic coverage.
+//
+// A font file that is there but cannot be used (unreadable, no font, or cut
+// short so that its tables run past its end) is replaced by the default font,
+// as a missing one is, after one console line naming the file; so is a theme
+// font that only the system has, with a line saying which file stands in.
 
 #include <map>
 #include <string>
@@ -32,7 +37,8 @@ class Fonts {
   // "native.systemFontBold" its bold). An unknown name gives the default
   // file, after one console line.
   std::string resolve(const std::string& name);
-  // Opened once per file and size; nullptr when it cannot be opened.
+  // Opened once per file and size; the default font for a file that cannot
+  // be used; nullptr when not even that can be opened.
   TTF_Font* open(const std::string& file, int pixelSize);
   // The files tried, in order, for a character the font lacks.
   const std::vector<std::string>& fallbacks();
@@ -48,6 +54,8 @@ class Fonts {
   std::map<std::string, std::string> byStem_;  // lower-case stem -> file
   std::map<std::string, std::string> resolved_;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  std::map<std::string, std::string> standIn_;  // unusable file -> the file used instead
+  std::string resolvedIn_;                      // the resource folder resolved_ holds names of
   std::vector<std::string> fallbacks_;
   bool fallbacksMade_ = false;
 };

@@ -37,7 +37,7 @@ std::string Resources::withSuffix(const std::string& path, const std::string& su
   return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
-Resources::Choice Resources::choose(const std::string& path) const {
+std::vector<Resources::Choice> Resources::variants(const std::string& path) const {
   constexpr float eps = 1e-4f;
   struct Option {
     const char* suffix;
@@ -45,14 +45,39 @@ Resources::Choice Resources::choose(const std::string& path) const {
     float ppu;
   };
   static const Option options[] = {{"-ipadhd", kIpadHdScale, 4}, {"-hd", kHdScale, 2}, {"", 0, 1}};
+  std::vector<Choice> out;
   for (const auto& o : options) {
     if (contentScale_ + eps < o.from) continue;
     const std::string file = resolve(withSuffix(path, o.suffix));
     std::error_code ec;
-    if (fs::is_regular_file(file, ec)) return {file, o.ppu};
+    if (fs::is_regular_file(file, ec)) out.push_back({file, o.ppu});
   }
-  return {};
+  return out;
 }
+
+Resources::Choice Resources::choose(const std::string& path) const {
+  auto all = variants(path);
+  return all.empty() ? Choice{} : all.front();
+}
+
+namespace {
+
+// A JPEG ends with its end mark; one that does not was cut short, and the
+// decoder fills in what is missing without a word.
+bool cutShortJpeg(const std::string& file) {
+  std::string ext = fs::path(file).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (ext != ".jpg" && ext != ".jpeg") return false;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() < 2) return true;
+  in.seekg(-2, std::ios::end);
+  unsigned char end[2] = {0, 0};
+  in.read(reinterpret_cast<char*>(end), 2);
+  return !(end[0] == 0xFF && end[1] == 0xD9);
+}
+
+}  // namespace
 
 TexturePtr Resources::texture(const std::string& path) {
   const Choice c = choose(path);
@@ -65,11 +90,22 @@ TexturePtr Resources::texture(const std::string& path) {
   }
   if (missing_.count(key)) return nullptr;
   TexturePtr tex;
-  if (c.file.empty()) {
-    console("image: no file for " + path);
-  } else {
-    Bitmap b = Bitmap::load(c.file);
-    if (!b.empty()) tex = std::make_shared<SdlTexture>(std::move(b), c.pixelsPerUnit, c.file);
+  if (c.file.empty()) console("image: no file for " + path);
+  // The variant for the scale; one that cannot be read gives way to the next
+  // lower one, as a missing one does.
+  const std::vector<Choice> all = variants(path);
+  for (size_t i = 0; i < all.size() && !tex; ++i) {
+    const Choice& v = all[i];
+    if (unreadable_.count(v.file)) continue;
+    Bitmap b = Bitmap::load(v.file);
+    if (b.empty()) {
+      unreadable_.insert(v.file);
+      if (i + 1 < all.size()) console("image: using " + all[i + 1].file + " instead of " + v.file);
+      continue;
+    }
+    if (cutShortJpeg(v.file))
+      console("image: " + v.file + " is cut short (it has no end mark); shown as far as it goes");
+    tex = std::make_shared<SdlTexture>(std::move(b), v.pixelsPerUnit, v.file);
   }
   if (!tex) {
     missing_.insert(key);
@@ -130,6 +166,7 @@ void Resources::clear() {
   textures_.clear();
   sheets_.clear();
   missing_.clear();
+  unreadable_.clear();
   recent_.clear();
   recentBytes_ = 0;
 }

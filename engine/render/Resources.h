@@ -5,13 +5,16 @@
 // Variants: at a content scale of 1.3 or more an image "a/b.png" is taken
 // from "a/b-hd.png", at 1.7 or more from "a/b-ipadhd.png", when that file
 // exists; otherwise the next lower one that exists. A "-hd" image has twice
-// the plain image's pixels a side, an "-ipadhd" image four times.
+// the plain image's pixels a side, an "-ipadhd" image four times. A variant
+// that is there but cannot be read is passed over like a missing one, after
+// a console line naming it.
 
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/SdlTexture.h"
 #include "engine/render/SpriteSheet.h"
@@ -43,6 +46,8 @@ class Resources {
   };
   // The file to load for an image at the current content scale.
   Choice choose(const std::string& path) const;
+  // Every variant there is for the scale, the one to load first.
+  std::vector<Choice> variants(const std::string& path) const;
 
   // The image's texture (nullptr, after one console line, when it is missing
   // or unreadable). Loaded once per file chosen and shared while anything
@@ -61,8 +66,9 @@ class Resources {
   float contentScale_ = 1;
   std::map<std::string, std::weak_ptr<SdlTexture>> textures_;
   std::map<std::string, std::weak_ptr<SpriteSheet>> sheets_;
-  std::set<std::string> missing_;  // reported once
-  std::list<TexturePtr> recent_;   // most recently used first
+  std::set<std::string> missing_;     // reported once
+  std::set<std::string> unreadable_;  // variants passed over, reported once
+  std::list<TexturePtr> recent_;      // most recently used first
   size_t recentBytes_ = 0;
   void keepRecent(const TexturePtr& tex);
 };

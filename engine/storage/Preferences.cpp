@@ -1,10 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
@@ -61,20 +64,40 @@ void Preferences::load() {
 
 void Preferences::setAside(const std::string& why) {
   std::error_code ec;
+  auto keptAs = [&](const fs::path& aside) {
+    console("preferences " + file_.string() + " " + why + "; kept as " + aside.string() +
+            ", starting from the defaults");
+  };
   for (int n = 1; n < 1000; ++n) {
     fs::path aside = file_;
     aside += ".corrupt-" + std::to_string(n);
     if (fs::exists(fs::symlink_status(aside, ec))) continue;
     fs::rename(file_, aside, ec);
-    if (!ec) {
-      console("preferences " + file_.string() + " " + why + "; kept as " + aside.string() +
-              ", starting from the defaults");
-      return;
-    }
+    if (!ec) return keptAs(aside);
     break;
   }
+  // Every numbered name taken: a name the system makes free (an empty file,
+  // or an empty folder for a folder), which the rename takes over.
+  fs::path pattern = file_;
+  pattern += ".corrupt-XXXXXX";
+  std::string name = pattern.string();
+  bool made = false;
+  if (fs::is_directory(fs::symlink_status(file_, ec))) {
+    made = ::mkdtemp(name.data()) != nullptr;
+  } else if (const int fd = ::mkstemp(name.data()); fd >= 0) {
+    ::close(fd);
+    made = true;
+  }
+  if (made) {
+    fs::rename(file_, name, ec);
+    if (!ec) return keptAs(name);
+    fs::remove(name, ec);
+  }
+  // It stays where it is, and nothing is written over it this run.
+  readOnly_ = true;
   console("preferences " + file_.string() + " " + why +
-          "; it could not be moved aside, starting from the defaults");
+          "; it could not be moved aside, so it is left as it is and nothing is stored this "
+          "run; starting from the defaults");
 }
 
 bool Preferences::set(std::string_view key, Value value) {
@@ -96,6 +119,10 @@ bool Preferences::set(const Value::Table& entries) {
 }
 
 bool Preferences::save() {
+  if (readOnly_) {
+    console("preferences " + file_.string() + ": not written, the unreadable file is kept there");
+    return false;
+  }
   return writeFileAtomically(file_, encode(values_), beforeRename_);
 }
 

@@ -5,8 +5,10 @@
 // nothing.
 //
 // A file that cannot be read or parsed, or that does not hold a JSON object,
-// is never overwritten blindly: it is renamed aside to "<name>.corrupt-N",
-// a console line says so, and the store starts empty (every key at its default).
+// is never overwritten: it is renamed aside to "<name>.corrupt-N" (or, when
+// every N up to 999 is taken, to another free name), a console line says so,
+// and the store starts empty (every key at its default). When it cannot be
+// moved at all it stays as it is and the store writes nothing this run.
 
 #include <filesystem>
 #include <optional>
@@ -51,6 +53,7 @@ class Preferences {
   std::filesystem::path file_;
   Value values_ = Value::table();
   BeforeRename beforeRename_;
+  bool readOnly_ = false;  // an unreadable file could not be moved aside
 };
 
 }  // namespace engine

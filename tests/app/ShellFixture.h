@@ -135,16 +135,18 @@ struct Shell {
     return nullptr;
   }
   engine::ObjectPtr gate() { return find(rt.stage(), "parental-gate"); }
-  // Answers the shown parental gate as a grown-up would: a tap on the right answer.
+  // Answers the shown parental gate as a grown-up would: a tap on the right
+  // answer of each question it asks.
   void passGate() {
     auto g = std::dynamic_pointer_cast<app::ParentalGate>(gate());
     ASSERT_TRUE(g) << "no parental gate is shown";
-    for (int i = 0; i < 4; ++i)
-      if (g->question().answers[static_cast<size_t>(i)] == g->question().right()) {
-        const auto b = g->answerButton(i)->contentBounds();
-        tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-        break;
-      }
+    for (int n = 0; n < app::ParentalGate::kRightAnswersNeeded; ++n)
+      for (int i = 0; i < 4; ++i)
+        if (g->question().answers[static_cast<size_t>(i)] == g->question().right()) {
+          const auto b = g->answerButton(i)->contentBounds();
+          tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+          break;
+        }
     rt.step(200);
   }
   // Dismisses it with its close mark.

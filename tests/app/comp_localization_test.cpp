@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,30 @@ TEST(Localization, MissingOrBrokenListsGiveEmptyTablesWithAConsoleLine) {
     EXPECT_TRUE(loc.the_lang_list().empty()) << "no language list";
   }
   engine::setConsoleSink({});
+}
+
+TEST(Localization, AMissingEmptyOrGarbledLanguageListIsNamedOnTheConsole) {
+  struct Case {
+    const char* content;  // nothing: no file
+    const char* says;
+  };
+  for (const Case& c :
+       {Case{nullptr, "no language list"}, Case{"<plist><dict/></plist>", "holds no languages"},
+        Case{"<plist><dict><key>", "XML error"}}) {
+    SpeechFolder dir;
+    if (c.content) dir.write(kLanguageListFile, c.content);
+    engine::Files files(dir.root, {});
+    std::string language = "English";
+    Localization loc(files, language);
+    std::vector<std::string> lines;
+    engine::setConsoleSink([&](const std::string& l) { lines.push_back(l); });
+    EXPECT_TRUE(loc.the_lang_list().empty()) << c.says;
+    engine::setConsoleSink({});
+    const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(c.says) != std::string::npos && l.find("languages.plist") != std::string::npos;
+    });
+    EXPECT_TRUE(named) << c.says;
+  }
 }
 
 TEST(Localization, CheerListKeepsEveryOtherChildFromTheFirst) {

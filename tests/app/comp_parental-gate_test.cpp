@@ -10,6 +10,7 @@
 #include "app/Classes/Background.h"
 #include "app/common/comp_parental-gate.h"
 #include "engine/render/SdlRenderer.h"
+#include "tests/engine/data/ConsoleCapture.h"
 
 using namespace app;
 
@@ -25,8 +26,8 @@ struct Gate : shelltest::Shell {
   int belowTaps = 0;
 
   Gate() {
-    // A button of the screen beneath, where the dark layer lies.
-    auto below = rt.stage().add<engine::Rect>(20, H - 20, 40, 40);
+    // The screen beneath: a button under the whole gate.
+    auto below = rt.stage().add<engine::Rect>(W / 2, H / 2, W, H);
     below->addEventListener("tap", [this](engine::Event&) { return ++belowTaps, true; });
     ctx->backbutton->push([this] { ++screenBacks; });
     stack = ctx->backbutton->size();
@@ -70,50 +71,76 @@ TEST(ParentalGate, QuestionsHaveFourDistinctAnswersWithTheRightOneInEveryPlace) 
   EXPECT_EQ(places.size(), 4u);
 }
 
-TEST(ParentalGate, TheRightAnswerGoesOnOnceAndLeavesTheBackStackAsItWas) {
+TEST(ParentalGate, TwoRightAnswersInARowGoOnOnceAndLeaveTheBackStackAsItWas) {
   Gate g;
   EXPECT_EQ(g.ctx->backbutton->size(), g.stack + 1);
-  const auto& q = g.gate->question();
+  const GateQuestion first = g.gate->question();
   EXPECT_EQ(g.gate->questionText()->text(),
-            std::to_string(q.a) + " x " + std::to_string(q.b) + " =");
+            std::to_string(first.a) + " x " + std::to_string(first.b) + " =");
+  g.tapOn(g.button(g.rightPlace()));
+  EXPECT_EQ(g.passed, 0) << "one right answer is not enough";
+  EXPECT_FALSE(g.gate->isRemoved());
+  EXPECT_EQ(g.gate->rightAnswers(), 1);
+  const GateQuestion& second = g.gate->question();
+  EXPECT_TRUE(second.a != first.a || second.b != first.b) << "another question is asked";
+  EXPECT_EQ(g.gate->questionText()->text(),
+            std::to_string(second.a) + " x " + std::to_string(second.b) + " =");
   auto right = g.button(g.rightPlace());
   g.tapOn(right);
   EXPECT_EQ(g.passed, 1);
   EXPECT_EQ(g.cancelled, 0);
   EXPECT_TRUE(g.gate->isRemoved()) << "ask takes the gate down";
+  EXPECT_EQ(g.belowTaps, 0) << "the answering tap does not reach the screen beneath";
   EXPECT_EQ(g.ctx->backbutton->size(), g.stack);
   g.tapOn(right);
   g.rt.step(500);
   EXPECT_EQ(g.passed, 1);
   g.pressBack();
   EXPECT_EQ(g.screenBacks, 1) << "the next back key reaches the screen below";
+  EXPECT_EQ(ParentalGate::closedFor(*g.ctx), 0) << "a passed gate opens again at once";
 }
 
-TEST(ParentalGate, AWrongAnswerBlocksForSixHundredMsThenBringsANewQuestion) {
-  Gate g;
-  const auto before = g.gate->question();
-  const int wrong = (g.rightPlace() + 1) % 4;
-  g.tapOn(g.button(wrong));
-  EXPECT_TRUE(g.gate->isBlocked());
-  EXPECT_TRUE(g.gate->errorMark(wrong)->isVisible);
-  g.rt.step(200);
-  EXPECT_FLOAT_EQ(g.gate->errorMark(wrong)->alpha, 1);
-  g.tapOn(g.button(g.rightPlace()));  // releases while blocked do nothing
-  EXPECT_EQ(g.passed, 0);
-  g.rt.step(600 - 200 - 4 * kFrame - kFrame);
-  EXPECT_TRUE(g.gate->isBlocked());
-  g.rt.step(3 * kFrame);
-  EXPECT_FALSE(g.gate->isBlocked());
-  const auto& after = g.gate->question();
-  EXPECT_TRUE(after.a != before.a || after.b != before.b || after.answers != before.answers);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_FALSE(g.gate->errorMark(i)->isVisible) << i;
-    EXPECT_EQ(std::to_string(after.answers[i]),
-              dynamic_cast<engine::Text&>(*g.gate->answerButton(i)->children()[1]).text());
+TEST(ParentalGate, AWrongAnswerCancelsAfterItsMarkAndShutsTheGateForThirtySeconds) {
+  // Wrong at once, and wrong after one right answer: both close the gate.
+  for (int rightFirst : {0, 1}) {
+    SCOPED_TRACE(rightFirst);
+    Gate g;
+    if (rightFirst) g.tapOn(g.button(g.rightPlace()));
+    const int wrong = (g.rightPlace() + 1) % 4;
+    const double at = g.rt.now();
+    g.tapOn(g.button(wrong));
+    EXPECT_TRUE(g.gate->isBlocked());
+    EXPECT_TRUE(g.gate->errorMark(wrong)->isVisible);
+    g.rt.step(200);
+    EXPECT_FLOAT_EQ(g.gate->errorMark(wrong)->alpha, 1);
+    g.tapOn(g.button(g.rightPlace()));  // nothing counts any more
+    g.tapCorner();
+    g.pressBack();
+    EXPECT_EQ(g.cancelled, 0) << "the mark is shown first";
+    g.rt.step(600);
+    EXPECT_EQ(g.cancelled, 1);
+    EXPECT_EQ(g.passed, 0);
+    EXPECT_EQ(g.screenBacks, 0);
+    EXPECT_EQ(g.ctx->backbutton->size(), g.stack);
+
+    // Shut: the guarded action is refused, with a line, and counts as a cancel.
+    int passed = 0, cancelled = 0;
+    auto askAgain = [&] {
+      return ParentalGate::ask(
+          *g.ctx, g.rt.stage(), [&] { ++passed; }, [&] { ++cancelled; });
+    };
+    engine::testing::ConsoleCapture console;
+    g.rt.step(at + ParentalGate::kClosedAfterWrongMs - 100 - g.rt.now());
+    EXPECT_FALSE(askAgain());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(console.contains("the action is refused")) << "a line says why";
+    EXPECT_EQ(g.ctx->backbutton->size(), g.stack) << "nothing was pushed";
+    g.rt.step(200);
+    auto again = askAgain();
+    ASSERT_TRUE(again) << "open again after 30 s";
+    EXPECT_EQ(again->rightAnswers(), 0) << "from the first question";
+    EXPECT_EQ(passed, 0);
   }
-  g.tapOn(g.button(g.rightPlace()));
-  EXPECT_EQ(g.passed, 1);
-  EXPECT_EQ(g.cancelled, 0);
 }
 
 TEST(ParentalGate, EveryWayOutCancelsOnceEvenWhenRepeatedWhileClosing) {
@@ -136,6 +163,7 @@ TEST(ParentalGate, EveryWayOutCancelsOnceEvenWhenRepeatedWhileClosing) {
     EXPECT_EQ(g.passed, 0);
     EXPECT_EQ(g.screenBacks, 0);
     EXPECT_EQ(g.ctx->backbutton->size(), g.stack) << "the gate's handler went, the screen's stays";
+    EXPECT_EQ(ParentalGate::closedFor(*g.ctx), 0) << "only a wrong answer shuts the gate";
     g.rt.step(600);  // past the key lock
     g.pressBack();
     EXPECT_EQ(g.screenBacks, 1) << "the next back key reaches the screen below";

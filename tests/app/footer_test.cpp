@@ -118,10 +118,13 @@ TEST(Footer, RatingOnlyAfterTheParentalGate) {
   EXPECT_TRUE(h.tp.native.ratings.empty()) << "nothing before the gate";
   auto gate = h.gate();
   ASSERT_TRUE(gate);
-  const GateQuestion q = gate->question();
-  int right = 0;
-  while (q.answers[right] != q.right()) ++right;
-  h.tapOn(*gate->answerButton(right));
+  for (int n = 0; n < ParentalGate::kRightAnswersNeeded; ++n) {
+    EXPECT_TRUE(h.tp.native.ratings.empty()) << "not before the last right answer";
+    const GateQuestion& q = gate->question();
+    int right = 0;
+    while (q.answers[right] != q.right()) ++right;
+    h.tapOn(*gate->answerButton(right));
+  }
   h.tp.runtime.step(1000);
   ASSERT_EQ(h.tp.native.ratings.size(), 1u);
   EXPECT_EQ(h.tp.native.ratings[0].iOSAppId, h.ctx->themeConf->appID);

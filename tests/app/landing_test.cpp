@@ -78,7 +78,7 @@ TEST(Landing, TitleInTheLanguageOrInEnglish) {
   for (const Case& c : std::vector<Case>{{"English", "Pelmo's Puzzles", 60},
                                          {"English(UK)", "Pelmo's Puzzles", 60},
                                          {"German", "Pelmos Puzzles", 50},
-                                         {"Klingon", "Pelmo's Puzzles", 50}}) {
+                                         {"Klingon", "Pelmo's Puzzles", 60}}) {  // none: English
     Home h([&](TestPlatform& tp) { tp.store("language", c.language); });
     const Text& title = *h.landing()->title();
     EXPECT_EQ(title.mainText()->text(), c.title) << c.language;

@@ -83,6 +83,28 @@ TEST(Startup, AStoredLanguageWinsOverTheLocale) {
   EXPECT_EQ(ctx->lang_path, "Assets/Pelmo/sounds/Speech/French/");
 }
 
+TEST(Startup, AStoredLanguageOutsideTheListCountsAsNone) {
+  // Each gives the locale's language, with a line naming the key; the stored
+  // value itself is left as it is.
+  const std::vector<engine::Value> bad = {
+      "Klingon", "french", std::string(35, 'x'), std::string(16 << 20, 'y'), 5, true, ""};
+  for (const engine::Value& stored : bad) {
+    const std::string what = engine::describe(stored).substr(0, 40);
+    TestPlatform tp;
+    tp.native.languageAnswer = "de";
+    tp.store("language", stored);
+    tp.store("language_name", "Klingonese");
+    ConsoleLines console;
+    auto ctx = start(tp.platform);
+    EXPECT_EQ(ctx->language, "German") << what;
+    EXPECT_EQ(ctx->language_name, "Deutsch") << what;
+    EXPECT_EQ(ctx->lang_path, "Assets/Pelmo/sounds/Speech/German/") << what;
+    EXPECT_TRUE(console.mentions("stored language")) << what;
+    for (const auto& l : console.lines) EXPECT_LT(l.size(), 200u) << "cut short";
+    EXPECT_EQ(tp.preferences.get("language"), stored) << what;
+  }
+}
+
 TEST(Startup, StoredOptionsAndGlobals) {
   TestPlatform tp;
   tp.store("overlay", false);
@@ -116,23 +138,20 @@ TEST(Startup, SelectedGrid) {
       {"4x3", 4, 3, 30, 0.45f, false}, {"7x7", 3, 3, 30, 0.35f, true},
       {"5X4", 3, 3, 30, 0.35f, true},  {5, 3, 3, 30, 0.35f, true},
   };
-  const auto sizes = possibleSizes();
-  ASSERT_EQ(sizes.size(), 4u);
+  ASSERT_EQ(possibleSizes().size(), 4u);
   for (const Case& c : cases) {
-    ConsoleLines console;
-    const GridSize g = selectedSize(sizes, c.stored);
     const std::string what = engine::describe(c.stored);
+    TestPlatform tp;
+    if (!c.stored.isNull()) tp.store("selected_size", c.stored);
+    ConsoleLines console;
+    auto ctx = start(tp.platform);
+    const GridSize& g = ctx->selected_size;
     EXPECT_EQ(g.x, c.x) << what;
     EXPECT_EQ(g.y, c.y) << what;
     EXPECT_EQ(g.node, c.node) << what;
     EXPECT_FLOAT_EQ(g.lscalex, c.lscalex) << what;
-    EXPECT_EQ(console.mentions("none of the grids"), c.complains) << what;
+    EXPECT_EQ(console.mentions("stored selected_size"), c.complains) << what;
   }
-  TestPlatform tp;
-  tp.store("selected_size", "5x4");
-  auto ctx = start(tp.platform);
-  EXPECT_EQ(ctx->selected_size.label, "5x4");
-  EXPECT_EQ(ctx->selected_size.x, 5);
 }
 
 TEST(Startup, MusicPlaysUnlessSwitchedOff) {

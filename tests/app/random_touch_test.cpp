@@ -10,39 +10,9 @@
 #include "app/Classes/Util/Director.h"
 #include "app/main.h"
 #include "main_test_platform.h"
+#include "random_input.h"
 
 namespace {
-
-void shake(engine::Runtime& rt, engine::Random& r, float w, float h, int actions) {
-  for (int i = 0; i < actions; ++i) {
-    const float x = static_cast<float>(r.real(0, w)), y = static_cast<float>(r.real(0, h));
-    switch (r.integer(0, 9)) {
-      case 0:
-      case 1:
-      case 2:
-      case 3:
-        apptest::tap(rt, x, y);
-        break;
-      case 4:
-      case 5:
-        apptest::drag(rt, x, y, static_cast<float>(r.real(0, w)), static_cast<float>(r.real(0, h)),
-                      static_cast<int>(r.integer(1, 8)));
-        break;
-      case 6:
-        rt.input().key("back", true);
-        rt.input().key("back", false);
-        rt.step(engine::Runtime::kFrameMs);
-        break;
-      case 7:
-        rt.input().system(r.integer(0, 1) ? "applicationSuspend" : "applicationResume");
-        rt.step(engine::Runtime::kFrameMs);
-        break;
-      default:
-        rt.step(static_cast<double>(r.integer(16, 1200)));
-        break;
-    }
-  }
-}
 
 // What is running or held at a moment: a screen that leaks leaves more.
 struct Held {
@@ -102,7 +72,7 @@ TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
       // Go there the way a change of screen goes, then let the child loose.
       if (ctx->scenes.currentSceneName() != name) ctx->director->animateFadeTo(name);
       p.runtime.step(1000);
-      shake(p.runtime, r, w, h, 60);
+      apptest::shake(p.runtime, r, w, h, 60);
     }
   }
   // Home again, with everything else discarded: nothing may have leaked onto

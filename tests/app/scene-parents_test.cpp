@@ -200,21 +200,49 @@ struct PrivacyCopy : ::testing::Test {
   }
 };
 
-TEST_F(PrivacyCopy, CopiesWhenMissingOrOlderAndKeepsAFreshCopy) {
+TEST_F(PrivacyCopy, CopiesWheneverTheContentDiffersWhateverTheFileTimes) {
   resource("the notice");
   EXPECT_EQ(privacyFile(*files), copy());
   EXPECT_EQ(copied(), "the notice");
 
-  // A copy at least as new as the resource is used as it is.
-  files->write(engine::Files::Root::Temporary, kPrivacyCopy, "kept");
+  // A copy that holds the notice is used as it is, even when it is older.
+  const auto older =
+      std::filesystem::last_write_time(resources / kPrivacySource) - std::chrono::hours(1);
+  std::filesystem::last_write_time(copy(), older);
   EXPECT_EQ(privacyFile(*files), copy());
-  EXPECT_EQ(copied(), "kept");
+  EXPECT_EQ(std::filesystem::last_write_time(copy()), older) << "not written again";
 
-  // An older copy is made again.
+  // A new notice that comes with an older file time than the copy's still
+  // replaces it.
+  files->write(engine::Files::Root::Temporary, kPrivacyCopy, "the old notice");
+  resource("the new notice");
   std::filesystem::last_write_time(
-      copy(), std::filesystem::last_write_time(resources / kPrivacySource) - std::chrono::hours(1));
+      resources / kPrivacySource,
+      std::filesystem::last_write_time(copy()) - std::chrono::hours(24));
   EXPECT_EQ(privacyFile(*files), copy());
-  EXPECT_EQ(copied(), "the notice");
+  EXPECT_EQ(copied(), "the new notice");
+}
+
+TEST_F(PrivacyCopy, AnEmptyOrGarbledNoticeIsNamedOnTheConsole) {
+  struct Case {
+    std::string text, says;
+    bool shown;
+  } cases[] = {
+      {"", "Privacy.txt is empty", false},
+      {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Privacy.txt is not text (byte 0 of 16)",
+       true},
+      {"Fine words, then \xff\xfe junk", "Privacy.txt is not text (byte 17 of", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    resource(c.text);
+    console.clear();
+    EXPECT_EQ(privacyFile(*files).has_value(), c.shown);
+    const bool said = std::any_of(console.begin(), console.end(), [&](const std::string& l) {
+      return l.find(c.says) != std::string::npos;
+    });
+    EXPECT_TRUE(said);
+  }
 }
 
 TEST_F(PrivacyCopy, AFailedCopyLeavesNoPartialFileAndShowsTheResource) {
@@ -227,11 +255,12 @@ TEST_F(PrivacyCopy, AFailedCopyLeavesNoPartialFileAndShowsTheResource) {
 
 TEST_F(PrivacyCopy, ConsoleLinesOfEachFailure) {
   struct Case {
-    std::string source, destination, line;
+    std::string source, destination, line, names;
   } cases[] = {
-      {"Privacy.txt", "no-folder/Privacy.htm", "writeFileName open error!"},
-      {"missing.txt", "Privacy.htm", "read error!"},
-      {"empty.txt", "Privacy.htm", "read error!"},
+      {"Privacy.txt", "no-folder/Privacy.htm", "writeFileName open error!",
+       "no-folder/Privacy.htm cannot be written"},
+      {"missing.txt", "Privacy.htm", "read error!", "missing.txt cannot be read"},
+      {"empty.txt", "Privacy.htm", "read error!", "empty.txt is empty"},
   };
   resource("the notice");
   std::ofstream(resources / "empty.txt").close();
@@ -240,7 +269,11 @@ TEST_F(PrivacyCopy, ConsoleLinesOfEachFailure) {
     console.clear();
     EXPECT_FALSE(copyFile(*files, c.source, engine::Files::Root::Resources, c.destination,
                           engine::Files::Root::Temporary));
-    EXPECT_EQ(console.back(), c.line);
+    // The system's own line as it is, and on the next one which file and what was wrong.
+    const auto line = std::find(console.begin(), console.end(), c.line);
+    ASSERT_NE(line, console.end());
+    ASSERT_NE(line + 1, console.end());
+    EXPECT_NE(line[1].find(c.names), std::string::npos) << line[1];
     EXPECT_FALSE(files->exists(engine::Files::Root::Temporary, c.destination));
     EXPECT_FALSE(leftovers());
   }

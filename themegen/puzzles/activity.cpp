@@ -12,6 +12,7 @@ void add_tasks(Plan& plan) {
              [p](const Output& out) { write_puzzle(out.root, p); });
   }
   plan.add("thumbnail sheet", [](const Output& out) { write_thumbnails(out.root); });
+  plan.add("difficulty picture", [](const Output& out) { write_difficulty_picture(out.root); });
 }
 
 }  // namespace
@@ -20,6 +21,7 @@ Activity puzzles_activity() {
   return {.name = "puzzles",
           .tasks = add_tasks,
           .sheets = [] { return std::vector<const SheetSpec*>{&thumbnails_sheet()}; },
+          .images = [] { return std::vector<ImageSpec>{difficulty_picture()}; },
           .checks = check_puzzles,
           .contact_sheets = draw_puzzle_contact_sheets};
 }

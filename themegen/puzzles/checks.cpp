@@ -1,6 +1,7 @@
 // The puzzles' rules on a generated tree.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 #include "themegen/puzzles/layout.h"
@@ -50,6 +51,35 @@ void check_thumbnails(Checker& c) {
   }
 }
 
+// On the hard board a piece's silhouette is its image at double its own size
+// over the same image at its own size, both centred: the small copy must stay
+// (nearly) inside the piece.
+void check_hard_piece(Checker& c, const std::string& base) {
+  const std::string rel = base + "-hd.png";
+  std::error_code ec;
+  if (!fs::exists(c.root() / rel, ec)) return;
+  cairo_surface_t* img = cairo_image_surface_create_from_png((c.root() / rel).c_str());
+  if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    const unsigned char* d = cairo_image_surface_get_data(img);
+    // Every second pixel: premultiplied ARGB, alpha in the high byte.
+    const int cols = w / 2, rows = h / 2;
+    auto on = [&](int i, int j) {
+      uint32_t px;
+      std::memcpy(&px, d + (2 * j) * stride + (2 * i) * 4, 4);
+      return (px >> 24) > 128;
+    };
+    const double stray = half_copy_stray(cols, rows, on, cols / 2.0 - 0.5, rows / 2.0 - 0.5);
+    if (stray > kMaxStray) {
+      char share[32];
+      std::snprintf(share, sizeof share, "%.0f %%", stray * 100);
+      c.fail(rel + ": on the hard board its half-size copy shows " + share + " outside it");
+    }
+  }
+  cairo_surface_destroy(img);
+}
+
 void check_layouts_and_pieces(Checker& c) {
   int total = 0;
   for (const auto& p : puzzles()) {
@@ -79,6 +109,7 @@ void check_layouts_and_pieces(Checker& c) {
       c.image(folder + "/" + e.name + ".png", (e.w + 1) / 2, (e.h + 1) / 2);
       c.image(folder + "/" + e.name + "-hd.png", e.w, e.h);
     }
+    for (size_t i = 2; i < layout.size(); ++i) check_hard_piece(c, folder + "/" + layout[i].name);
   }
   if (total != 170) c.fail("puzzles hold " + std::to_string(total) + " pieces, expected 170");
 }

@@ -16,9 +16,11 @@ long overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
 }
 
 // Where the waiting places may go: inside the visible part of the design
-// space on every screen shape (the sides are cut a little on 4:3 screens,
-// the bottom on wide ones), well away from the piece's own place.
-constexpr int kLeft = 24, kRight = 2024, kTop = 40, kBottom = 1390;
+// space on every screen shape and on both boards (the sides are cut a little
+// on 4:3 screens, the bottom on wide ones, and the hard board, 30 canvas
+// units higher, cuts up to 97 design units at the top), well away from the
+// piece's own place.
+constexpr int kLeft = 24, kRight = 2024, kTop = 100, kBottom = 1390;
 constexpr int kKeepAway = 340;
 constexpr int kStep = 8;
 

@@ -202,8 +202,10 @@ Subject turtle() {
               rim = hex(0xf2d27a);
   const PathFn dome = S({40,  480, 46,  330, 110, 150, 250, 40,  390, 36,  500,
                          120, 552, 250, 580, 360, 660, 430, 700, 480, 370, 490});
-  const PathFn top = L({178, -10, 557, -10, 557, 325, 178, 325});
-  const PathFn rear = L({-10, -10, 178, -10, 178, 325, 405, 325, 405, 466, -10, 466});
+  // The rear and the top of the shell part along a slant, so that both
+  // parts are convex.
+  const PathFn top = L({178, -10, 557, -10, 557, 325, 405, 325});
+  const PathFn rear = L({-10, -10, 178, -10, 405, 325, 405, 466, -10, 466});
   const PathFn front = L({405, 325, 800, 325, 800, 466, 405, 466});
   Subject s;
   s.exact_frame = true;
@@ -323,12 +325,12 @@ Subject sheep() {
   Subject s;
   s.add(5, [=](cairo_t* cr) { fill(cr, cloud(150, 330, 75, 65, 6), wool); });  // tail
   s.add(4, [=](cairo_t* cr) {
-    leg(cr, 260, 480, 70, 270, darker(skin, 0.1), pal::ink);
-    leg(cr, 360, 490, 70, 260, skin, pal::ink);
+    leg(cr, 265, 480, 70, 270, darker(skin, 0.1), pal::ink);
+    leg(cr, 350, 490, 70, 260, skin, pal::ink);
   });
   s.add(3, [=](cairo_t* cr) {
-    leg(cr, 580, 490, 70, 260, darker(skin, 0.1), pal::ink);
-    leg(cr, 680, 480, 70, 270, skin, pal::ink);
+    leg(cr, 590, 490, 70, 260, darker(skin, 0.1), pal::ink);
+    leg(cr, 675, 480, 70, 270, skin, pal::ink);
   });
   s.add(2, [=](cairo_t* cr) { fill(cr, cloud(470, 400, 320, 210, 9), wool); });
   s.add(1, [=](cairo_t* cr) {

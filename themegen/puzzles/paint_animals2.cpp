@@ -13,7 +13,7 @@ Subject cat() {
   const Color fur = hex(0xf59b42), pale = hex(0xffe2bd), stripe = hex(0xd0702a);
   Subject s;
   s.add(3, [=](cairo_t* cr) {
-    tube(cr, {640, 880, 800, 860, 860, 740, 830, 620}, 60, fur);
+    tube(cr, {660, 880, 740, 820, 790, 740, 820, 650}, 60, fur);
   });  // tail
   s.add(2, [=](cairo_t* cr) {
     const PathFn body =
@@ -78,8 +78,8 @@ Subject cat() {
 Subject duck() {
   const Color feather = hex(0xffd93b), beak = hex(0xff8c1a), wing = hex(0xf5c020);
   Subject s;
-  s.add(6, [=](cairo_t* cr) {  // feet
-    for (double x : {400.0, 560.0}) {
+  s.add(6, [=](cairo_t* cr) {  // feet, side by side
+    for (double x : {440.0, 530.0}) {
       fill(cr, R(x - 14, 840, 28, 70, 12), beak);
       fill(cr, S({x - 80, 940, x, 890, x + 80, 940, x + 60, 965, x - 60, 965}), beak);
     }
@@ -115,11 +115,9 @@ Subject frog() {
   s.add(4, [=](cairo_t* cr) {
     fill(cr, S({740, 560, 920, 640, 960, 800, 840, 860, 680, 840, 670, 700}), skin);
   });
-  s.add(2, [=](cairo_t* cr) {
-    fill(cr, E(500, 620, 260, 230), skin);
-    fill(cr, E(500, 660, 170, 160), belly, false);
-  });
-  s.add(5, [=](cairo_t* cr) {  // front legs
+  s.add(2, [=](cairo_t* cr) { fill(cr, E(500, 620, 260, 230), skin); });
+  s.add(5, [=](cairo_t* cr) {  // tummy and front legs
+    fill(cr, E(500, 660, 170, 160), belly);
     for (double x : {380.0, 620.0}) {
       fill(cr, R(x - 40, 620, 80, 220, 40), darker(skin, 0.05));
       fill(cr, S({x - 70, 850, x, 815, x + 70, 850, x, 870}), darker(skin, 0.1));
@@ -146,24 +144,22 @@ Subject owl() {
     fill(cr, R(20, 880, 810, 80, 40), hex(0x8d5a33));
     fill(cr, E(740, 860, 50, 26, -30), hex(0x6cc24a));
   });
-  s.add(2, [=](cairo_t* cr) {
-    fill(cr, E(425, 620, 250, 290), plume);
-    fill(cr, E(425, 660, 170, 220), belly, false);
-    for (int r = 0; r < 3; ++r) {
-      for (int c = -1; c <= 1; ++c) {
-        smile(cr, 425 + c * 80 - 25, 560 + r * 80, 425 + c * 80 + 25, 560 + r * 80, 16, 7);
-      }
-    }
-  });
+  s.add(2, [=](cairo_t* cr) { fill(cr, E(425, 620, 250, 290), plume); });
   s.add(3, [=](cairo_t* cr) {
     fill(cr, S({200, 500, 120, 640, 140, 820, 230, 760, 260, 600}), wing);
   });
   s.add(4, [=](cairo_t* cr) {
     fill(cr, S({650, 500, 730, 640, 710, 820, 620, 760, 590, 600}), wing);
   });
-  s.add(5, [=](cairo_t* cr) {
+  s.add(5, [=](cairo_t* cr) {  // tummy and feet
     for (double x : {340.0, 510.0})
       fill(cr, S({x - 50, 900, x - 30, 860, x + 30, 860, x + 50, 900, x, 915}), beak);
+    fill(cr, E(425, 660, 170, 220), belly);
+    for (int r = 0; r < 3; ++r) {
+      for (int c = -1; c <= 1; ++c) {
+        smile(cr, 425 + c * 80 - 25, 560 + r * 80, 425 + c * 80 + 25, 560 + r * 80, 16, 7);
+      }
+    }
   });
   s.add(1, [=](cairo_t* cr) {  // head with tufts and big eyes
     fill(cr, L({200, 180, 220, 20, 330, 120}), plume);

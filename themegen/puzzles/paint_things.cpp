@@ -292,7 +292,8 @@ Subject sailboat() {
 Subject firetruck() {
   const Color paint = hex(0xe8313c), trim = hex(0xc9ced8), siren = hex(0x4fb3ff);
   Subject s;
-  s.add(3, [=](cairo_t* cr) {  // ladder
+  s.add(3, [=](cairo_t* cr) {  // ladder, on its dark board
+    fill(cr, R(80, 150, 560, 116, 14), darker(trim, 0.35));
     fill(cr, R(80, 150, 560, 36, 14), trim);
     fill(cr, R(80, 230, 560, 36, 14), trim);
     for (int k = 0; k < 7; ++k) fill(cr, R(110 + k * 80, 160, 22, 100, 8), trim);

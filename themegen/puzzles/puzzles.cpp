@@ -92,6 +92,102 @@ void pad_boxes(std::vector<Box>& boxes, int min, bool across) {
   }
 }
 
+// A piece's painted pixels in design units (before centring), one sample
+// every kMaskStep units over its box.
+constexpr int kMaskStep = 4;
+struct Mask {
+  Box box;
+  int cols = 0, rows = 0;
+  std::vector<unsigned char> on;
+  bool at(double x, double y) const {
+    const int i = static_cast<int>(std::floor((x - box.x) / kMaskStep));
+    const int j = static_cast<int>(std::floor((y - box.y) / kMaskStep));
+    return i >= 0 && j >= 0 && i < cols && j < rows && on[j * cols + i];
+  }
+};
+
+Mask piece_mask(const Subject& subject, int piece, double k, const Box& box) {
+  Mask m;
+  m.box = box;
+  m.cols = (box.w + kMaskStep - 1) / kMaskStep;
+  m.rows = (box.h + kMaskStep - 1) / kMaskStep;
+  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, m.cols, m.rows);
+  cairo_t* cr = cairo_create(img);
+  cairo_scale(cr, 1.0 / kMaskStep, 1.0 / kMaskStep);
+  cairo_translate(cr, -box.x, -box.y);
+  cairo_scale(cr, k, k);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const Part& p : subject.parts) {
+    if (p.piece == piece) p.draw(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(img);
+  const unsigned char* data = cairo_image_surface_get_data(img);
+  const int stride = cairo_image_surface_get_stride(img);
+  m.on.resize(static_cast<size_t>(m.cols) * m.rows);
+  for (int j = 0; j < m.rows; ++j)
+    for (int i = 0; i < m.cols; ++i) m.on[j * m.cols + i] = data[j * stride + i] > 128;
+  cairo_surface_destroy(img);
+  return m;
+}
+
+double stray_share(const Mask& m, double cx, double cy) {
+  return half_copy_stray(
+      m.cols, m.rows, [&](int i, int j) { return m.on[j * m.cols + i] != 0; },
+      (cx - m.box.x) / kMaskStep - 0.5, (cy - m.box.y) / kMaskStep - 0.5);
+}
+
+// The hard board draws a piece's silhouette from its image at its own size
+// and at double size, both centred: where the piece is not star-shaped about
+// its box's centre (a curled tail, a bent neck) the small copy pokes out of
+// it. Widening the box with empty room moves its centre; each piece gets the
+// box, within the union of all boxes and at most twice its size each way,
+// whose centre leaves the least of the copy outside, a little growth costing.
+void centre_for_hard_board(const Subject& subject, double k, std::vector<Box>& boxes) {
+  int ux0 = boxes[0].x, uy0 = boxes[0].y, ux1 = ux0 + boxes[0].w, uy1 = uy0 + boxes[0].h;
+  for (const Box& b : boxes) {
+    ux0 = std::min(ux0, b.x);
+    uy0 = std::min(uy0, b.y);
+    ux1 = std::max(ux1, b.x + b.w);
+    uy1 = std::max(uy1, b.y + b.h);
+  }
+  constexpr double kGrowthCost = 0.04, kWorthIt = 0.01;
+  constexpr int kGrid = 8;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    Box& b = boxes[i];
+    const Mask m = piece_mask(subject, static_cast<int>(i) + 1, k, b);
+    const double here = stray_share(m, b.x + b.w / 2.0, b.y + b.h / 2.0);
+    if (here < kWorthIt) continue;
+    // The box for a centre: widened on one side only, as little as it takes.
+    auto span = [](int lo, int size, int c2, int ulo, int uhi, int* nlo, int* nsize) {
+      const int hi = lo + size;
+      int l = lo, h = hi;
+      if (c2 < lo + hi) l = c2 - hi;  // twice the centre, so no rounding
+      if (c2 > lo + hi) h = c2 - lo;
+      *nlo = l;
+      *nsize = h - l;
+      return l >= ulo && h <= uhi && h - l <= 2 * size;
+    };
+    double best = here;
+    Box chosen = b;
+    for (int cy2 = 2 * b.y; cy2 <= 2 * (b.y + b.h); cy2 += 2 * kGrid) {
+      Box c = b;
+      if (!span(b.y, b.h, cy2, uy0, uy1, &c.y, &c.h)) continue;
+      for (int cx2 = 2 * b.x; cx2 <= 2 * (b.x + b.w); cx2 += 2 * kGrid) {
+        if (!span(b.x, b.w, cx2, ux0, ux1, &c.x, &c.w)) continue;
+        const double growth = static_cast<double>(c.w) * c.h / (static_cast<double>(b.w) * b.h) - 1;
+        const double cost = stray_share(m, cx2 / 2.0, cy2 / 2.0) + kGrowthCost * growth;
+        if (cost < best - 1e-9) {
+          best = cost;
+          chosen = c;
+        }
+      }
+    }
+    if (here - best >= kWorthIt) b = chosen;
+  }
+}
+
 void render(const fs::path& root, const std::string& rel, int px_w, int px_h,
             const LayoutEntry& box, const std::function<void(cairo_t*)>& paint) {
   Canvas c(px_w, px_h);
@@ -103,6 +199,21 @@ void render(const fs::path& root, const std::string& rel, int px_w, int px_h,
 }
 
 }  // namespace
+
+double half_copy_stray(int cols, int rows, const std::function<bool(int, int)>& on, double cx,
+                       double cy) {
+  long area = 0, stray = 0;
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < cols; ++i) {
+      if (!on(i, j)) continue;
+      ++area;
+      const int mi = static_cast<int>(std::lround((i + cx) / 2)),
+                mj = static_cast<int>(std::lround((j + cy) / 2));
+      if (mi < 0 || mj < 0 || mi >= cols || mj >= rows || !on(mi, mj)) ++stray;
+    }
+  }
+  return area ? static_cast<double>(stray) / area : 0;
+}
 
 SubjectPlacement place_subject(const PuzzleSpec& spec, const Subject& subject) {
   SubjectPlacement at;
@@ -147,6 +258,7 @@ SubjectPlacement place_subject(const PuzzleSpec& spec, const Subject& subject) {
   }
   pad_boxes(boxes, kSolutionMinW + 2, true);
   pad_boxes(boxes, kSolutionMinH + 2, false);
+  centre_for_hard_board(subject, k, boxes);
   int dx = 0, dy = 0;
   at.layout = make_layout(boxes, &dx, &dy);
   at.scale = k;

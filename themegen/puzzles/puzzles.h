@@ -1,6 +1,7 @@
 // The shape puzzles: layouts, the pictures of every piece and the thumbnails.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,17 @@ SubjectPlacement place_subject(const PuzzleSpec& spec, const Subject& subject);
 // transform already applied to `cr`.
 void draw_parts(cairo_t* cr, const Subject& subject, const SubjectPlacement& at, int piece);
 
+// The share of a piece that the hard board shows outside it: the hard board
+// draws the piece's image at its own size centred under the double-size
+// silhouette, so each point p of the piece also paints the midpoint of p and
+// the box's centre c. `on(i, j)` says whether sample (i, j) of a cols x rows
+// grid is painted; c is in the same units (the grid's centre: cols / 2 - 0.5).
+double half_copy_stray(int cols, int rows, const std::function<bool(int, int)>& on, double cx,
+                       double cy);
+// A hard piece may show this much of its copy outside it: slivers along its
+// edges and between close legs.
+inline constexpr double kMaxStray = 0.12;
+
 // Writes the layout, Solution, Shadow and piece images of one puzzle.
 void write_puzzle(const fs::path& root, const PuzzleSpec& spec);
 
@@ -33,6 +45,10 @@ void draw_puzzle_picture(cairo_t* cr, const PuzzleSpec& spec, double x, double y
 
 // The thumbnail sheet and its descriptors.
 void write_thumbnails(const fs::path& root);
+
+// The difficulty panel's picture.
+const ImageSpec& difficulty_picture();
+void write_difficulty_picture(const fs::path& root);
 
 // The puzzles' rules on a generated tree: layouts, pieces, thumbnails and
 // their entries in the theme configuration.

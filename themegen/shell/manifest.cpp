@@ -74,7 +74,9 @@ const std::vector<ImageSpec>& shell_images() {
         {"common/Images/star.png", 16, 16, "star_particle"},  // drawn 8 x 8
         {"Assets/Images/star.png", 16, 16, "star_particle"},  // drawn 4 x 4
         {"Assets/Images/fx/gradient_overlay.png", 320, 320, "gradient_overlay"},
-        {"Assets/wood-pattern.png", 1024, 1024, "wood"},  // drawn 2048 x 2048
+        // Drawn 2048 x 2048 but shown at the board's scale (about half): the plain
+        // file serves every screen, so it has no "-hd" twin.
+        {"Assets/wood-pattern.png", 1024, 1024, "wood", 0, false},
         {"common/Images/parents/kids.png", 528, 239, "parents_kids"},
         {"common/Images/parents/review.png", 458, 179, "parents_review"},
         {"common/Images/parents/store.png", 538, 199, "parents_store"},

@@ -2,6 +2,7 @@
 // four mini games, each a little scene on its own colour.
 #include <cmath>
 
+#include "themegen/character/pelmo.h"
 #include "themegen/common/icons.h"
 #include "themegen/puzzles/puzzles.h"
 
@@ -46,14 +47,15 @@ void paint_card(cairo_t* cr, int card, double w, double h) {
   cairo_fill(cr);
   cairo_save(cr);
   switch (card) {
-    case 1: {  // shape puzzle: the lion and its outline
+    case 1: {  // shape puzzle: the lion and its outline, and Pelmo waving hello
       cairo_push_group(cr);
-      draw_puzzle_picture(cr, puzzle("01"), 8, 100, 94, 60);
+      draw_puzzle_picture(cr, puzzle("01"), 2, 106, 66, 50);
       cairo_pattern_t* mask = cairo_pop_group(cr);
       cairo_set_source_rgba(cr, 0.3, 0.3, 0.4, 0.45);
       cairo_mask(cr, mask);
       cairo_pattern_destroy(mask);
       draw_puzzle_picture(cr, puzzle("01"), 6, 24, 98, 72);
+      character::paint_pelmo(cr, 79, 179, 62, "hello", 0.8);
       break;
     }
     case 2:  // jigsaw

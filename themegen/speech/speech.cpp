@@ -14,24 +14,32 @@ void write_language_list(const fs::path& root) {
   write_file(root, std::string(kSpeechRoot) + "/languages.plist", plist(entries));
 }
 
+Samples espeak(const std::string& voice, int speed, int pitch, const std::string& text,
+               ScratchDir& scratch, int* rate, size_t* first, size_t* last) {
+  const fs::path wav = scratch.file("speech.wav");
+  const int rc = run_process({"espeak-ng", "-v", voice, "-s", std::to_string(speed), "-p",
+                              std::to_string(pitch), "-a", "160", "-w", wav.string(), text});
+  if (rc != 0) throw std::runtime_error("espeak-ng failed for \"" + text + "\"");
+  Samples s = read_wav(wav, rate);
+  std::error_code ec;
+  fs::remove(wav, ec);
+  *first = 0;
+  *last = s.size();
+  while (*first < s.size() && std::fabs(s[*first]) < 0.01f) ++*first;
+  while (*last > *first && std::fabs(s[*last - 1]) < 0.01f) --*last;
+  if (*first >= *last) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
+  return s;
+}
+
 namespace {
 
 // Speaks a text with espeak-ng: trimmed, evened out and encoded as MP3.
 std::string speak(const Language& language, const std::string& text, bool cheer,
                   ScratchDir& scratch) {
-  const fs::path wav = scratch.file("speech.wav");
-  const int rc = run_process({"espeak-ng", "-v", language.voice, "-s", cheer ? "150" : "135", "-p",
-                              cheer ? "78" : "62", "-a", "160", "-w", wav.string(),
-                              speech_text(language.name, text)});
-  if (rc != 0) throw std::runtime_error("espeak-ng failed for \"" + text + "\"");
   int rate = 0;
-  Samples s = read_wav(wav, &rate);
-  std::error_code ec;
-  fs::remove(wav, ec);
-  size_t first = 0, last = s.size();
-  while (first < s.size() && std::fabs(s[first]) < 0.01f) ++first;
-  while (last > first && std::fabs(s[last - 1]) < 0.01f) --last;
-  if (first >= last) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
+  size_t first = 0, last = 0;
+  const Samples s = espeak(language.voice, cheer ? 150 : 135, cheer ? 78 : 62,
+                           speech_text(language.name, text), scratch, &rate, &first, &last);
   first = first > static_cast<size_t>(rate / 50) ? first - rate / 50 : 0;
   last = std::min(s.size(), last + rate / 20);
   Samples trimmed(s.begin() + static_cast<long>(first), s.begin() + static_cast<long>(last));

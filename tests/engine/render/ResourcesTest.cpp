@@ -1,6 +1,11 @@
 #include "engine/render/Resources.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "RenderFixture.h"
 #include "engine/core/Trace.h"
@@ -52,6 +57,64 @@ TEST(Resources, VariantByContentScaleWithFallback) {
       EXPECT_FLOAT_EQ(t->plainWidth(), 4) << name << " at " << c.scale;
     }
   }
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Resources, AVariantThatCannotBeReadGivesWayToTheNextLowerOne) {
+  TempDir dir;
+  solid(4, 4, px(1, 1, 1)).savePng(dir / "a.png");
+  solid(16, 16, px(3, 3, 3)).savePng(dir / "whole.png");
+  const std::string png = slurp(dir / "whole.png");
+  writeFile(dir / "a-ipadhd.png", png.substr(0, png.size() / 2));  // cut short
+  writeFile(dir / "a-hd.png", "not an image at all");              // corrupt
+  for (float scale : {1.8f, 1.5f}) {
+    SCOPED_TRACE(scale);
+    Resources res(dir.str(), scale);
+    ConsoleCatcher console;
+    auto t = res.texture("a.png");
+    ASSERT_TRUE(t) << "the plain image, as if the others were missing";
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_FLOAT_EQ(t->plainWidth(), 4);
+    auto names = [&](const std::string& file) {
+      return std::any_of(console.lines.begin(), console.lines.end(),
+                         [&](const std::string& l) { return l.find(file) != std::string::npos; });
+    };
+    EXPECT_TRUE(names(dir / "a-hd.png"));
+    EXPECT_EQ(names(dir / "a-ipadhd.png"), scale >= 1.7f);
+    const size_t said = console.lines.size();
+    t.reset();
+    res.clear();
+    EXPECT_TRUE(res.texture("a.png"));
+    EXPECT_GT(console.lines.size(), said) << "a fresh start tries again";
+  }
+}
+
+TEST(Resources, ACutShortJpegIsShownAndNamed) {
+  TempDir dir;
+  // Noise, so that the cut falls in the picture's data, past its tables.
+  Bitmap noise(128, 128);
+  uint32_t seed = 7;
+  for (Rgba& p : noise.pixels()) {
+    seed = seed * 1664525u + 1013904223u;
+    p = px(seed >> 24, seed >> 16 & 255, seed >> 8 & 255);
+  }
+  SDL_Surface* s = noise.toSurface();
+  ASSERT_EQ(IMG_SaveJPG(s, (dir / "whole.jpg").c_str(), 90), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  const std::string jpeg = slurp(dir / "whole.jpg");
+  writeFile(dir / "cut.jpg", jpeg.substr(0, jpeg.size() * 2 / 3));
+  Resources res(dir.str(), 1);
+  ConsoleCatcher console;
+  EXPECT_TRUE(res.texture("whole.jpg"));
+  EXPECT_TRUE(console.lines.empty());
+  EXPECT_TRUE(res.texture("cut.jpg"));
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_NE(console.lines[0].find(dir / "cut.jpg"), std::string::npos);
+  EXPECT_NE(console.lines[0].find("cut short"), std::string::npos);
 }
 
 TEST(Resources, TexturesLoadOncePerFileAndMissingOnesAreEmpty) {

@@ -3,6 +3,9 @@
 #include "RenderFixture.h"
 #include "engine/render/Fonts.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace engine::testing {
 namespace {
 
@@ -155,6 +158,56 @@ TEST(Text, UnknownFontsAndBadTextFallBack) {
   EXPECT_EQ(empty.width(), 0);
   setConsoleSink({});
   EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST(Text, AFontFileThatCannotBeUsedFallsBackToTheDefaultWithALine) {
+  Runtime rt;
+  TempDir dir;
+  const std::string whole = Fonts::shared().resolve("");
+  ASSERT_FALSE(whole.empty()) << "no default font on the machine";
+  std::ifstream in(whole, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* says;
+  };
+  for (const Case& c : {Case{"empty.ttf", "", "cannot use the font"},
+                        Case{"garbage.ttf", std::string(400, 'x'), "cannot use the font"},
+                        Case{"halved.ttf", bytes.substr(0, bytes.size() / 2), "ends at byte"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir / c.name;
+    std::ofstream(file, std::ios::binary) << c.content;
+    std::vector<std::string> lines;
+    setConsoleSink([&](const std::string& l) { lines.push_back(l); });
+    Text t("Hello", file, 20);
+    Text again("Hello", file, 30);
+    EXPECT_GT(t.width(), 20);
+    int ink = 0;
+    for (int a : columns(t)) ink += a;
+    EXPECT_GT(ink, 1000) << "drawn in the default font";
+    EXPECT_GT(again.width(), t.width());
+    setConsoleSink({});
+    ASSERT_EQ(lines.size(), 1u) << "one line for the file";
+    EXPECT_NE(lines[0].find(file), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+  }
+}
+
+TEST(Text, AThemeFontOnlyTheSystemHasIsNamedOnTheConsole) {
+  Runtime rt;
+  TempDir theme;
+  Fonts::shared().setResourceRoot(theme.str());
+  std::vector<std::string> lines;
+  setConsoleSink([&](const std::string& l) { lines.push_back(l); });
+  Text t("Hello", "Roboto-Regular.ttf", 20);
+  EXPECT_GT(t.width(), 20);
+  setConsoleSink({});
+  Fonts::shared().setResourceRoot({});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"Roboto-Regular.ttf\" among the resources; using the system's /"),
+            std::string::npos)
+      << lines[0];
 }
 
 TEST(Text, DrawsAtTheScreensResolution) {

@@ -112,6 +112,51 @@ TEST(Preferences, AnUnreadableFileGivesDefaultsAndIsKeptAside) {
   EXPECT_EQ(Preferences(file).get("music"), Value("off"));
 }
 
+TEST(Preferences, WithEveryNumberedNameTakenABadFileIsKeptUnderAnotherFreeName) {
+  // Where it cannot be moved aside at all, it is never written over: beside a
+  // name of 243 letters the numbered names and the store's own temporary
+  // file fit, a name the system makes free does not.
+  for (const std::string& name : {std::string("preferences.json"), std::string(243, 'p')}) {
+    const bool fits = name.size() < 200;
+    SCOPED_TRACE(fits ? "a free name" : "no free name");
+    TempFolder dir;
+    const fs::path file = dir.path / name;
+    for (int n = 1; n < 1000; ++n)
+      writeText(dir.path / (name + ".corrupt-" + std::to_string(n)), "older " + std::to_string(n));
+    writeText(file, "{\"music\": \"off\"");
+    ConsoleCapture console;
+    Preferences prefs(file);
+    EXPECT_TRUE(prefs.all().entries().empty());
+    EXPECT_EQ(readText(dir.path / (name + ".corrupt-999")), "older 999");
+    EXPECT_EQ(prefs.set("sound", "on"), fits);
+    if (fits) {
+      fs::path kept;
+      for (const auto& e : fs::directory_iterator(dir.path))
+        if (readText(e.path()) == "{\"music\": \"off\"") kept = e.path();
+      ASSERT_FALSE(kept.empty()) << "the bad file is kept";
+      EXPECT_NE(kept, file);
+      EXPECT_TRUE(console.contains("kept as " + kept.string()));
+      EXPECT_EQ(Preferences(file).get("sound"), Value("on"));
+    } else {
+      EXPECT_EQ(readText(file), "{\"music\": \"off\"") << "left as it is, not written over";
+      EXPECT_TRUE(console.contains("could not be moved aside"));
+      EXPECT_EQ(prefs.get("sound"), Value("on")) << "kept in memory";
+    }
+  }
+}
+
+TEST(Preferences, BytesAfterTheDocumentAreNamedAndTheValuesRead) {
+  TempFolder dir;
+  const fs::path file = dir.path / "preferences.json";
+  writeText(file, std::string("{\"music\": \"off\"}\n\0\0junk after it", 26));
+  ConsoleCapture console;
+  Preferences prefs(file);
+  EXPECT_EQ(prefs.get("music"), Value("off"));
+  EXPECT_TRUE(console.contains(file.string() + ": the document ends at byte 17; the 9 bytes"))
+      << (console.lines.empty() ? "" : console.lines[0]);
+  EXPECT_FALSE(fs::exists(dir.path / "preferences.json.corrupt-1"));
+}
+
 TEST(Preferences, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   TempFolder dir;
   const fs::path file = dir.path / "missing-folder" / "preferences.json";

@@ -1,14 +1,18 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
+#include "desktop/Showcase.h"
 
 namespace desktop {
 namespace {
@@ -35,9 +39,9 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   EXPECT_FALSE(defaults->seed);
   EXPECT_FALSE(defaults->frameStats);
   const std::vector<std::vector<std::string>> bad = {
-      {"--size"},          {"--size", "100"}, {"--size", "0x10"},
-      {"--size", "10x-3"}, {"--size", "axb"}, {"--seed", "-1"},
-      {"--seed", "x"},     {"--script"},      {"--bogus"}};
+      {"--size"},        {"--size", "100"}, {"--size", "0x10"},  {"--size", "10x-3"},
+      {"--size", "axb"}, {"--seed", "-1"},  {"--seed", "x"},     {"--script"},
+      {"--bogus"},       {"--script", ""},  {"--resources", ""}, {"--data", ""}};
   for (const auto& args : bad) {
     error.clear();
     EXPECT_FALSE(Options::parse(args, &error)) << args[0];
@@ -70,6 +74,16 @@ TEST(Script, ReadsCommandsAndPointsAtTheBadLine) {
     error.clear();
     EXPECT_FALSE(parseScript(std::string("wait 1\n") + bad + "\n", &error)) << bad;
     EXPECT_NE(error.find("line 2"), std::string::npos) << bad << ": " << error;
+  }
+  // Times are whole milliseconds, ten minutes at most: a wait of 1e18 ms never ends.
+  EXPECT_TRUE(parseScript("wait 600000\ndrag 1 2 3 4 600000\nwait 0\n", &error)) << error;
+  for (const char* bad : {"wait 1e18", "wait 600001", "wait 2.5", "wait inf", "wait nan",
+                          "drag 1 2 3 4 1e18", "drag 1 2 3 4 0.5"}) {
+    error.clear();
+    EXPECT_FALSE(parseScript(std::string("wait 1\n") + bad + "\n", &error)) << bad;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << bad << ": " << error;
+    EXPECT_NE(error.find("whole number of milliseconds from 0 to 600000"), std::string::npos)
+        << bad << ": " << error;
   }
 }
 
@@ -161,12 +175,20 @@ TEST_F(Launcher, ExpectSceneFailsTheRunWithAClearMessage) {
 
 TEST_F(Launcher, BadCommandLinesAndScriptsExitNonZero) {
   write("bad.txt", "wait 10\nfly away\n");
+  write("forever.txt", "wait 1e18\n");
+  std::filesystem::create_directories(path("folder"));
   struct Case {
     const char* args;
     const char* says;
   };
   for (const Case c : {Case{"--headless --script bad.txt", "line 2"},
                        Case{"--headless --script nope.txt", "nope.txt"},
+                       Case{"--headless --script forever.txt", "line 1"},
+                       Case{"--headless --script folder", "folder, not a file"},
+                       Case{"--headless --script ''", "--script needs a file"},
+                       Case{"--headless --resources nowhere", "no folder: nowhere"},
+                       Case{"--headless --resources bad.txt", "no folder: bad.txt"},
+                       Case{"--headless --data bad.txt", "not a folder: bad.txt"},
                        Case{"--size 12", "--size"}, Case{"--frobnicate", "unknown option"}}) {
     const RunResult r = runPelmo(dir_.string(), c.args);
     EXPECT_EQ(r.status, 2) << c.args;
@@ -174,6 +196,86 @@ TEST_F(Launcher, BadCommandLinesAndScriptsExitNonZero) {
   }
   // Headless with no script: one frame, then a clean exit.
   EXPECT_EQ(runPelmo(dir_.string(), "--headless --seed 1 --data data --size 64x48").status, 0);
+}
+
+TEST_F(Launcher, AStopSignalEndsAHeadlessScriptCleanlyWithANonZeroStatus) {
+  // Hours of the virtual clock: without the signal the run goes on for minutes.
+  std::string longWaits;
+  for (int i = 0; i < 200; ++i) longWaits += "wait 600000\n";
+  write("long.txt", longWaits);
+  for (const int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    int out[2], err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::chdir(dir_.c_str());
+      ::dup2(out[1], 1);
+      ::dup2(err[1], 2);
+      ::execl(PELMO_BINARY, PELMO_BINARY, "--showcase", "--headless", "--trace", "--seed", "1",
+              "--data", "data", "--script", "long.txt", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    // The first trace line comes once the run has started.
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') {
+    }
+    ::kill(pid, sig);
+    int raw = 0;
+    bool ended = false;
+    for (int waited = 0; waited < 1000 && !ended; ++waited) {  // ten seconds at most
+      ended = ::waitpid(pid, &raw, WNOHANG) == pid;
+      if (!ended) ::usleep(10000);
+    }
+    if (!ended) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &raw, 0);
+    }
+    std::string said;
+    char buf[256];
+    for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
+    ::close(out[0]);
+    ::close(err[0]);
+    ASSERT_TRUE(ended) << "the run went on after the signal";
+    ASSERT_TRUE(WIFEXITED(raw)) << "it ends by itself, not by the signal";
+    EXPECT_EQ(WEXITSTATUS(raw), 128 + sig);
+    EXPECT_NE(said.find(sig == SIGTERM ? "stopped by SIGTERM" : "stopped by SIGINT"),
+              std::string::npos)
+        << said;
+  }
+}
+
+TEST_F(Launcher, AScriptDrawsOnlyTheFramesItsScreenshotsAskFor) {
+  std::string script;
+  for (int i = 0; i < 300; ++i) script += "wait 1\n";
+  script += "tap 100 500\ndrag 880 470 700 500 300\nkey back\nscreenshot shot.png\nwait 500\n";
+  write("waits.txt", script);
+  int drawn = 0;
+  const std::string data = path("data"), file = path("waits.txt");
+  std::vector<std::string> args = {"pelmo",  "--headless", "--seed",   "7",
+                                   "--data", data,         "--script", file};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  const std::string cwd = std::filesystem::current_path().string();
+  std::filesystem::current_path(dir_);
+  // Counted as the app goes, before the runtime does.
+  struct Counted {
+    Host host;
+    int& drawn;
+    ~Counted() { drawn = static_cast<int>(host.runtime().drawings()); }
+  };
+  const int status = run(static_cast<int>(argv.size()), argv.data(), [&](const Host& host) {
+    startShowcase(host);
+    host.keepAlive(std::make_shared<Counted>(Counted{host, drawn}));
+  });
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(drawn, 2) << "the first frame and the screenshot's";
+  EXPECT_TRUE(std::filesystem::exists(path("shot.png")));
 }
 
 }  // namespace

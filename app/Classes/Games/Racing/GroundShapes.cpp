@@ -1,0 +1,242 @@
+#include "app/Classes/Games/Racing/GroundShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Geometry.h"
+
+namespace app {
+
+namespace {
+
+using engine::Vec2;
+
+// Finer than a pixel at any zoom the race uses.
+constexpr float kThinning = 0.2f;
+
+float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  if (len2 <= 0) return std::hypot(p.x - a.x, p.y - a.y);
+  const float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0f, 1.0f);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Douglas-Peucker: the points whose leaving out would move the line by more
+// than the tolerance. The first and last always stay.
+std::vector<Vec2> thin(const std::vector<Vec2>& p, float tolerance) {
+  if (p.size() < 3) return p;
+  std::vector<char> keep(p.size(), 0);
+  keep.front() = keep.back() = 1;
+  std::vector<std::pair<size_t, size_t>> stack{{0, p.size() - 1}};
+  while (!stack.empty()) {
+    const auto [a, b] = stack.back();
+    stack.pop_back();
+    float worst = 0;
+    size_t at = a;
+    for (size_t i = a + 1; i < b; ++i) {
+      const float d = distanceToSegment(p[i], p[a], p[b]);
+      if (d > worst) {
+        worst = d;
+        at = i;
+      }
+    }
+    if (worst > tolerance) {
+      keep[at] = 1;
+      stack.push_back({a, at});
+      stack.push_back({at, b});
+    }
+  }
+  std::vector<Vec2> out;
+  for (size_t i = 0; i < p.size(); ++i)
+    if (keep[i]) out.push_back(p[i]);
+  return out;
+}
+
+// The part of a convex polygon between two horizontal lines.
+std::vector<Vec2> clipRows(const std::vector<Vec2>& poly, float top, float bottom) {
+  auto cut = [](const std::vector<Vec2>& in, auto inside, float y) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+      const Vec2 a = in[i], b = in[(i + 1) % in.size()];
+      const bool ia = inside(a), ib = inside(b);
+      if (ia) out.push_back(a);
+      if (ia != ib) out.push_back({a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y});
+    }
+    return out;
+  };
+  auto out = cut(
+      poly, [&](Vec2 p) { return p.y >= top; }, top);
+  if (out.size() < 3) return {};
+  return cut(
+      out, [&](Vec2 p) { return p.y <= bottom; }, bottom);
+}
+
+}  // namespace
+
+bool visibleRange(const engine::DrawContext& ctx, const engine::Display* display, float margin,
+                  float* x0, float* x1) {
+  if (!display || display->actualContentWidth <= 0 || display->actualContentHeight <= 0)
+    return false;
+  const engine::Affine inv = ctx.world.inverse();
+  const float l = display->screenOriginX - margin, t = display->screenOriginY - margin;
+  const float r = l + display->actualContentWidth + 2 * margin,
+              b = t + display->actualContentHeight + 2 * margin;
+  engine::Bounds box;
+  for (Vec2 c : {Vec2{l, t}, Vec2{r, t}, Vec2{r, b}, Vec2{l, b}}) box.add(inv.apply(c));
+  *x0 = box.xMin;
+  *x1 = box.xMax;
+  return true;
+}
+
+GroundLine::GroundLine(const std::vector<Vec2>& outline, const engine::Display* display)
+    : engine::Line(outline.at(0).x, outline.at(0).y, outline.at(1).x, outline.at(1).y),
+      display_(display) {
+  for (size_t i = 2; i < outline.size(); ++i) append(outline[i].x, outline[i].y);
+  drawn_ = thin(points(), kThinning);
+  // The straight drops to the bottom line where a piece meets the next are
+  // not the ground's edge: they go undrawn, so no seam shows between pieces.
+  while (drawn_.size() > 2 && drawn_[0].x == drawn_[1].x) drawn_.erase(drawn_.begin());
+  while (drawn_.size() > 2 && drawn_[drawn_.size() - 1].x == drawn_[drawn_.size() - 2].x)
+    drawn_.pop_back();
+}
+
+void GroundLine::draw(engine::DrawContext& ctx) {
+  float x0 = 0, x1 = 0;
+  if (!visibleRange(ctx, display_, strokeWidth, &x0, &x1)) {
+    engine::geometry::strokePolyline(ctx, stroke, drawn_, strokeWidth, false, blendMode);
+    return;
+  }
+  // The points run left to right (the closing ends go straight down), so
+  // the visible ones are one run of them, with one more at each side.
+  auto first = std::lower_bound(drawn_.begin(), drawn_.end(), x0,
+                                [](const Vec2& p, float x) { return p.x < x; });
+  auto last = std::upper_bound(drawn_.begin(), drawn_.end(), x1,
+                               [](float x, const Vec2& p) { return x < p.x; });
+  if (first != drawn_.begin()) --first;
+  if (last != drawn_.end()) ++last;
+  if (last - first < 2) return;
+  const std::vector<Vec2> part(first, last);
+  engine::geometry::strokePolyline(ctx, stroke, part, strokeWidth, false, blendMode);
+}
+
+TiledFill::TiledFill(const std::vector<Vec2>& outline, const engine::Display* display)
+    : engine::Polygon(0, 0, outline), display_(display) {}
+
+size_t TiledFill::triangleCount() {
+  build();
+  return indices_.size() / 3;
+}
+
+void TiledFill::build() {
+  const float tw = fill.tileWidth > 0 ? fill.tileWidth : width();
+  const float th = fill.tileHeight > 0 ? fill.tileHeight : height();
+  if (tw == builtTileW_ && th == builtTileH_ && anchorX == builtAnchorX_ &&
+      anchorY == builtAnchorY_)
+    return;
+  builtTileW_ = tw;
+  builtTileH_ = th;
+  builtAnchorX_ = anchorX;
+  builtAnchorY_ = anchorY;
+  verts_.clear();
+  indices_.clear();
+  columns_.clear();
+  if (corners().size() < 3 || tw <= 0 || th <= 0) return;
+
+  const engine::Bounds box = localBounds();
+  const Vec2 shift{(0.5f - anchorX) * width(), (0.5f - anchorY) * height()};
+  std::vector<Vec2> pts;
+  pts.reserve(corners().size());
+  for (Vec2 c : corners()) pts.push_back(c + shift);
+  outline_ = thin(pts, kThinning);
+  const float bottom = outline_.front().y;
+  const float left = box.xMin, top = box.yMin, right = box.xMax;
+
+  auto emit = [&](const std::vector<Vec2>& poly, float cellX, float cellY) {
+    const int base = static_cast<int>(verts_.size());
+    for (Vec2 p : poly)
+      verts_.push_back({p, {1, 1, 1, 1}, {(p.x - cellX) / tw, (p.y - cellY) / th}});
+    for (size_t k = 1; k + 1 < poly.size(); ++k)
+      indices_.insert(indices_.end(),
+                      {base, base + static_cast<int>(k), base + static_cast<int>(k) + 1});
+  };
+
+  size_t seg = 0;  // the first edge that may reach into the column
+  const int columns = static_cast<int>(std::ceil((right - left) / tw));
+  for (int c = 0; c < columns; ++c) {
+    Column col;
+    const float cellX = left + c * tw;
+    col.x0 = cellX;
+    col.x1 = std::min(cellX + tw, right);
+    col.v0 = verts_.size();
+    col.i0 = indices_.size();
+    // The surface's edges within the column.
+    std::vector<std::pair<Vec2, Vec2>> parts;
+    float lowest = top;
+    while (seg + 1 < outline_.size() && outline_[seg + 1].x <= col.x0) ++seg;
+    for (size_t i = seg; i + 1 < outline_.size() && outline_[i].x < col.x1; ++i) {
+      Vec2 a = outline_[i], b = outline_[i + 1];
+      if (b.x <= a.x) continue;  // the straight closing ends
+      auto at = [&](float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+      if (a.x < col.x0) a = at(col.x0);
+      if (b.x > col.x1) b = at(col.x1);
+      if (b.x <= a.x) continue;
+      parts.push_back({a, b});
+      lowest = std::max({lowest, a.y, b.y});
+    }
+    // Rows wholly under the surface are plain tiles; the rows the surface
+    // crosses are cut edge by edge.
+    const int fullRow = static_cast<int>(std::ceil((lowest - top) / th));
+    const float fullTop = std::min(top + fullRow * th, bottom);
+    for (int r = fullRow; top + r * th < bottom; ++r) {
+      const float y0 = top + r * th, y1 = std::min(y0 + th, bottom);
+      emit({{col.x0, y0}, {col.x1, y0}, {col.x1, y1}, {col.x0, y1}}, cellX, y0);
+    }
+    for (const auto& [a, b] : parts) {
+      const std::vector<Vec2> band{a, b, {b.x, fullTop}, {a.x, fullTop}};
+      const int r0 = static_cast<int>(std::floor((std::min(a.y, b.y) - top) / th));
+      for (int r = std::max(r0, 0); r < fullRow; ++r) {
+        const float y0 = top + r * th;
+        const auto piece = clipRows(band, y0, std::min(y0 + th, fullTop));
+        if (piece.size() >= 3) emit(piece, cellX, y0);
+      }
+    }
+    col.v1 = verts_.size();
+    col.i1 = indices_.size();
+    columns_.push_back(col);
+  }
+}
+
+void TiledFill::draw(engine::DrawContext& ctx) {
+  // Without its image (a theme that lacks it) the same pieces are drawn in
+  // the plain fill colour.
+  const std::shared_ptr<engine::Texture>& texture = fill.texture;
+  build();
+  engine::Color color = fill.color;
+  color.a *= ctx.alpha;
+  if (color.a <= 0 || columns_.empty()) return;
+  size_t c0 = 0, c1 = columns_.size();
+  float x0 = 0, x1 = 0;
+  if (visibleRange(ctx, display_, 0, &x0, &x1)) {
+    const float w = builtTileW_, left = columns_.front().x0;
+    c0 = static_cast<size_t>(
+        std::clamp(std::floor((x0 - left) / w), 0.0f, static_cast<float>(columns_.size())));
+    c1 = static_cast<size_t>(
+        std::clamp(std::floor((x1 - left) / w) + 1, 0.0f, static_cast<float>(columns_.size())));
+  }
+  if (c0 >= c1) return;
+  const Column &a = columns_[c0], &b = columns_[c1 - 1];
+  std::vector<engine::Vertex> verts(verts_.begin() + static_cast<long>(a.v0),
+                                    verts_.begin() + static_cast<long>(b.v1));
+  for (auto& v : verts) {
+    v.pos = ctx.world.apply(v.pos);
+    v.color = color;
+  }
+  std::vector<int> idx(indices_.begin() + static_cast<long>(a.i0),
+                       indices_.begin() + static_cast<long>(b.i1));
+  const int base = static_cast<int>(a.v0);
+  for (int& i : idx) i -= base;
+  if (!idx.empty()) ctx.renderer.drawTriangles(texture.get(), verts, idx, blendMode);
+}
+
+}  // namespace app
