@@ -355,10 +355,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     uploads_->holding = true;
     return;
   }
-  catchUp();
+  catchUp();  // what was held back (and the clear) goes first
   matching_ = false;
   calls_.push_back(c);
-  catchUp();
+  execute(calls_.back());
+  drawnCalls_ = calls_.size();
 }
 
 void SdlRenderer::execute(const Call& c) {

@@ -5,15 +5,17 @@
 //
 // Headless it draws with SDL's software renderer into a surface of the
 // screen's pixel size, which screenshots save, so they are exact on every
-// machine. Software frames start from where they stop being the same as the
-// last one: a frame's draw calls are held back while they match the last
-// frame's, and at the first that differs the picture kept after that many
-// calls is put back and only the rest is drawn. The same calls on the same
-// picture give the same pixels, so this is exactly the frame drawn whole,
-// and a list scrolling over a still background redraws only the list. A window gets SDL's
-// accelerated renderer where there is a GPU to run it (vsync where it offers it), and otherwise the
-// same software drawing as headless, copied to the window's own surface after each frame (no
+// machine. A window gets SDL's accelerated renderer where there is a GPU to
+// run it (vsync where it offers it), and otherwise the same software drawing
+// as headless, copied to the window's own surface after each frame (no
 // framebuffer acceleration: that is an OpenGL of its own).
+//
+// Software frames start from where they stop being the same as the last one:
+// a frame's draw calls are held back while they match the last frame's, and
+// at the first that differs the picture kept after that many calls is put
+// back and only the rest is drawn. The same calls on the same picture give
+// the same pixels, so this is exactly the frame drawn whole, and a list
+// scrolling over a still background redraws only the list.
 //
 // The canvas (the size the app lays out in) is scaled uniformly to fit the
 // screen and aligned to its top-left corner; the strip left over lies to the
