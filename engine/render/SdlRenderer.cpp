@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -112,6 +113,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const WindowPlan& plan) : window_(w
   // The window's own surface, not one SDL would make through a renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Shown by copying, not blending: the frame is opaque, and a blend costs more.
+  if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     console(std::string("render: cannot make the software renderer: ") + SDL_GetError());
@@ -140,6 +143,8 @@ void SdlRenderer::start(int pixelWidth, int pixelHeight) {
 
 SdlRenderer::~SdlRenderer() {
   uploads_.reset();  // textures stop freeing their uploads: the renderer frees them all
+  for (ScaledCopy& s : scaled_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -204,6 +209,8 @@ void SdlRenderer::endFrame() {
   SDL_RenderFlush(renderer_);
   stats_ = counting_;
   if (!window_) return;
+  ++frames_;
+  if (!scaled_.empty()) dropUnusedCopies();
   if (surface_) {
     if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
       SDL_BlitSurface(surface_, nullptr, shown, nullptr);
@@ -335,6 +342,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     o.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
     opaque = opaque && o.color.a == 255;
   }
+  if (outside(c.vertices, tg)) return;  // no pixel to change: nothing to draw or to match
   c.indices.assign(indices.begin(), indices.end());
   c.screenInTwo = mode == BlendMode::Screen && !customBlend_ && !c.texture;
   c.blend = sdlMode(mode, screenMode_);
@@ -362,6 +370,96 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
   drawnCalls_ = calls_.size();
 }
 
+bool SdlRenderer::outside(const std::vector<SDL_Vertex>& vertices, const Target& tg) const {
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (const SDL_Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  SDL_Rect area{0, 0, tg.w, tg.h};
+  if (!tg.clips.empty()) area = toPixels(tg.clips.back());
+  // A pixel of slack on each side: what lies beyond cannot touch the area.
+  return x1 < static_cast<float>(area.x) - 1 || y1 < static_cast<float>(area.y) - 1 ||
+         x0 > static_cast<float>(area.x + area.w) + 1 ||
+         y0 > static_cast<float>(area.y + area.h) + 1;
+}
+
+SDL_Texture* SdlRenderer::scaledCopy(const Call& c, std::array<SDL_Vertex, 4>& out) {
+  // A rectangle of the image, upright and evenly coloured, as SDL's software
+  // renderer draws it with a scaled copy.
+  if (c.vertices.size() != 4 || c.indices.size() != 6) return nullptr;
+  const SDL_Vertex& a = c.vertices[0];
+  float x0 = a.position.x, x1 = x0, y0 = a.position.y, y1 = y0;
+  for (const SDL_Vertex& v : c.vertices) {
+    if (std::memcmp(&v.color, &a.color, sizeof a.color) != 0) return nullptr;
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  float u0 = -1, u1 = -1, v0 = -1, v1 = -1;
+  int corners = 0;
+  for (const SDL_Vertex& v : c.vertices) {
+    const bool left = v.position.x == x0, top = v.position.y == y0;
+    if (!left && v.position.x != x1) return nullptr;
+    if (!top && v.position.y != y1) return nullptr;
+    corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+    float& u = left ? u0 : u1;
+    float& w = top ? v0 : v1;
+    if ((u >= 0 && u != v.tex_coord.x) || (w >= 0 && w != v.tex_coord.y)) return nullptr;
+    u = v.tex_coord.x, w = v.tex_coord.y;
+  }
+  if (corners != 15 || !(u0 < u1) || !(v0 < v1)) return nullptr;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+  // The source rectangle as SDL reads it off the coordinates.
+  SDL_Rect src{static_cast<int>(u0 * static_cast<float>(tw)),
+               static_cast<int>(v0 * static_cast<float>(th)), 0, 0};
+  src.w = static_cast<int>(u1 * static_cast<float>(tw) - static_cast<float>(src.x));
+  src.h = static_cast<int>(v1 * static_cast<float>(th) - static_cast<float>(src.y));
+  const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+  if (w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0 || (src.w == w && src.h == h)) return nullptr;
+
+  ScaledCopy* copy = nullptr;
+  for (ScaledCopy& s : scaled_)
+    if (s.serial == c.serial && s.version == c.version && s.w == w && s.h == h &&
+        SDL_RectEquals(&s.src, &src))
+      copy = &s;
+  if (!copy) {
+    scaled_.push_back({c.serial, c.version, src, w, h, nullptr, frames_, 0});
+    return nullptr;
+  }
+  // Made when the same copy is wanted in a second frame: a rectangle scaling
+  // from frame to frame is drawn as it is.
+  if (copy->lastFrame != frames_) ++copy->frames;
+  copy->lastFrame = frames_;
+  if (!copy->texture && copy->frames >= 1) {
+    copy->texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (copy->texture) {
+      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(c.texture, 255);
+      SDL_SetRenderTarget(renderer_, copy->texture);
+      SDL_RenderCopy(renderer_, c.texture, &src, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+    }
+  }
+  if (!copy->texture) return nullptr;
+  for (size_t i = 0; i < 4; ++i) {
+    out[i] = c.vertices[i];
+    out[i].tex_coord = {out[i].position.x == x0 ? 0.f : 1.f, out[i].position.y == y0 ? 0.f : 1.f};
+  }
+  return copy->texture;
+}
+
+void SdlRenderer::dropUnusedCopies() {
+  // Kept while drawn in the last two seconds.
+  std::erase_if(scaled_, [&](ScaledCopy& s) {
+    if (frames_ - s.lastFrame < 120) return false;
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    return true;
+  });
+}
+
 void SdlRenderer::execute(const Call& c) {
   if (reusing()) SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
   const int n = static_cast<int>(c.indices.size());
@@ -387,13 +485,22 @@ void SdlRenderer::execute(const Call& c) {
     counting_.triangles += count / 3;
     return;
   }
-  if (c.texture) {
-    SDL_SetTextureBlendMode(c.texture, c.blend);
+  SDL_Texture* texture = c.texture;
+  const SDL_Vertex* vertices = c.vertices.data();
+  std::array<SDL_Vertex, 4> unscaled;
+  if (texture && window_ && reusing()) {
+    if (SDL_Texture* copy = scaledCopy(c, unscaled)) {
+      texture = copy;
+      vertices = unscaled.data();
+      SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);  // reset by the copying
+    }
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, c.blend);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, c.blend);
   }
-  SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
-                     idx, n);
+  SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(c.vertices.size()), idx, n);
   ++counting_.drawCalls;
   counting_.triangles += count / 3;
 }

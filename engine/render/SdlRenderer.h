@@ -23,6 +23,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,6 +142,27 @@ class SdlRenderer : public Renderer {
     int w, h;
     std::vector<Bounds> clips;
   };
+  // Whether triangles with these vertices lie wholly outside the target (and its clip).
+  bool outside(const std::vector<SDL_Vertex>& vertices, const Target& tg) const;
+
+  // A window drawn in software keeps scaled copies of the image rectangles it
+  // draws scaled frame after frame (a moving card): copying one unscaled costs
+  // a fraction of scaling it again. Only the window: the rounding of a blend
+  // may differ by one from the scaled draw, and headless pictures stay exact.
+  struct ScaledCopy {
+    uint64_t serial, version;  // of the image
+    SDL_Rect src;
+    int w, h;
+    SDL_Texture* texture;  // made in the second frame that wants it
+    uint64_t lastFrame;
+    int frames;  // frames that wanted it after the first
+  };
+  // The copy for this call, with out as its vertices; none when the call is
+  // not a scaled rectangle or its copy is not made yet.
+  SDL_Texture* scaledCopy(const Call& c, std::array<SDL_Vertex, 4>& out);
+  void dropUnusedCopies();
+  std::vector<ScaledCopy> scaled_;
+  uint64_t frames_ = 0;
 
   SDL_Window* window_ = nullptr;    // shown after each frame
   SDL_Surface* surface_ = nullptr;  // software drawing; none on an accelerated window

@@ -168,4 +168,63 @@ TEST(FrameReuse, EachFrameIsExactlyTheFrameDrawnWhole) {
   EXPECT_EQ(kept.stats().drawCalls, 0);
 }
 
+// A window drawn in software copies a rectangle it draws scaled frame after
+// frame from a copy scaled once, which may round a blend by a step or two;
+// otherwise it shows what headless draws. What lies wholly off the screen is
+// not drawn at all.
+TEST(FrameReuse, AWindowInSoftwareShowsTheHeadlessPicture) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const int w = 100, h = 80;
+  SDL_Window* window = SDL_CreateWindow("frames", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(window) << SDL_GetError();
+  {
+    SdlRenderer shown(window, SdlRenderer::WindowPlan{});
+    ASSERT_TRUE(shown.ok());
+    EXPECT_STREQ(shown.name(), "software");
+    shown.setCanvas(50, 40);
+    Scene scene(shown.display()), reference(shown.display());
+    scene.runtime.setRenderer(&shown);
+    struct Step {
+      std::string what;
+      std::function<void(Scene&)> change;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [](Scene& s) { s.image->rotation = 0; }},
+        {"a scaled image moved: copied from now on", [](Scene& s) { s.second->x = 72; }},
+        {"moved again", [](Scene& s) { s.second->x = 74; }},
+        {"and again", [](Scene& s) { s.image->x = 58, s.second->x = 76; }},
+        {"both moved", [](Scene& s) { s.image->x = 56, s.second->x = 78; }},
+        {"flipped", [](Scene& s) { s.second->xScale = -1; }},
+        {"half off the screen", [](Scene& s) { s.second->xScale = 1, s.second->x = 45; }},
+        {"wider", [](Scene& s) { s.second->xScale = 1.5f; }},
+        {"wider still", [](Scene& s) { s.second->xScale = 2; }},
+        {"off the screen", [](Scene& s) { s.second->x = 300; }},
+    };
+    int lastCalls = 0;
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.what);
+      SdlRenderer whole(w, h);
+      whole.setCanvas(50, 40);
+      step.change(scene);
+      step.change(reference);
+      reference.runtime.setRenderer(&whole);
+      reference.runtime.render();
+      reference.runtime.setRenderer(nullptr);
+      scene.runtime.render();
+      const Bitmap got = shown.readScreen(), want = whole.readScreen();
+      ASSERT_EQ(got.width(), want.width());
+      int off = 0;
+      for (size_t i = 0; i < got.pixels().size(); ++i)
+        off += !near(got.pixels()[i], want.pixels()[i], 2);
+      EXPECT_EQ(off, 0);
+      if (step.what == "off the screen") {
+        EXPECT_EQ(whole.stats().drawCalls, lastCalls - 1);
+      }
+      lastCalls = whole.stats().drawCalls;
+    }
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace engine::testing
