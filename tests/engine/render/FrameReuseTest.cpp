@@ -91,6 +91,18 @@ struct Scene {
   }
 };
 
+// The scene drawn whole, on a renderer of its own (*calls: its draw calls).
+Bitmap drawnWhole(Scene& reference, int w, int h, Color clear, int* calls = nullptr) {
+  SdlRenderer whole(w, h);
+  whole.setCanvas(50, 40);
+  whole.setClearColor(clear);
+  reference.runtime.setRenderer(&whole);
+  reference.runtime.render();
+  reference.runtime.setRenderer(nullptr);
+  if (calls) *calls = whole.stats().drawCalls;
+  return whole.readScreen();
+}
+
 }  // namespace
 
 TEST(FrameReuse, EachFrameIsExactlyTheFrameDrawnWhole) {
@@ -145,17 +157,12 @@ TEST(FrameReuse, EachFrameIsExactlyTheFrameDrawnWhole) {
   scene.runtime.setRenderer(&kept);
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
-    // The reference draws every frame whole, on a renderer of its own.
-    SdlRenderer whole(w, h);
-    whole.setCanvas(50, 40);
     step.change(scene, kept);
-    step.change(reference, whole);
-    whole.setClearColor(kept.clearColor());
-    reference.runtime.setRenderer(&whole);
-    reference.runtime.render();
-    reference.runtime.setRenderer(nullptr);
+    step.change(reference, kept);
+    // The reference draws every frame whole.
+    const Bitmap want = drawnWhole(reference, w, h, kept.clearColor());
     scene.runtime.render();
-    const Bitmap got = kept.readScreen(), want = whole.readScreen();
+    const Bitmap got = kept.readScreen();
     ASSERT_EQ(got.width(), want.width());
     EXPECT_TRUE(got.pixels() == want.pixels());
     if (step.calls >= 0) {
@@ -203,24 +210,21 @@ TEST(FrameReuse, AWindowInSoftwareShowsTheHeadlessPicture) {
     int lastCalls = 0;
     for (const auto& step : steps) {
       SCOPED_TRACE(step.what);
-      SdlRenderer whole(w, h);
-      whole.setCanvas(50, 40);
       step.change(scene);
       step.change(reference);
-      reference.runtime.setRenderer(&whole);
-      reference.runtime.render();
-      reference.runtime.setRenderer(nullptr);
+      int calls = 0;
+      const Bitmap want = drawnWhole(reference, w, h, shown.clearColor(), &calls);
       scene.runtime.render();
-      const Bitmap got = shown.readScreen(), want = whole.readScreen();
+      const Bitmap got = shown.readScreen();
       ASSERT_EQ(got.width(), want.width());
       int off = 0;
       for (size_t i = 0; i < got.pixels().size(); ++i)
         off += !near(got.pixels()[i], want.pixels()[i], 2);
       EXPECT_EQ(off, 0);
       if (step.what == "off the screen") {
-        EXPECT_EQ(whole.stats().drawCalls, lastCalls - 1);
+        EXPECT_EQ(calls, lastCalls - 1);
       }
-      lastCalls = whole.stats().drawCalls;
+      lastCalls = calls;
     }
   }
   SDL_DestroyWindow(window);
