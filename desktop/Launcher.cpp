@@ -1,10 +1,12 @@
 // The launcher's loop. The desktop loop is the one place that reads a real
-// clock: it measures each frame and hands the time (capped) to the runtime.
-// A script run reads none: it moves the virtual clock itself.
+// clock: it sleeps until the next event or until the runtime has a frame with
+// work, and hands the time that passed to the runtime, which draws only what
+// changed. A script run reads none: it moves the virtual clock itself.
 #include <SDL.h>
 #include <malloc.h>
 
 #include <cinttypes>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "desktop/FrameStats.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
@@ -21,6 +24,8 @@ namespace desktop {
 namespace {
 
 constexpr double kMaxFrameMs = 250;
+// The longest the window's loop sleeps with nothing due (see runWindow).
+constexpr double kLongestSleepMs = 500;
 constexpr int kMouseTouchId = 1;
 // A long wait of a script runs in steps of this much, so that a stop signal
 // ends it soon.
@@ -90,6 +95,7 @@ struct Session {
     renderer->setCanvas(w, h);
     runtime->display() = renderer->display();
     resources.setContentScale(renderer->contentScale());
+    runtime->redraw();
     if (tell) announce();
   }
   engine::Vec2 toCanvas(int px, int py) const {
@@ -280,7 +286,9 @@ bool deliver(Session& s, const SDL_Event& e, bool& suspended) {
       suspended = false;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended) {
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        s.runtime->redraw();  // the window lost (part of) its picture
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended) {
         in.system("applicationSuspend");
         suspended = true;
       } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && suspended) {
@@ -292,6 +300,42 @@ bool deliver(Session& s, const SDL_Event& e, bool& suspended) {
       break;
   }
   return true;
+}
+
+// The window's loop: sleeps until the next event or until the runtime has a
+// frame with work (Runtime::msUntilDue), steps by the real time that passed
+// and draws only a changed screen. The frames thus fall on the runtime's own
+// 60 a second, counted from the real clock, so they do not drift; where the
+// renderer has vsync, presenting also waits for the display's refresh.
+void runWindow(Session& s, FrameStats* stats) {
+  engine::Runtime& rt = *s.runtime;
+  rt.setDrawing(engine::Drawing::OnChange);
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  auto clock = [ticksPerMs] {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMs;
+  };
+  bool suspended = false, open = true;
+  double last = clock();
+  while (open && !s.quit && !stopSignal) {
+    // A stop signal does not end SDL's wait: it is heard at the next wake.
+    const double due = std::min(rt.msUntilDue(), kLongestSleepMs);
+    const double asleep = clock();
+    SDL_Event e;
+    const int got =
+        due <= 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(due)));
+    const double now = clock(), waited = now - asleep;
+    if (got) {
+      open = deliver(s, e, suspended);
+      while (SDL_PollEvent(&e)) open = deliver(s, e, suspended) && open;
+    }
+    // The time asleep counts whole; busy time is capped, so that a stall (a
+    // debugger, a dragged window) does not run a burst of frames.
+    const double dt = waited + std::min(kMaxFrameMs, now - last - waited);
+    last = now;
+    const uint64_t frames = rt.frame(), drawings = rt.drawings();
+    rt.step(dt);
+    if (stats) stats->add(rt.frame() - frames, rt.drawings() - drawings, clock() - now);
+  }
 }
 
 std::string defaultDataDir() {
@@ -386,9 +430,12 @@ int run(int argc, char** argv, StartFn start) {
   std::filesystem::create_directories(o.data, ec);
 
   SDL_Window* window = nullptr;
+  engine::SdlRenderer::WindowPlan plan;
   if (!headless) {
+    // Made once, at its size, for the renderer it keeps; shown with its first frame.
+    plan = engine::SdlRenderer::planWindow();
     window = SDL_CreateWindow("Pelmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                              o.height, 0);
+                              o.height, plan.windowFlags | SDL_WINDOW_HIDDEN);
     if (!window) {
       std::fprintf(stderr, "pelmo: cannot open a window (%s); try --headless\n", SDL_GetError());
       SDL_Quit();
@@ -398,7 +445,8 @@ int run(int argc, char** argv, StartFn start) {
   int status = 0;
   {
     s->runtime = std::make_unique<engine::Runtime>(*o.seed);
-    s->renderer = std::make_unique<engine::SdlRenderer>(o.width, o.height);
+    s->renderer = window ? std::make_unique<engine::SdlRenderer>(window, plan)
+                         : std::make_unique<engine::SdlRenderer>(o.width, o.height);
     if (!s->renderer->ok()) {
       std::fprintf(stderr, "pelmo: cannot draw: %s\n", SDL_GetError());
       return 1;
@@ -408,22 +456,17 @@ int run(int argc, char** argv, StartFn start) {
     s->resources.setRoot(o.resources);
     engine::Fonts::shared().setResourceRoot(o.resources);
     s->runtime->setRenderer(s->renderer.get());
-    if (window) {
-      s->renderer->setPresent([window](SDL_Surface* frame) {
-        if (SDL_Surface* ws = SDL_GetWindowSurface(window)) {
-          SDL_BlitSurface(frame, nullptr, ws, nullptr);
-          SDL_UpdateWindowSurface(window);
-        }
-      });
-    }
+    const bool scripted = !script.empty() || !o.script.empty();
+    if (window && scripted) s->renderer->keepFrames();  // for its screenshots
     // The screen's own size until the app sets its canvas.
     s->fitCanvas(static_cast<float>(o.width), static_cast<float>(o.height), false);
     Host host(*s);
     if (start) start(host);
     s->announce();
     s->runtime->render();
+    if (window) SDL_ShowWindow(window);
 
-    if (!script.empty() || !o.script.empty()) {
+    if (scripted) {
       status = playScript(*s, script);
       if (window) {
         SDL_Event e;
@@ -431,19 +474,12 @@ int run(int argc, char** argv, StartFn start) {
         }
       }
     } else if (window) {
-      bool suspended = false;
-      uint64_t last = SDL_GetTicks64();
-      while (!s->quit && !stopSignal) {
-        SDL_Event e;
-        bool open = true;
-        while (SDL_PollEvent(&e)) open = deliver(*s, e, suspended) && open;
-        const uint64_t now = SDL_GetTicks64();
-        const double dt = std::min(kMaxFrameMs, static_cast<double>(now - last));
-        last = now;
-        s->runtime->step(dt);
-        if (!open) break;
-        const uint64_t spent = SDL_GetTicks64() - now;
-        if (spent < 16) SDL_Delay(static_cast<uint32_t>(16 - spent));
+      FrameStats stats;
+      runWindow(*s, o.frameStats ? &stats : nullptr);
+      if (o.frameStats) {
+        std::fprintf(stdout, "%s (%s%s)\n", stats.report().c_str(), s->renderer->name(),
+                     s->renderer->vsync() ? ", vsync" : "");
+        std::fflush(stdout);
       }
     }
     // Headless without a script: the first frame is drawn, and that is all.

@@ -19,6 +19,7 @@ struct Options {
   bool trace = false;              // trace lines to standard output
   std::string scene;               // a registered scene opened at start instead of the home screen
   std::string start;               // the start-up: empty for the current one, "old" for the older
+  bool frameStats = false;         // the window's frame counts and times, printed at quit
   bool help = false;
 
   // Reads argv; on a bad option returns nothing and says why in *error.

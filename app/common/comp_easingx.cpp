@@ -44,7 +44,12 @@ EasingxCurve easingxCurve(const std::string& name) {
 }
 
 Easingx::Easingx(engine::Runtime& runtime) : runtime_(runtime) {
-  frame_ = runtime_.addFrameListener([this](const engine::FrameEvent& e) { tick(e.time); });
+  frame_ = runtime_.addFrameListener([this](const engine::FrameEvent& e) { tick(e.time); },
+                                     [this] {
+                                       for (const auto& t : live_)
+                                         if (t->isActive) return runtime_.now();
+                                       return engine::kNever;
+                                     });
 }
 
 Easingx::~Easingx() {

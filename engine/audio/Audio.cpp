@@ -22,7 +22,8 @@ double clampVolume(double v) {
 
 Audio::Audio(Runtime& runtime, std::unique_ptr<AudioBackend> backend)
     : runtime_(runtime), backend_(std::move(backend)) {
-  hook_ = runtime_.addHook(Phase::Input, [this] { update(); });
+  hook_ = runtime_.addHook(
+      Phase::Input, [this] { update(); }, [this] { return due(); });
 }
 
 Audio::~Audio() {
@@ -269,6 +270,13 @@ void Audio::setPitch(const Playback& playback, double factor) {
 void Audio::applyVolume(int channel) {
   const Channel& ch = channels_[channel];
   backend_->setVolume(backendChannel(channel), ch.volume * ch.gain);
+}
+
+double Audio::due() const {
+  // Fades move every frame; ends are delivered as soon as the backend has them.
+  for (int c = 1; c <= kChannels; ++c)
+    if (channels_[c].fading || channels_[c].rising) return runtime_.now();
+  return backend_->hasFinished() ? runtime_.now() : kNever;
 }
 
 void Audio::update() {

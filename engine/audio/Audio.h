@@ -118,6 +118,7 @@ class Audio {
   void endCurrent(int backendCh);
   void applyVolume(int channel);
   void update();
+  double due() const;  // when update() next has work (see Runtime::addHook)
   void trace(const char* kind, const std::string& details);
 
   Runtime& runtime_;

@@ -4,7 +4,8 @@
 // service builds on: every play that succeeds ends exactly once (played out,
 // stopped, or cut off by a new play on its channel), and each end is reported
 // by takeFinished() in the order the plays ended on that channel. A backend
-// may learn of ends on another thread; it only queues them there.
+// may learn of ends on another thread; it only queues them there (and wakes a
+// loop that sleeps until the next event).
 
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class AudioBackend {
   virtual bool isPlaying(int channel) const = 0;
   // The channels whose plays ended since the last call, oldest first.
   virtual std::vector<int> takeFinished() = 0;
+  // Whether takeFinished() has anything to give.
+  virtual bool hasFinished() const = 0;
 };
 
 }  // namespace engine

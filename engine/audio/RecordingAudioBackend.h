@@ -33,6 +33,7 @@ class RecordingAudioBackend : public AudioBackend {
   void setPitch(int channel, double factor) override;
   bool isPlaying(int channel) const override;
   std::vector<int> takeFinished() override;
+  bool hasFinished() const override { return !finished_.empty(); }
 
   // The play on a channel ends as if played out (kMusic for the music).
   void finish(int channel);

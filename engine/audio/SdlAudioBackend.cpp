@@ -84,8 +84,21 @@ void SdlAudioBackend::onMusicFinished() {
 }
 
 void SdlAudioBackend::queueFinished(int channel) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_.push_back(channel);
+  }
+  // A window's loop asleep until the next event wakes to deliver the end.
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  }
+}
+
+bool SdlAudioBackend::hasFinished() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  finished_.push_back(channel);
+  return !finished_.empty();
 }
 
 std::vector<int> SdlAudioBackend::takeFinished() {

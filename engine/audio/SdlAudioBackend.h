@@ -1,8 +1,9 @@
 #pragma once
 // The audio backend on SDL_mixer: channels 1 to 32 are mixer channels 0 to
 // 31, the music is the mixer's music stream. The mixer tells of ended plays
-// on its own thread; this backend only queues them there, and the service
-// takes them on the main thread. A sound stays loaded while a play of it
+// on its own thread; this backend only queues them there, and pushes an SDL
+// event that wakes a window's loop, and the service takes them on the main
+// thread. A sound stays loaded while a play of it
 // may still sound, so freeing never cuts one off.
 
 #include <array>
@@ -36,6 +37,7 @@ class SdlAudioBackend : public AudioBackend {
   void setPitch(int channel, double factor) override;
   bool isPlaying(int channel) const override;
   std::vector<int> takeFinished() override;
+  bool hasFinished() const override;
 
  private:
   SdlAudioBackend() = default;
@@ -56,7 +58,7 @@ class SdlAudioBackend : public AudioBackend {
   static void pitchEffect(int mixerChannel, void* stream, int len, void* state);
   static void pitchDone(int mixerChannel, void* state);
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::vector<int> finished_;
   std::array<std::deque<SoundPtr>, kChannels + 1> playing_;  // held until their end is taken
   std::vector<std::weak_ptr<SdlSound>> loaded_;

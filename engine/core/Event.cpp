@@ -38,6 +38,16 @@ bool EventDispatcher::has(const std::string& name) const {
                      [&](const Entry& e) { return e.alive && e.name == name; });
 }
 
+size_t EventDispatcher::count(const std::string& name) const {
+  return static_cast<size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [&](const Entry& e) { return e.alive && e.name == name; }));
+}
+
+bool EventDispatcher::contains(ListenerId id) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.alive && e.id == id; });
+}
+
 bool EventDispatcher::dispatch(Event& ev) {
   bool claimed = false;
   ++depth_;

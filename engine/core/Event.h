@@ -53,6 +53,8 @@ class EventDispatcher {
   bool remove(ListenerId id);
   void clear();
   bool has(const std::string& name) const;
+  size_t count(const std::string& name) const;
+  bool contains(ListenerId id) const;
 
   // Calls every listener of the event's name in the order they were added.
   // Listeners added meanwhile wait for the next dispatch; listeners removed

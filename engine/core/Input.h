@@ -81,6 +81,8 @@ class Input {
 
   // Delivers what was queued.
   void process();
+  // Whether anything waits to be delivered.
+  bool pending() const { return !queue_.empty(); }
 
   // Objects under a content point, from the top down (a group after the hit
   // children that make it hit).

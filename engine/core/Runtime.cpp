@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -30,12 +31,15 @@ Runtime* Runtime::current() {
   return currentRuntime;
 }
 
-ListenerId Runtime::addFrameListener(std::function<void(const FrameEvent&)> fn) {
-  return events_.on<FrameEvent>("enterFrame", [fn = std::move(fn)](FrameEvent& e) { fn(e); });
+ListenerId Runtime::addFrameListener(std::function<void(const FrameEvent&)> fn, DueFn due) {
+  const ListenerId id =
+      events_.on<FrameEvent>("enterFrame", [fn = std::move(fn)](FrameEvent& e) { fn(e); });
+  if (due) frameDue_.push_back({id, std::move(due)});
+  return id;
 }
 
-HookId Runtime::addHook(Phase phase, std::function<void()> fn) {
-  hooks_.push_back({++nextHook_, phase, std::move(fn)});
+HookId Runtime::addHook(Phase phase, std::function<void()> fn, DueFn due) {
+  hooks_.push_back({++nextHook_, phase, std::move(fn), std::move(due)});
   return nextHook_;
 }
 
@@ -65,8 +69,35 @@ void Runtime::step(double ms) {
     pending_ = std::max(0.0, pending_ - kFrameMs);
     runFrame();
   }
-  render();
+  if (drawing_ == Drawing::EveryStep || redraw_ || stage_->revision() != drawnRevision_) render();
   stepping_ = false;
+}
+
+double Runtime::msUntilDue() {
+  const double now = clock_.now();
+  double due = std::min(timers_.nextDue(), tweens_.nextDue());
+  if (input_.pending()) due = now;
+  for (const Hook& h : hooks_)
+    if (!h.dead) due = std::min(due, h.due ? h.due() : now);
+  // Frame listeners added without a due time work every frame; those with one
+  // say when. (A listener removed through events() leaves its entry here.)
+  std::erase_if(frameDue_, [&](const FrameDue& f) { return !events_.contains(f.id); });
+  if (events_.count("enterFrame") > frameDue_.size()) due = now;
+  for (const FrameDue& f : frameDue_) due = std::min(due, f.due());
+  if (due == kNever) return kNever;
+  // The first frame whose time is at or after `due`, as frames are timed in runFrame.
+  uint64_t n = frame_ + 1;
+  if (due > static_cast<double>(n) * kFrameMs) {
+    n = static_cast<uint64_t>(std::ceil(due / kFrameMs));
+    while (static_cast<double>(n) * kFrameMs < due) ++n;
+    while (n > frame_ + 1 && static_cast<double>(n - 1) * kFrameMs >= due) --n;
+  }
+  return std::max(0.0, static_cast<double>(n - frame_) * kFrameMs - pending_);
+}
+
+void Runtime::setRenderer(Renderer* r) {
+  renderer_ = r;
+  redraw_ = true;
 }
 
 void Runtime::runFrame() {
@@ -87,6 +118,10 @@ void Runtime::runFrame() {
 
 void Runtime::render() {
   if (!renderer_) return;
+  // Taken before drawing: a change made while drawing is drawn next time.
+  drawnRevision_ = stage_->revision();
+  redraw_ = false;
+  ++drawings_;
   renderer_->beginFrame();
   stage_->render(*renderer_, Affine{}, 1);
   renderer_->endFrame();

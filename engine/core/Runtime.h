@@ -8,9 +8,16 @@
 //   5. Physics hooks
 //   6. Scene hooks (transitions)
 // and then draws once, when a renderer is set.
+//
+// A window's loop asks two more things of it: whether the screen changed since
+// it was last drawn (Drawing::OnChange draws only then), and how long it may
+// sleep before a frame has work of its own (msUntilDue). Each per-frame
+// listener and hook can say when it next has work; one that says nothing
+// counts as working every frame.
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -34,6 +41,16 @@ struct FrameEvent : Event {
 
 enum class Phase { Input, Physics, Scenes };
 using HookId = uint64_t;
+
+// When something next has work of its own, as a time on the virtual clock: a
+// time at or before now (the next frame), a later time (the first frame at or
+// after it), or kNever (it only acts on what input or other work sets off).
+using DueFn = std::function<double()>;
+inline constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// Whether step() draws after every step, or only when the stage changed since
+// the last drawing (a window that keeps what it showed).
+enum class Drawing { EveryStep, OnChange };
 
 class Runtime {
  public:
@@ -65,17 +82,31 @@ class Runtime {
 
   // Runtime-wide events: "enterFrame", unclaimed "touch" and "tap", "key", "system".
   EventDispatcher& events() { return events_; }
-  ListenerId addFrameListener(std::function<void(const FrameEvent&)> fn);
+  // `due` says when the listener next has work; without it, every frame.
+  ListenerId addFrameListener(std::function<void(const FrameEvent&)> fn, DueFn due = {});
   bool removeEventListener(ListenerId id) { return events_.remove(id); }
 
-  // Engine services run their per-frame work here, at their place in the frame.
-  HookId addHook(Phase phase, std::function<void()> fn);
+  // Engine services run their per-frame work here, at their place in the
+  // frame; `due` as for frame listeners.
+  HookId addHook(Phase phase, std::function<void()> fn, DueFn due = {});
   void removeHook(HookId id);
 
-  void setRenderer(Renderer* r) { renderer_ = r; }
+  // How many milliseconds step() can be left without a call before a frame
+  // has work: queued input, a timer falling due, a running tween, a listener
+  // or hook asking for frames. The time to the next frame when that frame has
+  // work, kNever when nothing waits for time at all.
+  double msUntilDue();
+
+  void setRenderer(Renderer* r);
   Renderer* renderer() const { return renderer_; }
+  void setDrawing(Drawing d) { drawing_ = d; }
+  // Makes the next step draw even if the stage did not change (the canvas
+  // changed, or the window lost its picture).
+  void redraw() { redraw_ = true; }
   // Draws the stage now (step() does this after its frames).
   void render();
+  // Frames drawn so far.
+  uint64_t drawings() const { return drawings_; }
 
  private:
   void runFrame();
@@ -85,7 +116,12 @@ class Runtime {
     HookId id;
     Phase phase;
     std::function<void()> fn;
+    DueFn due;
     bool dead = false;
+  };
+  struct FrameDue {
+    ListenerId id;
+    DueFn due;
   };
 
   Clock clock_;
@@ -98,8 +134,13 @@ class Runtime {
   Random random_;
   Input input_;
   std::vector<Hook> hooks_;
+  std::vector<FrameDue> frameDue_;
   HookId nextHook_ = 0;
   Renderer* renderer_ = nullptr;
+  Drawing drawing_ = Drawing::EveryStep;
+  bool redraw_ = true;
+  uint64_t drawnRevision_ = 0;
+  uint64_t drawings_ = 0;
   double pending_ = 0;
   uint64_t frame_ = 0;
   bool stepping_ = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Timers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -66,6 +67,13 @@ bool Timers::isActive(TimerId id) const {
 size_t Timers::count() const {
   return static_cast<size_t>(
       std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.dead; }));
+}
+
+double Timers::nextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& t : timers_)
+    if (!t.dead && !t.paused) due = std::min(due, t.due);
+  return due;
 }
 
 void Timers::update() {

@@ -39,6 +39,8 @@ class Timers {
   void cancelAll();
   bool isActive(TimerId id) const;
   size_t count() const;
+  // The clock time the next live timer falls due; infinity when none waits.
+  double nextDue() const;
 
   // Fires everything due at or before the clock's time.
   void update();

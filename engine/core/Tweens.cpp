@@ -1,6 +1,7 @@
 #include "engine/core/Tweens.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -150,6 +151,13 @@ size_t Tweens::count() const {
 bool Tweens::isRunning(TweenId id) const {
   const Tween* t = find(id);
   return t && !t->paused;
+}
+
+double Tweens::nextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Tween& t : tweens_)
+    if (!t.dead && !t.paused) due = std::min(due, t.begin + t.pausedTotal + t.params.delay);
+  return due;
 }
 
 void Tweens::update() {

@@ -54,6 +54,9 @@ class Tweens {
 
   size_t count() const;
   bool isRunning(TweenId id) const;
+  // When the next frame's update has work: the clock time the first waiting
+  // tween starts, now while one runs, kNever (Runtime.h) when none is live.
+  double nextDue() const;
 
   // Advances every tween to the clock's time.
   void update();

@@ -77,10 +77,13 @@ void StandInAds::showFrom(AdSource s) {
   card_ = card;
   shown_ = true;
   const double closeAt = rt_.now() + options_.showMs;
-  timeout_ = rt_.addHook(Phase::Input, [this, closeAt] {
-    // Also when something else took the card off the stage.
-    if (rt_.now() >= closeAt - 1e-6 || !alive(card_)) closeCard();
-  });
+  timeout_ = rt_.addHook(
+      Phase::Input,
+      [this, closeAt] {
+        // Also when something else took the card off the stage.
+        if (rt_.now() >= closeAt - 1e-6 || !alive(card_)) closeCard();
+      },
+      [this, closeAt] { return alive(card_) ? closeAt - 1e-6 : rt_.now(); });
   rt_.input().system("applicationSuspend");
 }
 

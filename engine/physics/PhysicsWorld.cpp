@@ -74,7 +74,8 @@ PhysicsWorld::PhysicsWorld(Runtime& rt, float unitsPerMetre)
             " units per metre are used");
   world_->SetContactListener(callbacks_.get());
   world_->SetDestructionListener(callbacks_.get());
-  hook_ = rt_.addHook(Phase::Physics, [this] { frame(); });
+  hook_ = rt_.addHook(
+      Phase::Physics, [this] { frame(); }, [this] { return due(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -292,6 +293,16 @@ void PhysicsWorld::frame() {
   runDeferred();
   pushToDisplay();
   ++steps_;
+}
+
+double PhysicsWorld::due() const {
+  // Bodies at rest stay put until something moves them (a display object set
+  // from outside is pulled in by the frame that changed it).
+  if (!running_) return kNever;
+  if (!deferred_.empty()) return rt_.now();
+  for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    if (b->IsAwake() && b->GetType() != b2_staticBody) return rt_.now();
+  return kNever;
 }
 
 void PhysicsWorld::runDeferred() {

@@ -90,6 +90,7 @@ class PhysicsWorld {
   class Callbacks;
 
   void frame();
+  double due() const;  // when frame() next has work (see Runtime::addHook)
   void pullFromDisplay();
   void pushToDisplay();
   void runDeferred();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Draw.h"
 #include "engine/render/Bitmap.h"
@@ -14,6 +15,14 @@ struct SDL_Texture;
 namespace engine {
 
 class SdlRenderer;
+
+// The uploads of one renderer, shared with the textures it uploaded: they
+// live while it does. While it holds back draw calls (see SdlRenderer), an
+// upload whose texture goes is freed only once they are drawn.
+struct SdlUploads {
+  bool holding = false;
+  std::vector<SDL_Texture*> released;
+};
 
 class SdlTexture : public Texture {
  public:
@@ -43,6 +52,8 @@ class SdlTexture : public Texture {
   // The pixels to change in place (same size); the next draw uploads them.
   Bitmap& edit();
   uint64_t version() const { return version_; }
+  // Unique to this texture for the run (an address can be used again).
+  uint64_t serial() const { return serial_; }
 
  private:
   friend class SdlRenderer;
@@ -52,10 +63,12 @@ class SdlTexture : public Texture {
   mutable Bitmap pixels_;
   bool keep_ = false;
   uint64_t version_ = 1;
+  uint64_t serial_;
   // The upload, owned by the renderer named by owner_ (alive while it lives).
   SDL_Texture* uploaded_ = nullptr;
   uint64_t uploadedVersion_ = 0;
-  std::weak_ptr<void> owner_;
+  bool opaque_ = false;  // every uploaded pixel opaque
+  std::weak_ptr<SdlUploads> owner_;
 };
 
 using TexturePtr = std::shared_ptr<SdlTexture>;

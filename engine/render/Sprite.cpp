@@ -58,14 +58,20 @@ void Sprite::listen(Stage& stage) {
   clockStage_ = stage.weak_from_this();
   // The listener takes itself off once the sprite is gone.
   auto id = std::make_shared<ListenerId>(0);
-  *id = rt->addFrameListener([weak, rt, id](const FrameEvent& e) {
-    auto self = std::static_pointer_cast<Sprite>(weak.lock());
-    if (!self || self->isRemoved()) {
-      rt->removeEventListener(*id);
-      return;
-    }
-    self->advance(e.time);
-  });
+  *id = rt->addFrameListener(
+      [weak, rt, id](const FrameEvent& e) {
+        auto self = std::static_pointer_cast<Sprite>(weak.lock());
+        if (!self || self->isRemoved()) {
+          rt->removeEventListener(*id);
+          return;
+        }
+        self->advance(e.time);
+      },
+      [weak, rt] {
+        // A sprite shows a new frame only while it plays.
+        auto self = std::static_pointer_cast<Sprite>(weak.lock());
+        return self && !self->isRemoved() && self->playing_ ? rt->now() : kNever;
+      });
 }
 
 void Sprite::enteredStage(Stage& stage) {

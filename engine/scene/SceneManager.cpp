@@ -30,10 +30,13 @@ SceneManager::SceneManager(Runtime& rt) : rt_(rt), tweens_(rt.clock()) {
   blocker_->isHitTestable = false;
   blocker_->addEventListener("touch", [](Event&) { return true; });
   blocker_->addEventListener("tap", [](Event&) { return true; });
-  hook_ = rt.addHook(Phase::Scenes, [this] {
-    graveyard_.clear();
-    tweens_.update();
-  });
+  hook_ = rt.addHook(
+      Phase::Scenes,
+      [this] {
+        graveyard_.clear();
+        tweens_.update();
+      },
+      [this] { return graveyard_.empty() ? tweens_.nextDue() : rt_.now(); });
 }
 
 SceneManager::~SceneManager() {

@@ -1,7 +1,9 @@
-// One frame's drawing of a busy scene of 500 mixed nodes, measured twice:
-// the draw submission alone (walking the display list and making the
-// triangles, handed to a renderer that only counts them), and the SDL
-// software rasterizer drawing the same frame into a 1280 x 720 surface.
+// One frame's drawing of a busy scene of 500 mixed nodes, measured three
+// times: the draw submission alone (walking the display list and making the
+// triangles, handed to a renderer that only counts them), the SDL software
+// rasterizer drawing the frame into a 1280 x 720 surface with its first node
+// moved (so that every draw call after it is drawn), and the same frame
+// again unchanged (the picture put back, nothing drawn).
 //
 // Then twenty masked groups of 200 x 200 (a jigsaw's pieces) on a 1280 x 720
 // screen: the frame that composes them all, and runs of 60 frames after it,
@@ -112,6 +114,7 @@ void DrawSubmission500(benchmark::State& state) {
 BENCHMARK(DrawSubmission500)->Unit(benchmark::kMicrosecond);
 
 void SoftwareRaster500(benchmark::State& state) {
+  const bool moving = state.range(0) == 1;
   Runtime rt;
   SdlRenderer r(1280, 720);
   r.setCanvas(960, 540);
@@ -119,13 +122,17 @@ void SoftwareRaster500(benchmark::State& state) {
   buildScene(rt);
   rt.setRenderer(&r);
   rt.render();  // uploads
+  DisplayObject& first = *rt.stage().children().front();
+  float d = 1;
   for (auto _ : state) {
+    if (moving) first.x += (d = -d);
     rt.render();
     benchmark::DoNotOptimize(r.surface()->pixels);
   }
   state.counters["drawCalls"] = r.stats().drawCalls;
+  state.SetLabel(moving ? "first node moving" : "unchanged");
 }
-BENCHMARK(SoftwareRaster500)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareRaster500)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The SDL backend, counting what it composes offscreen.
 class CountingSdl : public SdlRenderer {

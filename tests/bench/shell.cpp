@@ -2,17 +2,27 @@
 //   StartupToFirstHomeFrame  from nothing to the first drawn frame of the home screen
 //   HomeFrameSubmission      one frame of the home screen: update and draw submission
 //   HomeFrameRaster          the same frame drawn by the software rasterizer (apart)
+//   MovingFrameRaster        a frame of the home page, the language list and the
+//                            more-apps banner moving by a pixel, drawn by the software
+//                            rasterizer (what a window without a GPU draws while they move)
 //   VisitEveryScreen         one visit of every screen and back home (memory should not grow)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/AppContext.h"
+#include "app/Classes/Slider.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/SceneNames.h"
+#include "app/Scenes/landing.h"
+#include "app/Scenes/scene-languages.h"
+#include "app/Scenes/scene-more-apps.h"
+#include "app/common/comp_slideView_info.h"
 #include "app/main.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/bench/app_machine.h"
 
 namespace {
@@ -54,6 +64,33 @@ void HomeFrameRaster(benchmark::State& state) {
   for (auto _ : state) m.runtime.render();
 }
 BENCHMARK(HomeFrameRaster)->Unit(benchmark::kMillisecond);
+
+void MovingFrameRaster(benchmark::State& state) {
+  Machine m;
+  auto ctx = app::start(m.platform);
+  const char* names[] = {app::kHomeScene, app::scene::languages, app::scene::more_apps};
+  const std::string name = names[state.range(0)];
+  if (name != app::kHomeScene) ctx->director->animateTopTo(name);
+  m.runtime.step(2000);
+  // What moves: the page strip, the list, the banner shown.
+  std::function<void(float)> move;
+  if (auto* home = dynamic_cast<app::Landing*>(ctx->scenes.scene(name))) {
+    move = [home](float d) { home->slider()->strip().x += d; };
+  } else if (auto* list = dynamic_cast<app::SceneLanguages*>(ctx->scenes.scene(name))) {
+    list->scroll()->scrollTo(100);
+    move = [list](float d) { list->scroll()->scrollTo(list->scroll()->scrollY() + d); };
+  } else if (auto* more = dynamic_cast<app::SceneMoreApps*>(ctx->scenes.scene(name))) {
+    move = [more](float d) { more->slideView()->pages()[0]->x += d; };
+  }
+  m.runtime.setRenderer(&m.renderer);
+  float d = 1;
+  for (auto _ : state) {
+    move(d = -d);
+    m.runtime.render();
+  }
+  state.SetLabel(name);
+}
+BENCHMARK(MovingFrameRaster)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void VisitEveryScreen(benchmark::State& state) {
   Machine m;

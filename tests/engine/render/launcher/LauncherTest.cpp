@@ -21,7 +21,8 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   std::string error;
   auto o = Options::parse(
       {"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale", "fr", "--seed", "42",
-       "--headless", "--script", "s.txt", "--trace", "--scene", "Scenes.landing", "--start", "old"},
+       "--headless", "--script", "s.txt", "--trace", "--frame-stats", "--scene", "Scenes.landing",
+       "--start", "old"},
       &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->width, 1024);
@@ -30,7 +31,7 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(o->data, "/d");
   EXPECT_EQ(o->locale, "fr");
   EXPECT_EQ(o->seed, 42u);
-  EXPECT_TRUE(o->headless && o->trace);
+  EXPECT_TRUE(o->headless && o->trace && o->frameStats);
   EXPECT_EQ(o->script, "s.txt");
   EXPECT_EQ(o->scene, "Scenes.landing");
   EXPECT_EQ(o->start, "old");
@@ -39,6 +40,7 @@ TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(defaults->width, 1280);
   EXPECT_EQ(defaults->height, 720);
   EXPECT_FALSE(defaults->seed);
+  EXPECT_FALSE(defaults->frameStats);
   const std::vector<std::vector<std::string>> bad = {
       {"--size"},        {"--size", "100"}, {"--size", "0x10"},  {"--size", "10x-3"},
       {"--size", "axb"}, {"--seed", "-1"},  {"--seed", "x"},     {"--script"},
@@ -264,9 +266,15 @@ TEST_F(Launcher, AScriptDrawsOnlyTheFramesItsScreenshotsAskFor) {
   for (auto& a : args) argv.push_back(a.data());
   const std::string cwd = std::filesystem::current_path().string();
   std::filesystem::current_path(dir_);
+  // Counted as the app goes, before the runtime does.
+  struct Counted {
+    Host host;
+    int& drawn;
+    ~Counted() { drawn = static_cast<int>(host.runtime().drawings()); }
+  };
   const int status = run(static_cast<int>(argv.size()), argv.data(), [&](const Host& host) {
     startShowcase(host);
-    host.renderer().setPresent([&](SDL_Surface*) { ++drawn; });
+    host.keepAlive(std::make_shared<Counted>(Counted{host, drawn}));
   });
   std::filesystem::current_path(cwd);
   EXPECT_EQ(status, 0);
