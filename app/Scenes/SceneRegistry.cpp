@@ -7,6 +7,7 @@
 #include "app/Scenes/Placeholder.h"
 #include "app/Scenes/Puzzle/main-menu.h"
 #include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
+#include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/Puzzle/scene-settings.h"
 #include "app/Scenes/landing.h"
 #include "app/Scenes/scene-languages.h"
@@ -33,6 +34,7 @@ void registerScenes(AppContext& ctx) {
   add<puzzle::MainMenu>(ctx, scene::puzzle::main_menu);
   add<puzzle::ScenePuzzlePieces>(ctx, scene::puzzle::pieces);
   add<puzzle::SceneSettings>(ctx, scene::puzzle::settings);
+  add<puzzle::old::SceneSettings>(ctx, scene::puzzle::old::settings);
   add<Placeholder>(ctx, scene::jigsaw::main_menu);
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);

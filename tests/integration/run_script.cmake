@@ -1,10 +1,15 @@
 # Runs PELMO headless with --trace on SCRIPT in the folder WORK (its data
 # folder inside), then looks for each regular expression of EXPECTED in the
-# trace lines, each after the line that matched the one before.
+# trace lines, each after the line that matched the one before. With SCENE the
+# app opens on that scene (--scene).
 cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data --script ${SCRIPT}
+set(extra)
+if(SCENE)
+  set(extra --scene ${SCENE})
+endif()
+execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data --script ${SCRIPT} ${extra}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE trace
