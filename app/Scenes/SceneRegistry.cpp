@@ -7,6 +7,7 @@
 #include "app/Scenes/Placeholder.h"
 #include "app/Scenes/Puzzle/main-menu.h"
 #include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
+#include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/Puzzle/scene-settings.h"
 #include "app/Scenes/landing.h"
@@ -35,6 +36,7 @@ void registerScenes(AppContext& ctx) {
   add<puzzle::ScenePuzzlePieces>(ctx, scene::puzzle::pieces);
   add<puzzle::SceneSettings>(ctx, scene::puzzle::settings);
   add<puzzle::old::SceneSettings>(ctx, scene::puzzle::old::settings);
+  add<puzzle::old::ScenePuzzlePiecesClone>(ctx, scene::puzzle::old::pieces_clone);
   add<Placeholder>(ctx, scene::jigsaw::main_menu);
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);

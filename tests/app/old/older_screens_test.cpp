@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/Classes/Util/Director.h"
+#include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/SceneNames.h"
+#include "app/common/comp_db.h"
+#include "engine/core/Trace.h"
 #include "engine/render/Image.h"
 #include "tests/app/main_test_platform.h"
+#include "tests/app/puzzle_fixture.h"
 
 namespace {
 
@@ -13,14 +18,46 @@ using namespace apptest;
 struct OpenedOn {
   TestPlatform tp;
   std::unique_ptr<app::AppContext> ctx;
-  explicit OpenedOn(const char* scene) {
+  explicit OpenedOn(const char* scene, const char* difficulty = nullptr) {
+    if (difficulty) tp.store("dificulty", difficulty);
     tp.platform.firstScene = scene;
     ctx = app::start(tp.platform);
     tp.runtime.step(100);
   }
   std::string current() const { return ctx->scenes.currentSceneName(); }
   void settle() { tp.runtime.step(600); }
+  void back() {
+    tp.runtime.input().key("back", true);
+    tp.runtime.input().key("back", false);
+    settle();
+  }
+  int plays(const std::string& part) const { return puzzletest::plays(*tp.sound, part); }
 };
+
+using Clone = app::puzzle::old::ScenePuzzlePiecesClone;
+constexpr const char* kClone = app::scene::puzzle::old::pieces_clone;
+
+Clone& cloneOf(OpenedOn& app) {
+  auto* s = dynamic_cast<Clone*>(app.ctx->scenes.scene(kClone));
+  if (!s) throw std::runtime_error("not on the older puzzle screen");
+  return *s;
+}
+
+// Drags the piece by (dx, dy) content units in `steps` moves, ending with `end`.
+void dragBy(engine::Runtime& rt, Clone::Piece& piece, float dx, float dy, int steps = 1,
+            engine::TouchPhase end = engine::TouchPhase::Ended) {
+  const engine::Vec2 at = puzzletest::grabPoint(rt, piece);
+  press(rt, at.x, at.y);
+  for (int i = 1; i <= steps; ++i) moveTo(rt, at.x + dx * i / steps, at.y + dy * i / steps);
+  rt.input().touch(1, end, at.x + dx, at.y + dy);
+  rt.step(engine::Runtime::kFrameMs);
+}
+
+// Drags every piece home, from its start place.
+void solve(OpenedOn& app) {
+  for (auto& p : cloneOf(app).pieces())
+    dragBy(app.tp.runtime, *p, p->end_x - p->x, p->end_y - p->y, 4);
+}
 
 TEST(OlderDifficulty, CloseActsOnItsReleaseAndBackGoesToTheChooser) {
   OpenedOn app(app::scene::puzzle::old::settings);
@@ -40,10 +77,114 @@ TEST(OlderDifficulty, CloseActsOnItsReleaseAndBackGoesToTheChooser) {
   again.tp.runtime.input().key("volumeUp", false);
   again.settle();
   EXPECT_EQ(again.current(), app::scene::puzzle::old::settings);
-  again.tp.runtime.input().key("back", true);
-  again.tp.runtime.input().key("back", false);
-  again.settle();
+  again.back();
   EXPECT_EQ(again.current(), app::scene::puzzle::main_menu);
+}
+
+TEST(OlderPuzzle, PiecesWaitThenFlyOutAndTheReleaseRuleFollowsTheDifficulty) {
+  struct Case {
+    const char* difficulty;
+    float drop;  // how far from its start the piece is let go
+    bool wrong, backAtStart;
+  };
+  const Case cases[] = {
+      {"easy", 0, false, true},   // released on its start: nothing
+      {"easy", 12, false, true},  // within 15: set back silently
+      {"hard", 12, true, false},  // beyond 5: "wrong" and the spring back
+      {"easy", 40, true, false},
+  };
+  for (const Case& c : cases) {
+    OpenedOn app(kClone, c.difficulty);
+    Clone& s = cloneOf(app);
+    ASSERT_EQ(s.pieces().size(), 5u);
+    auto& p = *s.pieces().front();
+    const float x0 = p.x;
+    engine::Runtime& rt = app.tp.runtime;
+    dragBy(rt, p, 30, 30);
+    EXPECT_EQ(p.x, x0) << "untouchable in the first second";
+    EXPECT_EQ(app.plays(puzzletest::kBreak), 0);
+    rt.step(1700);
+    EXPECT_EQ(app.plays(puzzletest::kBreak), 1);
+    EXPECT_EQ(p.x, p.start_x);
+    dragBy(rt, p, c.drop, c.drop, 2);
+    EXPECT_EQ(app.plays(puzzletest::kWrong), c.wrong ? 1 : 0) << c.difficulty << c.drop;
+    EXPECT_EQ(p.x == p.start_x && p.y == p.start_y, c.backAtStart) << c.difficulty << c.drop;
+    rt.step(1000);
+    EXPECT_EQ(p.x, p.start_x) << "home again";
+  }
+}
+
+TEST(OlderPuzzle, SnapsWhileMovingAndACancelledTouchEndsLikeARelease) {
+  OpenedOn app(kClone);
+  engine::Runtime& rt = app.tp.runtime;
+  rt.step(1800);
+  Clone& s = cloneOf(app);
+  auto& first = *s.pieces()[0];
+  // Through the place and on: it stays in place, the rest of the touch moves nothing.
+  dragBy(rt, first, (first.end_x - first.x) * 2, (first.end_y - first.y) * 2, 2);
+  EXPECT_EQ(first.x, first.end_x);
+  EXPECT_EQ(first.y, first.end_y);
+  EXPECT_EQ(app.plays(puzzletest::kClick), 1);
+  EXPECT_EQ(s.remaining(), 4);
+  auto& second = *s.pieces()[1];
+  dragBy(rt, second, 60, 0, 2, engine::TouchPhase::Cancelled);
+  EXPECT_EQ(app.plays(puzzletest::kWrong), 1);
+  EXPECT_EQ(second.hasBegan, 0);
+  EXPECT_EQ(rt.input().focus(1), nullptr);
+}
+
+TEST(OlderPuzzle, TheCelebrationHoldsTheBackKeyThenTheNextArrowGoesRound) {
+  OpenedOn app(kClone);
+  engine::Runtime& rt = app.tp.runtime;
+  app.ctx->lang_path = "Assets/Pelmo/sounds/Speech/English/";
+  app::SceneParams last;
+  last.selected_object = "duck";
+  last.selected_object_index = 3;
+  app.ctx->director->jumpToScene(app::scene::puzzle::main_menu);
+  app.ctx->director->jumpToScene(kClone, last);
+  rt.step(1800);
+  solve(app);
+  Clone& s = cloneOf(app);
+  ASSERT_TRUE(s.finished());
+  app.back();
+  EXPECT_EQ(app.current(), kClone) << "swallowed while the finale runs";
+  rt.step(5900);
+  EXPECT_EQ(app.plays("/duck.mp3"), 1);
+  ASSERT_TRUE(s.wordLabel());
+  rt.step(2100);
+  ASSERT_TRUE(s.nextArrow());
+  // Touching the pieces twice within 1.5 s says the word once.
+  tap(rt, s.pieces()[0]->x + s.piecesGroup()->x, s.pieces()[0]->y);
+  tap(rt, s.pieces()[0]->x + s.piecesGroup()->x, s.pieces()[0]->y);
+  rt.step(600);
+  EXPECT_EQ(app.plays("/duck.mp3"), 2);
+  tap(rt, s.nextArrow()->x, s.nextArrow()->y);
+  rt.step(1500);
+  EXPECT_EQ(app.current(), kClone);
+  EXPECT_EQ(app.ctx->modules.of<app::puzzle::old::ClonePuzzleMemory>().name, "apple")
+      << "after the last puzzle, the first";
+}
+
+TEST(OlderPuzzle, AMissingOrBadLayoutLeavesTheBackgroundAndTheWayBack) {
+  for (const char* name : {"nothing", "bad"}) {
+    OpenedOn app(app::scene::puzzle::main_menu);
+    app.ctx->modules.of<app::Db>().insert("bad", "{\"shadow\":{\"source\":\"../x.png\"}}");
+    std::vector<std::string> lines;
+    engine::setConsoleSink([&](const std::string& l) { lines.push_back(l); });
+    app::SceneParams p;
+    p.selected_object = name;
+    app.ctx->director->jumpToScene(kClone, p);
+    app.settle();
+    engine::setConsoleSink(nullptr);
+    Clone& s = cloneOf(app);
+    EXPECT_TRUE(s.pieces().empty()) << name;
+    bool said = false;
+    for (const auto& l : lines) said |= l.find(name) != std::string::npos;
+    EXPECT_TRUE(said) << name;
+    tap(app.tp.runtime, s.backArrow()->x - 30, s.backArrow()->y - 15);
+    app.settle();
+    EXPECT_EQ(app.current(), app::scene::puzzle::main_menu) << name;
+  }
 }
 
 }  // namespace
