@@ -16,18 +16,13 @@ namespace app {
 namespace {
 constexpr float kTitleSize = 44;
 constexpr const char* kTitleColor = "fe0030";
-
-int storedIndex(const Settings& settings, const char* key, int count) {
-  return static_cast<int>(settings.whole(key, 1, count).value_or(1));
-}
 }  // namespace
 
 std::string Placeholder::titleOf(const std::string& scene) {
   static const std::map<std::string, std::string> titles = {
       {scene::puzzle::main_menu, "Puzzles"}, {scene::jigsaw::main_menu, "Jigsaw"},
       {scene::shadow::main_menu, "Shadows"}, {scene::memory::memory, "Memory"},
-      {scene::games::washing, "Washing"},    {scene::games::jumping, "Jumping"},
-      {scene::games::racing, "Racing"},
+      {scene::games::washing, "Washing"},
   };
   auto it = titles.find(scene);
   return it != titles.end() ? it->second : scene;
@@ -37,22 +32,11 @@ bool Placeholder::isGame(const std::string& scene) {
   return scene.rfind("Scenes.Games.", 0) == 0;
 }
 
-void Placeholder::takeRacingTurn() {
-  car_ = storedIndex(ctx.settings, "saved_car_index", kCars);
-  level_ = storedIndex(ctx.settings, "saved_level_index", kLevels);
-  ctx.settings.store(engine::Value::Table{{"saved_car_index", car_ % kCars + 1},
-                                          {"saved_level_index", level_ % kLevels + 1}});
-}
-
 void Placeholder::create(const SceneParams&) {
   engine::Group& v = view();
   v.insert(Background::construct(ctx));
   const bool game = isGame(name());
-  std::string caption = titleOf(name());
-  if (name() == kRacingScene) {
-    takeRacingTurn();
-    caption += ": car " + std::to_string(car_) + ", level " + std::to_string(level_);
-  }
+  const std::string caption = titleOf(name());
 
   TextStyle style;
   style.color = kTitleColor;

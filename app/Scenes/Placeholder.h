@@ -8,9 +8,7 @@
 //   slides up home; the back key slides down home;
 //   the mini games ("Scenes.Games..."): a back button at (10, 10) and the back
 //   key go home (through the advertisement overlay when one is due), and an
-//   interstitial is asked for when the screen is built;
-//   the racing game also takes its car and level in turn from its stored
-//   preferences, as the game itself will.
+//   interstitial is asked for when the screen is built.
 
 #include <memory>
 #include <string>
@@ -24,8 +22,6 @@ class Text;
 
 class Placeholder : public AppScene {
  public:
-  static constexpr int kCars = 4, kLevels = 9;
-  static constexpr const char* kRacingScene = scene::games::racing;
   using AppScene::AppScene;
 
   // The activity's name shown on the screen ("Jigsaw", "Racing", ...).
@@ -33,8 +29,6 @@ class Placeholder : public AppScene {
   static bool isGame(const std::string& scene);
 
   Text* title() const { return title_.get(); }
-  int car() const { return car_; }
-  int level() const { return level_; }
 
  protected:
   void create(const SceneParams& params) override;
@@ -42,10 +36,8 @@ class Placeholder : public AppScene {
 
  private:
   void goHome();
-  void takeRacingTurn();
 
   std::shared_ptr<Text> title_;
-  int car_ = 0, level_ = 0;
 };
 
 }  // namespace app

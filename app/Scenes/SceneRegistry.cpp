@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "app/Scenes/Games/GameScene.h"
+#include "app/Scenes/Jigsaw/jigsaw.h"
+#include "app/Scenes/Jigsaw/main-menu.h"
+#include "app/Scenes/Jigsaw/transition-helper.h"
 #include "app/Scenes/Placeholder.h"
 #include "app/Scenes/Puzzle/main-menu.h"
 #include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
@@ -35,15 +38,21 @@ void registerScenes(AppContext& ctx) {
   add<puzzle::MainMenu>(ctx, scene::puzzle::main_menu);
   add<puzzle::ScenePuzzlePieces>(ctx, scene::puzzle::pieces);
   add<puzzle::SceneSettings>(ctx, scene::puzzle::settings);
+<<<<<<< HEAD
   add<puzzle::old::SceneSettings>(ctx, scene::puzzle::old::settings);
   add<puzzle::old::ScenePuzzlePiecesClone>(ctx, scene::puzzle::old::pieces_clone);
   add<Placeholder>(ctx, scene::jigsaw::main_menu);
+=======
+  add<jigsaw::MainMenu>(ctx, scene::jigsaw::main_menu);
+  add<jigsaw::Jigsaw>(ctx, scene::jigsaw::jigsaw);
+  add<jigsaw::TransitionHelper>(ctx, scene::jigsaw::transition_helper);
+>>>>>>> main
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
   addGameScene(ctx, scene::games::cards);
-  add<Placeholder>(ctx, scene::games::jumping);
-  add<Placeholder>(ctx, scene::games::racing);
+  addGameScene(ctx, scene::games::jumping);
+  addGameScene(ctx, scene::games::racing);
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);
   add<TransitionHelper>(ctx, scene::transition_helper);
   add<SceneLanguages>(ctx, scene::languages);

@@ -12,17 +12,14 @@ void TransitionHelper::create(const SceneParams&) {
 
 void TransitionHelper::enter(const SceneParams& params) {
   ctx.scenes.discardAllExceptCurrent();
-  const std::string target = params.next_scene.value_or(kHomeScene);
-  ctx.director->animateFadeTo(target, params);
-  // While this screen shows, the back key does nothing: the handler only puts
-  // itself back on the stack.
-  Backbutton* keys = ctx.backbutton.get();
-  auto self = std::make_shared<std::function<void()>>();
-  *self = [keys, weak = std::weak_ptr<std::function<void()>>(self)] {
-    if (auto again = weak.lock()) keys->push(*again);
-  };
-  keys->push(*self);
-  keepAlive_ = self;
+  const auto [target, next] = onward(params);
+  ctx.director->animateFadeTo(target, next);
+  // While this screen shows, the back key does nothing.
+  keepAlive_ = ctx.backbutton->pushSwallowing();
+}
+
+std::pair<std::string, SceneParams> TransitionHelper::onward(const SceneParams& params) const {
+  return {params.next_scene.value_or(kHomeScene), params};
 }
 
 }  // namespace app

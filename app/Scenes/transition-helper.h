@@ -4,11 +4,12 @@
 // none) with the same parameters, so a screen can be entered afresh (a
 // replay, the next picture). The back key does nothing while it is shown.
 
-#include <functional>
 #include <memory>
-#include "app/Scenes/SceneNames.h"
+#include <string>
+#include <utility>
 
 #include "app/Scenes/AppScene.h"
+#include "app/Scenes/SceneNames.h"
 
 namespace app {
 
@@ -21,9 +22,11 @@ class TransitionHelper : public AppScene {
  protected:
   void create(const SceneParams& params) override;
   void enter(const SceneParams& params) override;
+  // Where the screen goes on, and with what.
+  virtual std::pair<std::string, SceneParams> onward(const SceneParams& params) const;
 
  private:
-  std::shared_ptr<std::function<void()>> keepAlive_;  // the back handler, which pushes itself again
+  std::shared_ptr<void> keepAlive_;  // the back handler, which pushes itself again
 };
 
 }  // namespace app

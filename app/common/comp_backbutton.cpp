@@ -34,6 +34,15 @@ void Backbutton::reset() {
   stack_.clear();
 }
 
+std::shared_ptr<void> Backbutton::pushSwallowing() {
+  auto self = std::make_shared<Handler>();
+  *self = [this, weak = std::weak_ptr<Handler>(self)] {
+    if (auto again = weak.lock()) push(*again);
+  };
+  push(*self);
+  return self;
+}
+
 void Backbutton::runTop() {
   // Copy: the handler may push, pop or reset while it runs.
   Handler top = stack_.back();

@@ -5,6 +5,7 @@
 // back release shuts them off for 500 ms so the key never acts twice at once.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -24,6 +25,10 @@ class Backbutton {
   void push(Handler handler);
   void pop();
   void reset();
+  // Pushes a handler that only puts itself back on the stack, so that every
+  // press is swallowed while it is on top. It acts while the returned token
+  // lives; once the token has gone it does nothing and leaves the stack.
+  std::shared_ptr<void> pushSwallowing();
   void lock() { locked_ = true; }
   void unlock() { locked_ = false; }
   void simulate_back();

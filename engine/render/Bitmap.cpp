@@ -74,4 +74,44 @@ bool Bitmap::savePng(const std::string& path) const {
   return ok;
 }
 
+std::string Bitmap::encodePng() const {
+  SDL_Surface* s = toSurface();
+  if (!s) return {};
+  std::string out;
+  // A write-only stream that appends to the string.
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    SDL_FreeSurface(s);
+    console(std::string("image: cannot make a PNG: ") + SDL_GetError());
+    return {};
+  }
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+    // Only telling where it stands: the stream only grows at its end.
+    const auto* o = static_cast<std::string*>(c->hidden.unknown.data1);
+    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END))
+      return static_cast<Sint64>(o->size());
+    return -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(c->hidden.unknown.data1)
+        ->append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  const bool ok = IMG_SavePNG_RW(s, rw, 1) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) {
+    console(std::string("image: cannot make a PNG: ") + IMG_GetError());
+    return {};
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -41,6 +41,9 @@ class Bitmap {
   // empty bitmap and a console line.
   static Bitmap load(const std::string& path);
   bool savePng(const std::string& path) const;
+  // The PNG file's bytes, to be written where the caller wants (atomically
+  // through Files, say); empty, with a console line, when it cannot be made.
+  std::string encodePng() const;
 
  private:
   int w_ = 0, h_ = 0;

@@ -162,6 +162,24 @@ SheetPtr Resources::sheet(const std::string& imagePath) {
   return sheet;
 }
 
+void Resources::forget(const std::string& path) {
+  for (const char* suffix : {"", "-hd", "-ipadhd"}) {
+    const std::string file = resolve(withSuffix(path, suffix));
+    missing_.erase(file);
+    missing_.erase("missing:" + file);
+    unreadable_.erase(file);
+    textures_.erase(file);
+    for (auto it = recent_.begin(); it != recent_.end();) {
+      if ((*it)->sourcePath() == file) {
+        recentBytes_ -= static_cast<size_t>((*it)->width()) * (*it)->height() * 4;
+        it = recent_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
 void Resources::clear() {
   textures_.clear();
   sheets_.clear();

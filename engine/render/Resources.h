@@ -59,6 +59,10 @@ class Resources {
   // descriptor or image gives a console line and an empty sheet (no frames).
   SheetPtr sheet(const std::string& imagePath);
 
+  // Forgets what is kept of an image file that has been written anew (or
+  // could not be read), so that the next request reads it again. Textures
+  // already handed out stay as they are.
+  void forget(const std::string& path);
   void clear();
 
   // The pixel bytes of the images loaded and still held (by a screen, or in

@@ -137,3 +137,25 @@ TEST(Backbutton, AHandlerThatPushesWhileItRunsStaysOnTop) {
   EXPECT_EQ(ran, (std::vector<std::string>{"game", "game"}));
   EXPECT_EQ(k.bb.size(), 2u);
 }
+
+// A swallowing handler takes every press while its token lives; once the
+// token has gone, one press takes it off and the handler beneath answers.
+TEST(Backbutton, ASwallowingHandlerLastsAsLongAsItsToken) {
+  Keys k;
+  int beneath = 0;
+  k.bb.push([&] { ++beneath; });
+  auto token = k.bb.pushSwallowing();
+  for (int i = 0; i < 3; ++i) {
+    k.back();
+    k.wait(600);
+  }
+  EXPECT_EQ(beneath, 0);
+  EXPECT_EQ(k.bb.size(), 2u);
+  token.reset();
+  k.back();
+  k.wait(600);
+  EXPECT_EQ(beneath, 0) << "the press that takes it off does nothing else";
+  k.back();
+  EXPECT_EQ(beneath, 1);
+  EXPECT_EQ(k.quits, 0);
+}

@@ -7,7 +7,6 @@
 #include "app/Classes/Slider.h"
 #include "app/Classes/Text.h"
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/Placeholder.h"
 #include "app/Scenes/landing.h"
 #include "app/main.h"
 #include "main_test_platform.h"
@@ -161,21 +160,4 @@ TEST(Landing, BackKeyQuitsWhicheverWayTheChildCameHome) {
   EXPECT_EQ(g.tp.native.quits, 0);
   g.backKey();
   EXPECT_EQ(g.tp.native.quits, 1);
-}
-
-TEST(Landing, RacingTakesItsCarAndLevelInTurn) {
-  Home h([](TestPlatform& tp) {
-    tp.store("saved_car_index", 4);
-    tp.store("saved_level_index", 9);
-  });
-  h.slider().jumpToSlide(2, 0);
-  const engine::Vec2 at = h.cardCentre(8);
-  tap(h.tp.runtime, at.x, at.y);
-  h.tp.runtime.step(500);
-  auto* racing = dynamic_cast<Placeholder*>(h.ctx->scenes.scene("Scenes.Games.scene-racing"));
-  ASSERT_TRUE(racing);
-  EXPECT_EQ(racing->car(), 4);
-  EXPECT_EQ(racing->level(), 9);
-  EXPECT_EQ(h.tp.preferences.get("saved_car_index").asNumber(), 1) << "wraps";
-  EXPECT_EQ(h.tp.preferences.get("saved_level_index").asNumber(), 1);
 }

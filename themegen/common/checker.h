@@ -26,7 +26,7 @@ class Checker {
   bool exists(const std::string& rel);  // a non-empty regular file
   std::string bytes(const std::string& rel);
   bool json(const std::string& rel, nlohmann::json* out);
-  // A PNG (or JPEG for ".jpg") of exactly w x h pixels without time or text chunks.
+  // A PNG (or JPEG for ".jpg" and ".jpeg") of exactly w x h pixels without time or text chunks.
   void image(const std::string& rel, int w, int h);
   // The image and, when `hd`, its "-hd" twin at twice the size; false on any problem.
   bool image_pair(const std::string& rel, int w, int h, bool hd = true);

@@ -10,7 +10,11 @@ std::string hd_path(const std::string& path) {
 }
 
 bool is_jpeg_path(const std::string& path) {
-  return path.size() > 4 && path.substr(path.size() - 4) == ".jpg";
+  auto ends = [&](const std::string& tail) {
+    return path.size() > tail.size() &&
+           path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return ends(".jpg") || ends(".jpeg");
 }
 
 void write_picture(const fs::path& root, const ImageSpec& image,

@@ -14,7 +14,7 @@ namespace themegen {
 bool is_jpeg_path(const std::string& path);
 
 // Paints `image` with `paint` (in plain pixel units; the canvas scales for the
-// twin) and writes it as PNG, or JPEG for a ".jpg" path, with its "-hd" twin
+// twin) and writes it as PNG, or JPEG for a ".jpg" or ".jpeg" path, with its "-hd" twin
 // when it has one.
 void write_picture(const fs::path& root, const ImageSpec& image,
                    const std::function<void(cairo_t*)>& paint);

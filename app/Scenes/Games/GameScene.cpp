@@ -2,7 +2,9 @@
 
 #include "app/Classes/Ads.h"
 #include "app/Classes/Games/Cards/Cards.h"
+#include "app/Classes/Games/Jumping/Jumping.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Scenes/Games/scene-racing.h"
 #include "app/common/comp_backbutton.h"
 #include "engine/core/Trace.h"
 
@@ -13,6 +15,13 @@ const std::map<std::string, GameRow>& gameRows() {
       {scene::games::cards, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
          return Cards::construct(ctx);
        }}},
+      {scene::games::jumping, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+         return Jumping::construct(ctx);
+       }}},
+      {scene::games::racing,
+       {.construct = SceneRacing::constructGame,
+        .pauseWithoutReplay = true,
+        .completedWithNext = true}},
   };
   return rows;
 }

@@ -54,6 +54,14 @@ struct Rig : apptest::StartedApp {
     rt.input().key("back", false);
     rt.step(kFrame);
   }
+  // Leaves a game: the back key opens its pause dialog, and pressed again
+  // there it slides up home.
+  void leaveByTheBackKey() {
+    backKey();
+    step(600);
+    backKey();
+    step(1000);
+  }
 
   // The clock times of the plays of a sound file ("star.mp3", "Cards/Sounds/pick-up.mp3").
   std::vector<double> played(const std::string& file) const {

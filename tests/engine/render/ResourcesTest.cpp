@@ -134,6 +134,31 @@ TEST(Resources, TexturesLoadOncePerFileAndMissingOnesAreEmpty) {
   EXPECT_EQ(console.lines.size(), 1u) << "one line per missing file";
 }
 
+// A file written anew is read again once it is forgotten, also one that
+// could not be read before; the bytes of a PNG made in memory read back as
+// the same picture.
+TEST(Resources, AForgottenFileIsReadAgain) {
+  TempDir dir;
+  const std::string file = dir / "cache.png";
+  Bitmap picture = solid(3, 2, px(10, 20, 30));
+  picture.at(2, 1) = {200, 100, 50, 128};
+  writeFile(file, "not yet a picture");
+  Resources res(dir.str(), 1);
+  ConsoleCatcher console;
+  EXPECT_EQ(res.texture(file), nullptr);
+  writeFile(file, picture.encodePng());
+  EXPECT_EQ(res.texture(file), nullptr) << "a file that failed stays failed until forgotten";
+  res.forget(file);
+  auto read = res.texture(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->pixels().pixels(), picture.pixels());
+  writeFile(file, solid(5, 5, px(1, 1, 1)).encodePng());
+  EXPECT_EQ(res.texture(file)->width(), 3) << "kept until forgotten";
+  res.forget(file);
+  EXPECT_EQ(res.texture(file)->width(), 5);
+  EXPECT_EQ(read->width(), 3) << "a texture handed out stays as it was";
+}
+
 const char* kDescriptor = R"({
   "sheet": {"frames": [
       {"name": "button-back", "x": 0, "y": 0, "width": 42, "height": 43,

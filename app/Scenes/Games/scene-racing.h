@@ -1,0 +1,41 @@
+#pragma once
+// What the racing scene adds to the game scene shell: which car and which
+// level each race gets. The rotation lives in two stored preferences,
+// `saved_car_index` (1 to 4, the place in the car list) and
+// `saved_level_index` (1 to 9); anything stored there that is not a whole
+// number in range counts as 1. Every building of the scene races the car
+// and level stored and moves both on by one (1 after the last), so a visit
+// from home and a Next on the completed dialog alike take the next car on
+// the next level; each of the 36 pairs comes once in every 36 races.
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace app {
+
+class AppContext;
+class MiniGame;
+
+struct RacingTurn {
+  int carIndex = 1;  // 1 to 4
+  int level = 1;     // 1 to 9
+  std::string car() const;
+};
+
+class SceneRacing {
+ public:
+  static constexpr std::array<const char*, 4> kCars = {"Car2", "Car6", "Car8", "Car10"};
+  static constexpr int kLevels = 9;
+  static constexpr const char* kCarKey = "saved_car_index";
+  static constexpr const char* kLevelKey = "saved_level_index";
+
+  // The turn stored now.
+  static RacingTurn storedTurn(AppContext& ctx);
+  // Stores the turn after `turn`.
+  static void advance(AppContext& ctx, const RacingTurn& turn);
+  // The racing row's game: the stored turn's race; the rotation moves on.
+  static std::shared_ptr<MiniGame> constructGame(AppContext& ctx);
+};
+
+}  // namespace app
