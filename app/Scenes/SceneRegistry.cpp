@@ -38,15 +38,11 @@ void registerScenes(AppContext& ctx) {
   add<puzzle::MainMenu>(ctx, scene::puzzle::main_menu);
   add<puzzle::ScenePuzzlePieces>(ctx, scene::puzzle::pieces);
   add<puzzle::SceneSettings>(ctx, scene::puzzle::settings);
-<<<<<<< HEAD
   add<puzzle::old::SceneSettings>(ctx, scene::puzzle::old::settings);
   add<puzzle::old::ScenePuzzlePiecesClone>(ctx, scene::puzzle::old::pieces_clone);
-  add<Placeholder>(ctx, scene::jigsaw::main_menu);
-=======
   add<jigsaw::MainMenu>(ctx, scene::jigsaw::main_menu);
   add<jigsaw::Jigsaw>(ctx, scene::jigsaw::jigsaw);
   add<jigsaw::TransitionHelper>(ctx, scene::jigsaw::transition_helper);
->>>>>>> main
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);
   add<Placeholder>(ctx, scene::games::washing);
