@@ -11,6 +11,7 @@
 #include "app/Scenes/Puzzle/main-menu.h"
 #include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
+#include "app/Scenes/Puzzle/old/scene-puzzle-pieces_bkp.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/Puzzle/scene-settings.h"
 #include "app/Scenes/landing.h"
@@ -40,6 +41,7 @@ void registerScenes(AppContext& ctx) {
   add<puzzle::SceneSettings>(ctx, scene::puzzle::settings);
   add<puzzle::old::SceneSettings>(ctx, scene::puzzle::old::settings);
   add<puzzle::old::ScenePuzzlePiecesClone>(ctx, scene::puzzle::old::pieces_clone);
+  add<puzzle::old::ScenePuzzlePiecesBkp>(ctx, scene::puzzle::old::pieces_bkp);
   add<jigsaw::MainMenu>(ctx, scene::jigsaw::main_menu);
   add<jigsaw::Jigsaw>(ctx, scene::jigsaw::jigsaw);
   add<jigsaw::TransitionHelper>(ctx, scene::jigsaw::transition_helper);
