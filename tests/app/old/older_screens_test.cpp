@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/SceneNames.h"
 #include "app/common/comp_db.h"
+#include "app/common/comp_localization.h"
+#include "app/common/scene-languages.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Image.h"
 #include "tests/app/main_test_platform.h"
@@ -185,6 +189,56 @@ TEST(OlderPuzzle, AMissingOrBadLayoutLeavesTheBackgroundAndTheWayBack) {
     app.settle();
     EXPECT_EQ(app.current(), app::scene::puzzle::main_menu) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using OldLanguages = app::common::SceneLanguages;
+
+TEST(OlderLanguageList, EveryRowAndTheCloseMarkFitTheScreenAtEveryShape) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    TestPlatform tp(w, h);
+    tp.platform.firstScene = app::scene::common::languages;
+    auto ctx = app::start(tp.platform);
+    auto* s = dynamic_cast<OldLanguages*>(ctx->scenes.scene(app::scene::common::languages));
+    ASSERT_TRUE(s);
+    const engine::Display& d = tp.runtime.display();
+    auto inside = [&](const engine::DisplayObject& o) {
+      const engine::Bounds b = o.contentBounds();
+      return b.xMin >= d.screenOriginX && b.yMin >= d.screenOriginY &&
+             b.xMax <= d.screenOriginX + d.actualContentWidth &&
+             b.yMax <= d.screenOriginY + d.actualContentHeight;
+    };
+    EXPECT_EQ(s->entries().size(), ctx->localization->the_lang_list().size());
+    for (const auto& e : s->entries()) EXPECT_TRUE(inside(*e.label)) << e.name << " at " << w;
+    EXPECT_TRUE(inside(*s->closeMark())) << w;
+    ASSERT_TRUE(s->check());
+  }
+}
+
+TEST(OlderLanguageList, AChoiceIsStoredAndReturnsWhereItCameFromAndBackGoesHome) {
+  OpenedOn app(app::scene::landing);
+  app::SceneParams p;
+  p.coming_from = app::scene::parents;
+  app.ctx->director->jumpToScene(app::scene::common::languages, p);
+  app.settle();
+  auto* s = dynamic_cast<OldLanguages*>(app.ctx->scenes.scene(app::scene::common::languages));
+  ASSERT_TRUE(s);
+  const auto& danish = *std::find_if(s->entries().begin(), s->entries().end(),
+                                     [](const auto& e) { return e.name == "Danish"; });
+  const engine::Bounds b = danish.label->contentBounds();
+  tap(app.tp.runtime, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+  app.settle();
+  EXPECT_EQ(app.ctx->language, "Danish");
+  EXPECT_EQ(app.tp.preferences.get("language").asString(), "Danish");
+  EXPECT_EQ(app.tp.preferences.get("language_name").asString(), "Dansk");
+  EXPECT_EQ(app.current(), app::scene::parents);
+
+  OpenedOn again(app::scene::common::languages);
+  again.back();
+  EXPECT_EQ(again.current(), app::scene::landing);
 }
 
 }  // namespace
