@@ -21,6 +21,7 @@
 #include "app/Scenes/scene-privacy.h"
 #include "app/Scenes/transition-helper-ADS.h"
 #include "app/Scenes/transition-helper.h"
+#include "app/common/scene-info.h"
 #include "app/common/scene-languages.h"
 
 // One include and one line per screen.
@@ -56,6 +57,7 @@ void registerScenes(AppContext& ctx) {
   add<TransitionHelper>(ctx, scene::transition_helper);
   add<SceneLanguages>(ctx, scene::languages);
   add<common::SceneLanguages>(ctx, scene::common::languages);
+  add<common::SceneInfo>(ctx, scene::common::info);
   add<SceneMoreApps>(ctx, scene::more_apps);
   add<SceneParents>(ctx, scene::parents);
   add<ScenePrivacy>(ctx, scene::privacy);

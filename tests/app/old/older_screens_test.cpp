@@ -8,8 +8,10 @@
 #include "app/Scenes/SceneNames.h"
 #include "app/common/comp_db.h"
 #include "app/common/comp_localization.h"
+#include "app/common/scene-info.h"
 #include "app/common/scene-languages.h"
 #include "engine/core/Trace.h"
+#include "engine/native/RecordingNative.h"
 #include "engine/render/Image.h"
 #include "tests/app/main_test_platform.h"
 #include "tests/app/puzzle_fixture.h"
@@ -239,6 +241,64 @@ TEST(OlderLanguageList, AChoiceIsStoredAndReturnsWhereItCameFromAndBackGoesHome)
   OpenedOn again(app::scene::common::languages);
   again.back();
   EXPECT_EQ(again.current(), app::scene::landing);
+}
+
+}  // namespace
+
+namespace {
+
+using Info = app::common::SceneInfo;
+
+engine::Vec2 centreOf(const engine::DisplayObject& o) {
+  const engine::Bounds b = o.contentBounds();
+  return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+}
+
+TEST(OlderInfo, TabsAndArrowsFollowThePagesAndAJumpInProgressRefusesAnother) {
+  OpenedOn app(app::scene::common::info);
+  auto& s = *dynamic_cast<Info*>(app.ctx->scenes.scene(app::scene::common::info));
+  EXPECT_EQ(s.tab(1).mode, "on");
+  EXPECT_FALSE(s.prevArrow().isVisible);
+  auto at = centreOf(s.tab(4));
+  tap(app.tp.runtime, at.x, at.y);
+  at = centreOf(s.tab(2));
+  tap(app.tp.runtime, at.x, at.y);  // while the first jump settles: nothing
+  EXPECT_EQ(s.tab(4).mode, "on");
+  EXPECT_EQ(s.tab(2).mode, "off");
+  app.settle();
+  EXPECT_EQ(s.currentPage(), 4);
+  EXPECT_FALSE(s.nextArrow().isVisible);
+  EXPECT_TRUE(s.prevArrow().isVisible);
+  at = centreOf(s.prevArrow());
+  tap(app.tp.runtime, at.x, at.y);
+  app.settle();
+  EXPECT_EQ(s.currentPage(), 3);
+  EXPECT_EQ(s.tab(3).mode, "on");
+}
+
+TEST(OlderInfo, LinksOpenOnlyOnATapAndADraggedBannerScrolls) {
+  OpenedOn app(app::scene::common::info);
+  auto& s = *dynamic_cast<Info*>(app.ctx->scenes.scene(app::scene::common::info));
+  engine::Runtime& rt = app.tp.runtime;
+  const auto first = centreOf(*s.appList().content().child(0));
+  drag(rt, first.x, first.y, first.x, first.y - 80);
+  EXPECT_TRUE(app.tp.native.links.empty()) << "a drag scrolls and opens nothing";
+  EXPECT_GT(s.appList().scrollY(), 0);
+  const auto now = centreOf(*s.appList().content().child(1));
+  tap(rt, now.x, now.y);
+  ASSERT_EQ(app.tp.native.links.size(), 1u);
+  EXPECT_EQ(app.tp.native.links[0].rfind("market://details?id=", 0), 0u);
+
+  auto at = centreOf(s.tab(2));
+  tap(rt, at.x, at.y);
+  app.settle();
+  const auto spot = centreOf(s.hotSpot(0));
+  press(rt, spot.x, spot.y);
+  release(rt, spot.x + 10, spot.y);  // 10 to the side: nothing
+  EXPECT_EQ(app.tp.native.links.size(), 1u);
+  press(rt, spot.x, spot.y);
+  release(rt, spot.x + 3, spot.y + 20);  // only the sideways distance counts
+  EXPECT_EQ(app.tp.native.links.size(), 2u);
 }
 
 }  // namespace
