@@ -16,24 +16,14 @@
 #include "tests/app/components_fixture.h"
 #include "tests/app/main_test_platform.h"
 #include "tests/app/puzzle_fixture.h"
+#include "tests/engine/data/ConsoleCapture.h"
 
 namespace {
 
 using namespace app::puzzle::old;
 using Role = DocumentLayer::Role;
 
-struct Console {
-  std::vector<std::string> lines;
-  Console() {
-    engine::setConsoleSink([this](const std::string& l) { lines.push_back(l); });
-  }
-  ~Console() { engine::setConsoleSink(nullptr); }
-  bool said(const std::string& part) const {
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
+using Console = engine::testing::ConsoleCapture;
 
 DocumentPlan plan(const std::string& xml, float o = 10, float Hc = 486) {
   auto root = engine::parseXml(xml, "test.xml");
@@ -90,7 +80,7 @@ TEST(LayoutDocument, ALayerWithBadNumbersOrAPathForAFileIsSkippedWithALine) {
       "<l name='d' source='d.png' interactive='true' position='1,2' sposition='3,4'/></p>");
   ASSERT_EQ(p.layers.size(), 1u);
   EXPECT_EQ(p.layers[0].name, "d");
-  for (const char* n : {"(a)", "(b)", "(c)"}) EXPECT_TRUE(console.said(n)) << n;
+  for (const char* n : {"(a)", "(b)", "(c)"}) EXPECT_TRUE(console.contains(n)) << n;
 }
 
 TEST(StoredLayout, ReadsNumbersOrDecimalTextAndSkipsBadPieces) {
@@ -106,7 +96,7 @@ TEST(StoredLayout, ReadsNumbersOrDecimalTextAndSkipsBadPieces) {
   EXPECT_DOUBLE_EQ(layout->shadow.x, 240.5);
   ASSERT_EQ(layout->pieces.size(), 1u);
   EXPECT_DOUBLE_EQ(layout->pieces[0].x, 3);
-  EXPECT_TRUE(console.said("apple"));
+  EXPECT_TRUE(console.contains("apple"));
   const auto again = parseStoredLayout(storedLayoutJson(*layout), "apple");
   ASSERT_TRUE(again);
   EXPECT_EQ(storedLayoutJson(*again), storedLayoutJson(*layout)) << "a round trip";
@@ -184,8 +174,8 @@ TEST(LayoutConverter, WhenTheDatabaseCannotBeWrittenTheLayoutIsPrinted) {
   std::filesystem::create_directories(c.tp.data.path / app::Db::kCopy);
   Console console;
   EXPECT_FALSE(c.scene().exportLayout());
-  EXPECT_TRUE(console.said("write error!"));
-  EXPECT_TRUE(console.said("\"pieces\":[{\"source\":\"Assets/Pelmo/images/armchair/1.png\""));
+  EXPECT_TRUE(console.contains("write error!"));
+  EXPECT_TRUE(console.contains("\"pieces\":[{\"source\":\"Assets/Pelmo/images/armchair/1.png\""));
 }
 
 }  // namespace

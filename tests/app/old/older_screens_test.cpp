@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "tests/app/main_test_platform.h"
 #include "tests/app/puzzle_fixture.h"
+#include "tests/engine/data/ConsoleCapture.h"
 
 namespace {
 
@@ -175,18 +176,14 @@ TEST(OlderPuzzle, AMissingOrBadLayoutLeavesTheBackgroundAndTheWayBack) {
   for (const char* name : {"nothing", "bad"}) {
     OpenedOn app(app::scene::puzzle::main_menu);
     app.ctx->modules.of<app::Db>().insert("bad", "{\"shadow\":{\"source\":\"../x.png\"}}");
-    std::vector<std::string> lines;
-    engine::setConsoleSink([&](const std::string& l) { lines.push_back(l); });
+    engine::testing::ConsoleCapture console;
     app::SceneParams p;
     p.selected_object = name;
     app.ctx->director->jumpToScene(kClone, p);
     app.settle();
-    engine::setConsoleSink(nullptr);
     Clone& s = cloneOf(app);
     EXPECT_TRUE(s.pieces().empty()) << name;
-    bool said = false;
-    for (const auto& l : lines) said |= l.find(name) != std::string::npos;
-    EXPECT_TRUE(said) << name;
+    EXPECT_TRUE(console.contains(name)) << name;
     tap(app.tp.runtime, s.backArrow()->x - 30, s.backArrow()->y - 15);
     app.settle();
     EXPECT_EQ(app.current(), app::scene::puzzle::main_menu) << name;

@@ -150,49 +150,21 @@ std::shared_ptr<engine::Snapshot> ScenePuzzlePiecesClone::silhouette(
 
 void ScenePuzzlePiecesClone::flyOut() {
   ctx.sound_controls->play_effect("break");
-  for (auto& p : pieces_) {
+  for (auto& p : pieces_)
     if (p->shadow) p->shadow->isVisible = true;
-    p->transition =
-        scope().tween(p, tween({{engine::Prop::X, p->start_x}, {engine::Prop::Y, p->start_y}},
-                               kFlightMs, engine::easing::outQuart));
-    Piece* raw = p.get();
-    p->touch = p->addEventListener("touch", [this, raw](engine::Event& ev) {
-      auto* te = ev.as<engine::TouchEvent>();
-      return te && onTouch(*raw, *te);
-    });
-  }
+  flyToStarts(scope(), pieces_,
+              [this](Piece& piece, const engine::TouchEvent& e) { return onTouch(piece, e); });
 }
 
 bool ScenePuzzlePiecesClone::onTouch(Piece& piece, const engine::TouchEvent& e) {
-  engine::Input& input = ctx.runtime.input();
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
-      ctx.runtime.tweens().cancel(piece.transition);
-      piece.toFront();
-      piece.markX = piece.x;
-      piece.markY = piece.y;
-      piece.hasBegan = 1;
-      input.setFocus(piece.shared_from_this(), e.id);
-      return true;
-    case engine::TouchPhase::Moved: {
-      if (piece.hasBegan != 1) return false;
-      piece.x = piece.markX + (e.x - e.xStart);
-      piece.y = piece.markY + (e.y - e.yStart);
-      const float d = hard() ? kSnapHard : kSnapEasy;
-      if (std::abs(piece.x - piece.end_x) < d && std::abs(piece.y - piece.end_y) < d)
-        snap(piece, e);
-      return true;
-    }
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled:
-      // A cancelled touch ends like a release.
-      if (piece.hasBegan != 1) return false;
-      release(piece);
-      input.setFocus(nullptr, e.id);
-      piece.hasBegan = 0;
-      return true;
-  }
-  return false;
+  const float d = hard() ? kSnapHard : kSnapEasy;
+  return dragOneToOne(
+      ctx.runtime, piece, e,
+      [&] {
+        if (std::abs(piece.x - piece.end_x) < d && std::abs(piece.y - piece.end_y) < d)
+          snap(piece, e);
+      },
+      [&] { release(piece); });
 }
 
 void ScenePuzzlePiecesClone::snap(Piece& piece, const engine::TouchEvent& e) {

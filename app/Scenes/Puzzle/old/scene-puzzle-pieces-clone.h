@@ -27,6 +27,7 @@
 
 #include "app/Classes/Celebration.h"
 #include "app/Scenes/AppScene.h"
+#include "app/Scenes/Puzzle/old/OlderScreen.h"
 #include "app/Scenes/Puzzle/old/StoredLayout.h"
 #include "engine/render/Image.h"
 #include "engine/render/Snapshot.h"
@@ -46,7 +47,7 @@ struct ClonePuzzleMemory {
 class ScenePuzzlePiecesClone : public AppScene {
  public:
   static constexpr float kArea = 480;
-  static constexpr double kOpeningMs = 1000, kFlightMs = 750, kReturnMs = 750;
+  static constexpr double kOpeningMs = 1000, kReturnMs = 750;
   static constexpr float kSnapEasy = 10, kSnapHard = 5;
   static constexpr float kHomeEasy = 15, kHomeHard = 5;
   static constexpr double kSayAgainMs = 1500;
@@ -56,16 +57,7 @@ class ScenePuzzlePiecesClone : public AppScene {
   static constexpr const char* kStar = "Assets/interface/star.png";
   static constexpr const char* kWood = "Assets/wood-pattern.png";
 
-  struct Piece : engine::Group {
-    std::shared_ptr<engine::Image> image, shadow;
-    std::shared_ptr<engine::Snapshot> color;  // hard: the wood layer
-    std::string source;
-    engine::Color tint;
-    float start_x = 0, start_y = 0, end_x = 0, end_y = 0, markX = 0, markY = 0;
-    int hasBegan = 0;
-    engine::ListenerId touch = 0;
-    engine::TweenId transition = 0;
-  };
+  using Piece = OlderPiece;
 
   using AppScene::AppScene;
   ~ScenePuzzlePiecesClone() override;

@@ -102,44 +102,10 @@ std::shared_ptr<ScenePuzzlePiecesBkp::Piece> ScenePuzzlePiecesBkp::item(
 
 void ScenePuzzlePiecesBkp::flyOut() {
   ctx.sound_controls->play_effect("break");
-  for (auto& p : pieces_) {
-    engine::TweenParams fly;
-    fly.props = {{engine::Prop::X, p->start_x}, {engine::Prop::Y, p->start_y}};
-    fly.time = ScenePuzzlePiecesClone::kFlightMs;
-    fly.transition = engine::easing::outQuart;
-    p->transition = scope().tween(p, std::move(fly));
-    Piece* raw = p.get();
-    p->touch = p->addEventListener("touch", [this, raw](engine::Event& ev) {
-      auto* te = ev.as<engine::TouchEvent>();
-      return te && onTouch(*raw, *te);
-    });
-  }
-}
-
-bool ScenePuzzlePiecesBkp::onTouch(Piece& piece, const engine::TouchEvent& e) {
-  engine::Input& input = ctx.runtime.input();
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
-      ctx.runtime.tweens().cancel(piece.transition);
-      piece.toFront();
-      piece.markX = piece.x;
-      piece.markY = piece.y;
-      piece.hasBegan = 1;
-      input.setFocus(piece.shared_from_this(), e.id);
-      return true;
-    case engine::TouchPhase::Moved:
-      if (piece.hasBegan != 1) return false;
-      piece.x = piece.markX + (e.x - e.xStart);
-      piece.y = piece.markY + (e.y - e.yStart);
-      return true;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled:  // a cancelled touch ends like a release
-      if (piece.hasBegan != 1) return false;
-      input.setFocus(nullptr, e.id);
-      piece.hasBegan = 0;
-      return true;
-  }
-  return false;
+  // The pieces go anywhere: nothing snaps and nothing sounds.
+  flyToStarts(scope(), pieces_, [this](Piece& piece, const engine::TouchEvent& e) {
+    return dragOneToOne(ctx.runtime, piece, e);
+  });
 }
 
 StoredLayout ScenePuzzlePiecesBkp::layoutNow() const {

@@ -31,7 +31,7 @@ class ScenePuzzlePiecesBkp : public AppScene {
   static constexpr const char* kPuzzle = "armchair";
   static constexpr const char* kFolder = "Assets/Pelmo/images/armchair/";
   static constexpr float kExportSize = 75;
-  using Piece = ScenePuzzlePiecesClone::Piece;
+  using Piece = OlderPiece;
 
   using AppScene::AppScene;
 
@@ -51,7 +51,6 @@ class ScenePuzzlePiecesBkp : public AppScene {
  private:
   std::shared_ptr<Piece> item(const DocumentLayer& layer);
   void flyOut();
-  bool onTouch(Piece& piece, const engine::TouchEvent& e);
 
   DocumentKind kind_ = DocumentKind::V3;
   engine::GroupPtr group_;
