@@ -28,6 +28,10 @@ struct TweenParams {
   std::function<void(DisplayObject*, float)> onStep;  // each frame, with the eased progress
 };
 
+// The params of a tween to these values in `ms`, with a curve and a delay.
+TweenParams tweenTo(std::vector<std::pair<Prop, float>> props, double ms,
+                    easing::Curve curve = easing::linear, double delay = 0);
+
 class Tweens {
  public:
   explicit Tweens(const Clock& clock) : clock_(clock) {}

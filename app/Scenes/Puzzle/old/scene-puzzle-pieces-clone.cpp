@@ -18,19 +18,6 @@
 #include "engine/core/Trace.h"
 
 namespace app::puzzle::old {
-namespace {
-
-engine::TweenParams tween(std::vector<std::pair<engine::Prop, float>> props, double ms,
-                          engine::easing::Curve curve = engine::easing::linear, double delay = 0) {
-  engine::TweenParams p;
-  p.props = std::move(props);
-  p.time = ms;
-  p.transition = curve;
-  p.delay = delay;
-  return p;
-}
-
-}  // namespace
 
 ScenePuzzlePiecesClone::~ScenePuzzlePiecesClone() = default;
 
@@ -196,21 +183,22 @@ void ScenePuzzlePiecesClone::release(Piece& piece) {
     return;
   }
   ctx.sound_controls->play_effect("wrong");
-  piece.transition =
-      scope().tween(piece.shared_from_this(),
-                    tween({{engine::Prop::X, piece.start_x}, {engine::Prop::Y, piece.start_y}},
-                          kReturnMs, engine::easing::outElastic));
+  piece.transition = scope().tween(
+      piece.shared_from_this(),
+      engine::tweenTo({{engine::Prop::X, piece.start_x}, {engine::Prop::Y, piece.start_y}},
+                      kReturnMs, engine::easing::outElastic));
 }
 
 void ScenePuzzlePiecesClone::celebrate() {
   celebration_->lockBack();
-  if (outline_) scope().tween(outline_, tween({{engine::Prop::Alpha, 0}}, 400));
+  if (outline_) scope().tween(outline_, engine::tweenTo({{engine::Prop::Alpha, 0}}, 400));
   celebration_->steps({
       {400,
        [this] {
          if (hard())
            for (auto& p : pieces_)
-             if (p->color) scope().tween(p->color, tween({{engine::Prop::Alpha, 0}}, 400));
+             if (p->color)
+               scope().tween(p->color, engine::tweenTo({{engine::Prop::Alpha, 0}}, 400));
          celebration_->cheer();
        }},
       {1400, [this] { celebration_->balloons(); }},
@@ -253,9 +241,9 @@ void ScenePuzzlePiecesClone::sayWord() {
   label_->y = below;
   label_->xScale = label_->yScale = 0.5f;
   label_->alpha = 0;
-  scope().tween(label_, tween({{engine::Prop::Alpha, 1}}, 500));
-  scope().tween(label_, tween({{engine::Prop::XScale, 1}, {engine::Prop::YScale, 1}}, 1500,
-                              engine::easing::outElastic));
+  scope().tween(label_, engine::tweenTo({{engine::Prop::Alpha, 1}}, 500));
+  scope().tween(label_, engine::tweenTo({{engine::Prop::XScale, 1}, {engine::Prop::YScale, 1}},
+                                        1500, engine::easing::outElastic));
 }
 
 void ScenePuzzlePiecesClone::pop() {
@@ -263,17 +251,17 @@ void ScenePuzzlePiecesClone::pop() {
   popping_ = true;
   const float sx = group_->xScale, sy = group_->yScale, x = group_->x, y = group_->y;
   const float w = group_->width(), h = group_->height();
-  engine::TweenParams grow = tween({{engine::Prop::XScale, sx * 1.1f},
-                                    {engine::Prop::YScale, sy * 1.1f},
-                                    {engine::Prop::X, x - 0.1f * w},
-                                    {engine::Prop::Y, y - 0.1f * h}},
-                                   200);
+  engine::TweenParams grow = engine::tweenTo({{engine::Prop::XScale, sx * 1.1f},
+                                              {engine::Prop::YScale, sy * 1.1f},
+                                              {engine::Prop::X, x - 0.1f * w},
+                                              {engine::Prop::Y, y - 0.1f * h}},
+                                             200);
   grow.onComplete = [this, sx, sy, x, y](engine::DisplayObject*) {
-    engine::TweenParams back = tween({{engine::Prop::XScale, sx},
-                                      {engine::Prop::YScale, sy},
-                                      {engine::Prop::X, x},
-                                      {engine::Prop::Y, y}},
-                                     200);
+    engine::TweenParams back = engine::tweenTo({{engine::Prop::XScale, sx},
+                                                {engine::Prop::YScale, sy},
+                                                {engine::Prop::X, x},
+                                                {engine::Prop::Y, y}},
+                                               200);
     back.onComplete = [this](engine::DisplayObject*) { popping_ = false; };
     scope().tween(group_, std::move(back));
   };
@@ -293,7 +281,7 @@ void ScenePuzzlePiecesClone::showNext() {
   next_->y = (d.actualContentHeight - 30) / 2;
   next_->alpha = 0;
   view().insert(next_);
-  scope().tween(next_, tween({{engine::Prop::Alpha, 1}}, 500));
+  scope().tween(next_, engine::tweenTo({{engine::Prop::Alpha, 1}}, 500));
   engine::onTap(*next_, {}, engine::Claim::Every, [this] { goNext(); });
   pointingHand();
 }
@@ -307,16 +295,17 @@ void ScenePuzzlePiecesClone::pointingHand() {
   view().insert(hand_);
   // Fade in, six moves to and fro, a rest, fade out: one chain of tweens.
   double at = 0;
-  scope().tween(hand_, tween({{engine::Prop::Alpha, 1}}, 500));
+  scope().tween(hand_, engine::tweenTo({{engine::Prop::Alpha, 1}}, 500));
   at += 500;
   for (int i = 0; i < 6; ++i, at += 500) {
     const float k = i % 2 == 0 ? 10.f : -10.f;
     const float x = hand_->x + (i % 2 == 0 ? k : 0), y = hand_->y + (i % 2 == 0 ? k : 0);
-    scope().tween(hand_, tween({{engine::Prop::X, x}, {engine::Prop::Y, y}}, 500,
-                               engine::easing::linear, at));
+    scope().tween(hand_, engine::tweenTo({{engine::Prop::X, x}, {engine::Prop::Y, y}}, 500,
+                                         engine::easing::linear, at));
   }
   at += 1000;
-  scope().tween(hand_, tween({{engine::Prop::Alpha, 0}}, 500, engine::easing::linear, at));
+  scope().tween(hand_,
+                engine::tweenTo({{engine::Prop::Alpha, 0}}, 500, engine::easing::linear, at));
 }
 
 void ScenePuzzlePiecesClone::goBack() {
