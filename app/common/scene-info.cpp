@@ -5,6 +5,7 @@
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/scene-parents.h"
+#include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/core/Gestures.h"
@@ -148,7 +149,8 @@ void SceneInfo::buildApps(engine::Group& page) {
     b->y = kBannerStep * static_cast<float>(i);
     list_->content().insert(b);
     const std::string url = "market://details?id=" + banners[i].apk;
-    engine::onTap(*b, {}, engine::Claim::Every, [this, url] { ctx.platform.native.openURL(url); });
+    engine::onTap(*b, {}, engine::Claim::Every,
+                  [this, url] { grownUps([this, url] { ctx.platform.native.openURL(url); }); });
   }
   mark_ = page.add<engine::RoundedRect>(0, 0, 5, 30, 2);
   mark_->anchorX = mark_->anchorY = 0;
@@ -160,6 +162,11 @@ void SceneInfo::buildApps(engine::Group& page) {
     const float max = list_->maxScroll();
     mark_->y = kListTop + (max > 0 ? list_->scrollY() / max : 0) * (kListH - 30);
   });
+}
+
+void SceneInfo::grownUps(std::function<void()> action) {
+  // Every way out of the app is for grown-ups: the gate comes first.
+  openParentalGate(ctx, view(), std::move(action));
 }
 
 void SceneInfo::mail() {
@@ -188,14 +195,14 @@ void SceneInfo::buildPicturePages(engine::Group& review, engine::Group& about,
     r->y += 30;
   }
   spots_[0] = spot(review, 240, 191.25f, 0.01f, [this, id = settings.apkID] {
-    ctx.platform.native.openURL("market://details?id=" + id);
+    grownUps([this, id] { ctx.platform.native.openURL("market://details?id=" + id); });
   });
   spots_[0]->anchorX = 0.5f;
   spots_[0]->x = r->x + 15;
   spots_[0]->y = r->y;
 
   auto a = picture(about, "about.png", 321.75f, 225);
-  spots_[1] = spot(about, 70, 18, 0.1f, [this] { mail(); });
+  spots_[1] = spot(about, 70, 18, 0.1f, [this] { grownUps([this] { mail(); }); });
   spots_[1]->x = a->x + 30;
   spots_[1]->y = a->y + 183.75f;
   if (wide) {
@@ -209,10 +216,12 @@ void SceneInfo::buildPicturePages(engine::Group& review, engine::Group& about,
     c->xScale = c->yScale = 0.9f;
     c->y += 10;
   }
-  spots_[2] = spot(connect, 90, 90, 0.01f, [this] { mail(); });
+  spots_[2] = spot(connect, 90, 90, 0.01f, [this] { grownUps([this] { mail(); }); });
   spots_[3] = spot(connect, 90, 90, 0.01f, [this, settings] {
-    if (!ctx.platform.native.openURL("fb://page/" + settings.social_page_id))
-      ctx.platform.native.openURL(settings.social_page_url);
+    grownUps([this, settings] {
+      if (!ctx.platform.native.openURL("fb://page/" + settings.social_page_id))
+        ctx.platform.native.openURL(settings.social_page_url);
+    });
   });
   spots_[2]->x = c->x + (wide ? -2.7f : -125);
   spots_[2]->y = c->y + (wide ? 27 : 25);

@@ -5,9 +5,11 @@
 // arrows at the bottom and a home button at the top left. A tab or an arrow
 // (on its release) asks the slide view for its page and, when it accepts,
 // lights the page's tab; a slide lights the tab of the page it shows. The
-// home button and the back key slide left to the home screen.
+// home button and the back key slide left to the home screen. Every link and
+// mail goes through the parental gate first, as in the parents' area.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +60,7 @@ class SceneInfo : public AppScene {
   void light(int n);
   void ask(int n);
   void mail();
+  void grownUps(std::function<void()> action);
 
   std::array<std::shared_ptr<Tab>, kPages> tabs_;
   std::array<std::shared_ptr<engine::Rect>, 4> spots_;

@@ -8,11 +8,13 @@
 #include "app/Scenes/SceneNames.h"
 #include "app/common/comp_db.h"
 #include "app/common/comp_localization.h"
+#include "app/common/comp_parental-gate.h"
 #include "app/common/scene-info.h"
 #include "app/common/scene-languages.h"
 #include "engine/core/Trace.h"
 #include "engine/native/RecordingNative.h"
 #include "engine/render/Image.h"
+#include "tests/app/ShellFixture.h"
 #include "tests/app/main_test_platform.h"
 #include "tests/app/puzzle_fixture.h"
 #include "tests/engine/data/ConsoleCapture.h"
@@ -273,18 +275,15 @@ TEST(OlderInfo, TabsAndArrowsFollowThePagesAndAJumpInProgressRefusesAnother) {
   EXPECT_EQ(s.tab(3).mode, "on");
 }
 
-TEST(OlderInfo, LinksOpenOnlyOnATapAndADraggedBannerScrolls) {
+TEST(OlderInfo, LinksAskForTheGateOnlyOnATapAndADraggedBannerScrolls) {
   OpenedOn app(app::scene::common::info);
   auto& s = *dynamic_cast<Info*>(app.ctx->scenes.scene(app::scene::common::info));
   engine::Runtime& rt = app.tp.runtime;
+  auto gate = [&] { return shelltest::Shell::find(rt.stage(), app::ParentalGate::kName); };
   const auto first = centreOf(*s.appList().content().child(0));
   drag(rt, first.x, first.y, first.x, first.y - 80);
-  EXPECT_TRUE(app.tp.native.links.empty()) << "a drag scrolls and opens nothing";
+  EXPECT_FALSE(gate()) << "a drag scrolls and opens nothing";
   EXPECT_GT(s.appList().scrollY(), 0);
-  const auto now = centreOf(*s.appList().content().child(1));
-  tap(rt, now.x, now.y);
-  ASSERT_EQ(app.tp.native.links.size(), 1u);
-  EXPECT_EQ(app.tp.native.links[0].rfind("market://details?id=", 0), 0u);
 
   auto at = centreOf(s.tab(2));
   tap(rt, at.x, at.y);
@@ -292,10 +291,11 @@ TEST(OlderInfo, LinksOpenOnlyOnATapAndADraggedBannerScrolls) {
   const auto spot = centreOf(s.hotSpot(0));
   press(rt, spot.x, spot.y);
   release(rt, spot.x + 10, spot.y);  // 10 to the side: nothing
-  EXPECT_EQ(app.tp.native.links.size(), 1u);
+  EXPECT_FALSE(gate());
   press(rt, spot.x, spot.y);
   release(rt, spot.x + 3, spot.y + 20);  // only the sideways distance counts
-  EXPECT_EQ(app.tp.native.links.size(), 2u);
+  EXPECT_TRUE(gate()) << "a link is for grown-ups: the gate first";
+  EXPECT_TRUE(app.tp.native.links.empty());
 }
 
 }  // namespace
