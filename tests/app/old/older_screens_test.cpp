@@ -174,6 +174,26 @@ TEST(OlderPuzzle, TheCelebrationHoldsTheBackKeyThenTheNextArrowGoesRound) {
       << "after the last puzzle, the first";
 }
 
+TEST(OlderPuzzle, AResumeRebuildsTheWoodLayersOnlyWhileAHardPuzzleIsUnfinished) {
+  for (const char* difficulty : {"hard", "easy"}) {
+    OpenedOn app(kClone, difficulty);
+    engine::Runtime& rt = app.tp.runtime;
+    Clone& s = cloneOf(app);
+    auto* layer = s.pieces()[0]->color.get();
+    rt.input().system("applicationResume");
+    rt.step(engine::Runtime::kFrameMs);
+    EXPECT_EQ(s.pieces()[0]->color.get() != layer, std::string(difficulty) == "hard") << difficulty;
+    if (std::string(difficulty) != "hard") continue;
+    rt.step(1800);
+    solve(app);
+    ASSERT_TRUE(s.finished());
+    layer = s.pieces()[0]->color.get();
+    rt.input().system("applicationResume");
+    rt.step(engine::Runtime::kFrameMs);
+    EXPECT_EQ(s.pieces()[0]->color.get(), layer) << "finished: nothing rebuilt";
+  }
+}
+
 TEST(OlderPuzzle, AMissingOrBadLayoutLeavesTheBackgroundAndTheWayBack) {
   for (const char* name : {"nothing", "bad"}) {
     OpenedOn app(app::scene::puzzle::main_menu);
