@@ -16,12 +16,12 @@ AppContext::AppContext(Platform& p, const ContentConfig& c)
     : platform(p),
       runtime(p.runtime),
       preference(p.preferences),
-      scenes(p.runtime),
       physics(p.runtime),
       content(c),
       settings(p.preferences),
       overlay(p.runtime),
-      easingx(p.runtime) {}
+      easingx(p.runtime),
+      scenes(p.runtime) {}
 
 AppContext::~AppContext() = default;
 

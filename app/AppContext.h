@@ -57,7 +57,6 @@ class AppContext {
   Platform& platform;
   engine::Runtime& runtime;
   engine::Preferences& preference;
-  engine::SceneManager scenes;
   engine::PhysicsWorld physics;
 
   // The content configuration.
@@ -94,6 +93,10 @@ class AppContext {
 
   // What modules keep between visits.
   ModuleMemory modules{*this};
+
+  // The screens, declared after every service they use, so that a screen still
+  // loaded when the app ends (a celebration running, say) ends before them.
+  engine::SceneManager scenes;
 
   // What `main` keeps for the whole run (its listeners); declared last, so it ends first.
   std::unique_ptr<engine::Scope> startupScope;
