@@ -49,7 +49,7 @@ void registerScenes(AppContext& ctx) {
   add<jigsaw::TransitionHelper>(ctx, scene::jigsaw::transition_helper);
   add<Placeholder>(ctx, scene::shadow::main_menu);
   add<Placeholder>(ctx, scene::memory::memory);
-  add<Placeholder>(ctx, scene::games::washing);
+  addGameScene(ctx, scene::games::washing);
   addGameScene(ctx, scene::games::cards);
   addGameScene(ctx, scene::games::jumping);
   addGameScene(ctx, scene::games::racing);

@@ -23,6 +23,16 @@ struct FrameSpec {
   std::optional<std::pair<int, int>> fixed_at;  // a place the sheet must keep
 };
 
+// An untrimmed frame of width x height kept at (x, y) of its sheet.
+inline FrameSpec frame_at(std::string name, int width, int height, int x, int y) {
+  FrameSpec f;
+  f.name = std::move(name);
+  f.width = width;
+  f.height = height;
+  f.fixed_at = {{x, y}};
+  return f;
+}
+
 // A frame sequence of an animated sprite, written into the plain descriptor.
 struct SequenceSpec {
   std::string name;

@@ -107,6 +107,14 @@ void Checker::image(const std::string& rel, int w, int h) {
 }
 
 void Checker::mp3(const std::string& rel) {
+  mp3_stream(rel, false);
+}
+
+void Checker::mp3_loop(const std::string& rel) {
+  mp3_stream(rel, true);
+}
+
+void Checker::mp3_stream(const std::string& rel, bool loop) {
   if (!exists(rel)) return;
   const std::string b = bytes(rel);
   if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF ||
@@ -115,7 +123,16 @@ void Checker::mp3(const std::string& rel) {
   }
   const std::string head = b.substr(0, std::min<size_t>(b.size(), 1024));
   for (const char* tag : {"ID3", "Xing", "Info", "Lavf"}) {
+    // A loop's length frame says "Info" (and is checked below).
+    if (loop && std::string(tag) == "Info") continue;
     if (head.find(tag) != std::string::npos) fail(rel + ": carries a tag block (" + tag + ")");
+  }
+  if (loop) {
+    const auto length = mp3_length(b);
+    if (!length)
+      fail(rel + ": a loop without a length frame (it would play with a gap)");
+    else if (!length->crc_ok)
+      fail(rel + ": its length frame fails its CRC");
   }
   if (b.find("LAME") != std::string::npos) fail(rel + ": names its encoder");
   if (b.size() >= 128 && b.compare(b.size() - 128, 3, "TAG") == 0) fail(rel + ": ends with a tag");

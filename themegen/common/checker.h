@@ -31,6 +31,8 @@ class Checker {
   // The image and, when `hd`, its "-hd" twin at twice the size; false on any problem.
   bool image_pair(const std::string& rel, int w, int h, bool hd = true);
   void mp3(const std::string& rel);  // an MP3 stream without tags or the encoder's name
+  // An MP3 loop: the same, opening with a sound length frame (encode_mp3_loop).
+  void mp3_loop(const std::string& rel);
   void wav(const std::string& rel);  // a readable 16-bit PCM WAV with samples
   // Both images and descriptors of a sheet against its spec.
   void sheet(const SheetSpec& spec);
@@ -45,6 +47,7 @@ class Checker {
   void guard(const std::string& what, const std::function<void()>& checks);
 
  private:
+  void mp3_stream(const std::string& rel, bool loop);
   void sheet_descriptor_check(const SheetSpec& spec, const nlohmann::json& d, int factor,
                               const std::string& rel);
   fs::path root_;

@@ -18,12 +18,7 @@ const SheetSpec& fx_sheet() {
           Place{"particle-circle", 708, 144, 34, 34}, Place{"particle-cloud", 959, 2, 59, 40},
           Place{"particle-star-small", 959, 44, 54, 57},
           Place{"particle-star", 927, 107, 60, 60}}) {
-      FrameSpec f;
-      f.name = p.name;
-      f.width = p.w;
-      f.height = p.h;
-      f.fixed_at = {{p.x, p.y}};
-      s.frames.push_back(f);
+      s.frames.push_back(frame_at(p.name, p.w, p.h, p.x, p.y));
     }
     return s;
   }();

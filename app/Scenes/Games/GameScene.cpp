@@ -2,6 +2,7 @@
 
 #include "app/Classes/Ads.h"
 #include "app/Classes/Games/Cards/Cards.h"
+#include "app/Classes/Games/Cleaning/Cleaning.h"
 #include "app/Classes/Games/Jumping/Jumping.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Games/scene-racing.h"
@@ -12,6 +13,13 @@ namespace app {
 
 const std::map<std::string, GameRow>& gameRows() {
   static const std::map<std::string, GameRow> rows = {
+      {scene::games::washing,
+       {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
+          return cleaning::Cleaning::construct(ctx);
+        },
+        .endsWithScore = true,
+        .backButtonGoesHome = true,
+        .pausesGame = false}},
       {scene::games::cards, {.construct = [](AppContext& ctx) -> std::shared_ptr<MiniGame> {
          return Cards::construct(ctx);
        }}},
