@@ -13,6 +13,9 @@
 #include "app/Scenes/Shadow/shadow.h"
 #include "app/Scenes/Puzzle/main-menu.h"
 #include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
+#include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
+#include "app/Scenes/Puzzle/old/scene-puzzle-pieces_bkp.h"
+#include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/Puzzle/scene-settings.h"
 #include "app/Scenes/landing.h"
 #include "app/Scenes/scene-languages.h"
@@ -21,6 +24,8 @@
 #include "app/Scenes/scene-privacy.h"
 #include "app/Scenes/transition-helper-ADS.h"
 #include "app/Scenes/transition-helper.h"
+#include "app/common/scene-info.h"
+#include "app/common/scene-languages.h"
 
 // One include and one line per screen.
 
@@ -39,6 +44,9 @@ void registerScenes(AppContext& ctx) {
   add<puzzle::MainMenu>(ctx, scene::puzzle::main_menu);
   add<puzzle::ScenePuzzlePieces>(ctx, scene::puzzle::pieces);
   add<puzzle::SceneSettings>(ctx, scene::puzzle::settings);
+  add<puzzle::old::SceneSettings>(ctx, scene::puzzle::old::settings);
+  add<puzzle::old::ScenePuzzlePiecesClone>(ctx, scene::puzzle::old::pieces_clone);
+  add<puzzle::old::ScenePuzzlePiecesBkp>(ctx, scene::puzzle::old::pieces_bkp);
   add<jigsaw::MainMenu>(ctx, scene::jigsaw::main_menu);
   add<jigsaw::Jigsaw>(ctx, scene::jigsaw::jigsaw);
   add<jigsaw::TransitionHelper>(ctx, scene::jigsaw::transition_helper);
@@ -54,6 +62,8 @@ void registerScenes(AppContext& ctx) {
   add<TransitionHelperADS>(ctx, scene::transition_helper_ADS);
   add<TransitionHelper>(ctx, scene::transition_helper);
   add<SceneLanguages>(ctx, scene::languages);
+  add<common::SceneLanguages>(ctx, scene::common::languages);
+  add<common::SceneInfo>(ctx, scene::common::info);
   add<SceneMoreApps>(ctx, scene::more_apps);
   add<SceneParents>(ctx, scene::parents);
   add<ScenePrivacy>(ctx, scene::privacy);

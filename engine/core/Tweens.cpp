@@ -5,6 +5,16 @@
 
 namespace engine {
 
+TweenParams tweenTo(std::vector<std::pair<Prop, float>> props, double ms, easing::Curve curve,
+                    double delay) {
+  TweenParams p;
+  p.props = std::move(props);
+  p.time = ms;
+  p.transition = curve;
+  p.delay = delay;
+  return p;
+}
+
 TweenId Tweens::add(const ObjectPtr& obj, TweenParams params, std::vector<Channel> channels,
                     bool startsKnown) {
   Tween t;

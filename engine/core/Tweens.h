@@ -31,6 +31,10 @@ struct TweenParams {
   std::function<void(DisplayObject*)> onCancel;       // once, when cancelled before its end
 };
 
+// The params of a tween to these values in `ms`, with a curve and a delay.
+TweenParams tweenTo(std::vector<std::pair<Prop, float>> props, double ms,
+                    easing::Curve curve = easing::linear, double delay = 0);
+
 class Tweens {
  public:
   explicit Tweens(const Clock& clock) : clock_(clock) {}

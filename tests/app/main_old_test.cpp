@@ -6,6 +6,7 @@
 #include "app/main_old.h"
 #include "engine/core/Trace.h"
 #include "main_test_platform.h"
+#include "tests/engine/data/ConsoleCapture.h"
 
 using namespace app;
 using apptest::TestPlatform;
@@ -25,17 +26,12 @@ TEST(FirstScene, ARegisteredSceneOpensInsteadOfHomeAndAnUnknownOneFallsBack) {
   for (const Case& c : cases) {
     TestPlatform tp;
     tp.platform.firstScene = c.asked;
-    std::vector<std::string> lines;
-    engine::setConsoleSink([&](const std::string& l) { lines.push_back(l); });
     for (auto run : {start, start_old}) {
-      lines.clear();
+      engine::testing::ConsoleCapture console;
       auto ctx = run(tp.platform);
       EXPECT_EQ(ctx->scenes.currentSceneName(), c.opened) << c.asked;
-      bool said = false;
-      for (const auto& l : lines) said |= l.find("no scene " + c.asked) != std::string::npos;
-      EXPECT_EQ(said, c.console) << c.asked;
+      EXPECT_EQ(console.contains("no scene " + c.asked), c.console) << c.asked;
     }
-    engine::setConsoleSink(nullptr);
   }
 }
 

@@ -37,7 +37,7 @@ inline constexpr const char* kBreak = "elements-break.mp3";
 inline constexpr const char* kApplause = "aplauz-2sec.mp3";
 
 // A point (content units) where a press reaches the piece first.
-inline engine::Vec2 grabPoint(engine::Runtime& rt, app::PuzzleEntry& piece) {
+inline engine::Vec2 grabPoint(engine::Runtime& rt, engine::DisplayObject& piece) {
   const engine::Bounds b = piece.contentBounds();
   for (int j = 1; j < 8; ++j) {
     for (int i = 1; i < 8; ++i) {

@@ -25,16 +25,6 @@ constexpr float kShadowAlpha = 0.2f;
 constexpr double kFadeMs = 250, kPopMs = 200;
 constexpr float kPop = 1.1f, kSpeed = 3.5f;
 
-engine::TweenParams tween(std::vector<std::pair<engine::Prop, float>> props, double ms,
-                          engine::easing::Curve curve, double delay = 0) {
-  engine::TweenParams p;
-  p.props = std::move(props);
-  p.time = ms;
-  p.transition = curve;
-  p.delay = delay;
-  return p;
-}
-
 }  // namespace
 
 std::optional<PuzzleLayout> Puzzle::readPuzzle(AppContext& ctx, const std::string& id,
@@ -214,8 +204,8 @@ void Puzzle::flyOut() {
   for (auto& p : pieces_) {
     p->isVisible = true;
     ctx_.runtime.tweens().to(
-        p, tween({{engine::Prop::X, p->start_x}, {engine::Prop::Y, p->start_y}}, kFlightMs,
-                 engine::easing::outQuart));
+        p, engine::tweenTo({{engine::Prop::X, p->start_x}, {engine::Prop::Y, p->start_y}},
+                           kFlightMs, engine::easing::outQuart));
     PuzzleEntry* raw = p.get();
     p->touch = p->addEventListener("touch", [this, raw](engine::Event& ev) {
       auto* te = ev.as<engine::TouchEvent>();
@@ -288,9 +278,10 @@ void Puzzle::releaseRule(PuzzleEntry& piece) {
     return;
   }
   ctx_.sound_controls->play_effect("wrong");
-  ctx_.runtime.tweens().to(piece.shared_from_this(), tween({{engine::Prop::X, piece.start_x},
-                                                            {engine::Prop::Y, piece.start_y}},
-                                                           kReturnMs, engine::easing::outElastic));
+  ctx_.runtime.tweens().to(
+      piece.shared_from_this(),
+      engine::tweenTo({{engine::Prop::X, piece.start_x}, {engine::Prop::Y, piece.start_y}},
+                      kReturnMs, engine::easing::outElastic));
 }
 
 void Puzzle::showSolution() {
@@ -298,10 +289,12 @@ void Puzzle::showSolution() {
   solution_->toFront();
   solution_->isVisible = true;
   solution_->alpha = 0;
-  tw.to(solution_, tween({{engine::Prop::Alpha, 1}}, kFadeMs, engine::easing::outQuart));
+  tw.to(solution_, engine::tweenTo({{engine::Prop::Alpha, 1}}, kFadeMs, engine::easing::outQuart));
   for (auto& p : pieces_)
-    tw.to(p, tween({{engine::Prop::Alpha, 0}}, kFadeMs, engine::easing::outQuart, kFadeMs));
-  tw.to(outline_, tween({{engine::Prop::Alpha, 0}}, kFadeMs, engine::easing::outQuart, kFadeMs));
+    tw.to(p,
+          engine::tweenTo({{engine::Prop::Alpha, 0}}, kFadeMs, engine::easing::outQuart, kFadeMs));
+  tw.to(outline_,
+        engine::tweenTo({{engine::Prop::Alpha, 0}}, kFadeMs, engine::easing::outQuart, kFadeMs));
 }
 
 void Puzzle::say_my_name() {
@@ -336,13 +329,13 @@ void Puzzle::popSolution() {
   const float k = sol.image->xScale;
   std::weak_ptr<PuzzleEntry> weak = solution_;
   engine::TweenParams grow =
-      tween({{engine::Prop::XScale, k * kPop}, {engine::Prop::YScale, k * kPop}}, kPopMs,
-            engine::easing::linear);
+      engine::tweenTo({{engine::Prop::XScale, k * kPop}, {engine::Prop::YScale, k * kPop}}, kPopMs,
+                      engine::easing::linear);
   grow.onComplete = [this, weak, k](engine::DisplayObject* img) {
     auto sol = weak.lock();
     if (!sol || !img) return;
-    engine::TweenParams back = tween({{engine::Prop::XScale, k}, {engine::Prop::YScale, k}}, kPopMs,
-                                     engine::easing::linear);
+    engine::TweenParams back = engine::tweenTo(
+        {{engine::Prop::XScale, k}, {engine::Prop::YScale, k}}, kPopMs, engine::easing::linear);
     back.onComplete = [weak](engine::DisplayObject*) {
       if (auto s = weak.lock()) s->isShaking = false;
     };

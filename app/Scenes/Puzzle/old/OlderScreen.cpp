@@ -1,0 +1,60 @@
+#include "app/Scenes/Puzzle/old/OlderScreen.h"
+
+namespace app::puzzle::old {
+
+std::shared_ptr<engine::Image> olderBackground(AppContext& ctx) {
+  const engine::Display& d = ctx.runtime.display();
+  auto bg = engine::Image::load(ctx.platform.resources, kThemeBackground, d.actualContentWidth,
+                                d.actualContentHeight);
+  if (!bg->texture())
+    bg = engine::Image::load(ctx.platform.resources, kInterfaceBackground, d.actualContentWidth,
+                             d.actualContentHeight);
+  bg->anchorX = bg->anchorY = 0;
+  bg->x = bg->y = 0;
+  return bg;
+}
+
+void flyToStarts(engine::Scope& scope, const OlderPieces& pieces, const PieceTouch& touch) {
+  for (const auto& p : pieces) {
+    engine::TweenParams fly;
+    fly.props = {{engine::Prop::X, p->start_x}, {engine::Prop::Y, p->start_y}};
+    fly.time = kFlightMs;
+    fly.transition = engine::easing::outQuart;
+    p->transition = scope.tween(p, std::move(fly));
+    OlderPiece* raw = p.get();
+    p->touch = p->addEventListener("touch", [touch, raw](engine::Event& ev) {
+      auto* te = ev.as<engine::TouchEvent>();
+      return te && touch(*raw, *te);
+    });
+  }
+}
+
+bool dragOneToOne(engine::Runtime& rt, OlderPiece& piece, const engine::TouchEvent& e,
+                  const std::function<void()>& moved, const std::function<void()>& ended) {
+  switch (e.phase) {
+    case engine::TouchPhase::Began:
+      rt.tweens().cancel(piece.transition);
+      piece.toFront();
+      piece.markX = piece.x;
+      piece.markY = piece.y;
+      piece.hasBegan = 1;
+      rt.input().setFocus(piece.shared_from_this(), e.id);
+      return true;
+    case engine::TouchPhase::Moved:
+      if (piece.hasBegan != 1) return false;
+      piece.x = piece.markX + (e.x - e.xStart);
+      piece.y = piece.markY + (e.y - e.yStart);
+      if (moved) moved();
+      return true;
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Cancelled:
+      if (piece.hasBegan != 1) return false;
+      if (ended) ended();
+      rt.input().setFocus(nullptr, e.id);
+      piece.hasBegan = 0;
+      return true;
+  }
+  return false;
+}
+
+}  // namespace app::puzzle::old
