@@ -1,8 +1,11 @@
 // A long run of random touches, drags, back keys and system events over every
-// screen of the app, with drawing on. It asserts little by itself: it is the
-// sanitizer build's way to shake out use of freed objects, leaks and crashes
-// on paths no script walks.
+// screen of the app, with drawing on, on the screen shapes of children's
+// devices (phones and tablets, landscape and portrait). It asserts little by
+// itself: it is the sanitizer build's way to shake out use of freed objects,
+// leaks and crashes on paths no script walks, and what a screen of another
+// shape draws.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <ostream>
 #include <string>
@@ -52,10 +55,21 @@ std::ostream& operator<<(std::ostream& os, const Held& h) {
             << " channels busy";
 }
 
+// A screen in pixels.
+struct Screen {
+  int width, height;
+};
+void PrintTo(const Screen& s, std::ostream* os) {
+  *os << s.width << "x" << s.height;
+}
+
+class RandomTouches : public ::testing::TestWithParam<Screen> {};
+
 }  // namespace
 
-TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
-  apptest::TestPlatform p;
+TEST_P(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  apptest::TestPlatform p(GetParam().width, GetParam().height);
   p.drawing();
   auto ctx = app::start(p.platform);
   ASSERT_TRUE(ctx);
@@ -82,3 +96,12 @@ TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
   EXPECT_EQ(ctx->scenes.currentSceneName(), app::kHomeScene);
   EXPECT_EQ(held(p, *ctx), fresh) << "against a fresh home screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RandomTouches,
+                         ::testing::Values(Screen{1280, 720}, Screen{800, 480}, Screen{1024, 768},
+                                           Screen{1366, 768}, Screen{2048, 1536},
+                                           Screen{2400, 1080}, Screen{1080, 1920}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
