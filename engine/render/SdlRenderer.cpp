@@ -10,6 +10,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 namespace {
@@ -344,6 +345,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
   }
   if (outside(c.vertices, tg)) return;  // no pixel to change: nothing to draw or to match
   c.indices.assign(indices.begin(), indices.end());
+  if (c.texture && surface_) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+    raster::keepWithinLimits(c.vertices, c.indices, tw, th);
+  }
   c.screenInTwo = mode == BlendMode::Screen && !customBlend_ && !c.texture;
   c.blend = sdlMode(mode, screenMode_);
   // Blending something opaque writes it as it is: the same pixels, faster.

@@ -78,8 +78,6 @@ class SdlRenderer : public Renderer {
 
   void beginFrame() override;
   void endFrame() override;
-  void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                     std::span<const int> indices, BlendMode mode) override;
   void pushClip(const Bounds& contentRect) override;
   void popClip() override;
   bool drawsOffscreen() const override { return renderer_ != nullptr; }
@@ -111,6 +109,10 @@ class SdlRenderer : public Renderer {
     int triangles = 0;
   };
   const Stats& stats() const { return stats_; }
+
+ protected:
+  void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices, BlendMode mode) override;
 
  private:
   // A draw call as SDL gets it.

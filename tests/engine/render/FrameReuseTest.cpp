@@ -29,7 +29,7 @@ class Holder : public DisplayObject {
                         {{b.x, b.y}, c, {1, 1}},
                         {{a.x, b.y}, c, {0, 1}}};
     const int idx[] = {0, 1, 2, 0, 2, 3};
-    ctx.renderer.drawTriangles(texture.get(), v, idx, BlendMode::Normal);
+    ctx.renderer.draw(texture.get(), v, idx, BlendMode::Normal);
     if (letGo) texture.reset();
   }
 };
