@@ -15,7 +15,7 @@ class OffscreenOnly final : public Renderer {
   explicit OffscreenOnly(Renderer& r) : r_(r) {}
   void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices, BlendMode mode) override {
-    if (depth_ > 0) r_.drawTriangles(texture, vertices, indices, mode);
+    if (depth_ > 0) r_.draw(texture, vertices, indices, mode);
   }
   void pushClip(const Bounds& contentRect) override {
     if (depth_ > 0) r_.pushClip(contentRect);

@@ -243,7 +243,7 @@ struct Composing : DisplayObject {
         {{0, 0}, {1, 1, 1, 1}, {}}, {{9, 0}, {1, 1, 1, 1}, {}}, {{0, 9}, {1, 1, 1, 1}, {}}};
     auto triangle = [&] {
       r.pushClip({0, 0, 10, 10});
-      r.drawTriangles(nullptr, v, {}, BlendMode::Normal);
+      r.draw(nullptr, v, {}, BlendMode::Normal);
       r.popClip();
     };
     triangle();
