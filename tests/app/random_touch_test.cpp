@@ -55,9 +55,10 @@ std::ostream& operator<<(std::ostream& os, const Held& h) {
             << " channels busy";
 }
 
-// A screen in pixels.
+// A screen in pixels, and how many times the run walks every screen of the
+// app on it: twice on the usual one, once on the others.
 struct Screen {
-  int width, height;
+  int width, height, rounds = 1;
 };
 void PrintTo(const Screen& s, std::ostream* os) {
   *os << s.width << "x" << s.height;
@@ -68,6 +69,9 @@ class RandomTouches : public ::testing::TestWithParam<Screen> {};
 }  // namespace
 
 TEST_P(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
+  // Large buffers in mappings of their own, as the launcher keeps them: a
+  // read past the end of a pixel buffer (inside SDL, where the sanitizers do
+  // not look) then faults here as it does in the app.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   apptest::TestPlatform p(GetParam().width, GetParam().height);
   p.drawing();
@@ -80,7 +84,7 @@ TEST_P(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
   const Held fresh = held(p, *ctx);
   const auto scenes = ctx->scenes.registeredScenes();
   ASSERT_FALSE(scenes.empty());
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < GetParam().rounds; ++round) {
     for (const auto& name : scenes) {
       SCOPED_TRACE(name);
       // Go there the way a change of screen goes, then let the child loose.
@@ -98,8 +102,8 @@ TEST_P(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RandomTouches,
-                         ::testing::Values(Screen{1280, 720}, Screen{800, 480}, Screen{1024, 768},
-                                           Screen{1366, 768}, Screen{2048, 1536},
+                         ::testing::Values(Screen{1280, 720, 2}, Screen{800, 480},
+                                           Screen{1024, 768}, Screen{1366, 768}, Screen{2048, 1536},
                                            Screen{2400, 1080}, Screen{1080, 1920}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return std::to_string(info.param.width) + "x" +

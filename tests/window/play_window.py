@@ -12,8 +12,8 @@ screen reached in time (the trace tells which screen is shown).
 
 Each run has an X server of its own: Xvfb picks a free display number (-displayfd), so that runs
 in parallel do not meet. PELMO_WINDOW_DISPLAYS="13 19" makes it take the first free one of
-those numbers instead, on a machine whose displays are shared out. Exit status 77 (skipped) when
-there is no Xvfb or no X libraries to drive it with.
+those numbers instead (waiting for one to come free), on a machine whose displays are shared
+out. Exit status 77 (skipped) when there is no Xvfb or no X libraries to drive it with.
 """
 import argparse
 import ctypes
@@ -124,15 +124,19 @@ class Xvfb:
         wanted = os.environ.get("PELMO_WINDOW_DISPLAYS", "").split()
         self.proc = None
         if wanted:
-            for n in wanted:
-                if os.path.exists(f"/tmp/.X{n}-lock"):
-                    continue
-                proc = subprocess.Popen(["Xvfb", f":{n}"] + args, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-                if self._ready(n, proc):
-                    self.proc, self.display = proc, f":{n}"
-                    return
-            raise Failure(f"no free display among PELMO_WINDOW_DISPLAYS ({' '.join(wanted)})")
+            # Runs in parallel wait for one of the numbers to come free.
+            end = time.monotonic() + 600
+            while time.monotonic() < end:
+                for n in wanted:
+                    if os.path.exists(f"/tmp/.X{n}-lock"):
+                        continue
+                    proc = subprocess.Popen(["Xvfb", f":{n}"] + args, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL)
+                    if self._ready(n, proc):
+                        self.proc, self.display = proc, f":{n}"
+                        return
+                time.sleep(0.5)
+            raise Failure(f"no display of PELMO_WINDOW_DISPLAYS ({' '.join(wanted)}) came free")
         read, write = os.pipe()
         self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write)] + args, pass_fds=[write],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -145,10 +149,16 @@ class Xvfb:
 
     @staticmethod
     def _ready(n, proc):
+        """Whether the server started on :n is up and is this one (its lock holds its pid)."""
         for _ in range(100):
             if proc.poll() is not None:
                 return False
-            if os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            try:
+                with open(f"/tmp/.X{n}-lock") as f:
+                    mine = int(f.read().strip() or 0) == proc.pid
+            except (OSError, ValueError):
+                mine = False
+            if mine and os.path.exists(f"/tmp/.X11-unix/X{n}"):
                 return True
             time.sleep(0.05)
         proc.kill()
