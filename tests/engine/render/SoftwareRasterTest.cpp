@@ -136,12 +136,11 @@ TEST(SoftwareRaster, TheRendererDrawsLargeTexturedTrianglesWithTheirOwnTexels) {
 // large as the screen (a game's dimmed backdrop under its pause dialog).
 TEST(SoftwareRaster, AWindowDrawsAScreenWideImageFromItsCopy) {
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   const int w = 1280, h = 720;
-  SDL_Window* window = SDL_CreateWindow("backdrop", 0, 0, w, h, SDL_WINDOW_HIDDEN);
-  ASSERT_TRUE(window) << SDL_GetError();
+  HiddenWindow window(w, h);
+  ASSERT_TRUE(window.get()) << SDL_GetError();
   {
-    SdlRenderer shown(window, SdlRenderer::WindowPlan{});
+    SdlRenderer shown(window.get(), SdlRenderer::WindowPlan{});
     ASSERT_TRUE(shown.ok());
     Runtime runtime{1};
     runtime.setRenderer(&shown);
@@ -164,8 +163,6 @@ TEST(SoftwareRaster, AWindowDrawsAScreenWideImageFromItsCopy) {
     EXPECT_TRUE(near(f.at(120, 120), px(243, 243, 243)));
     EXPECT_TRUE(near(f.at(1200, 700), px(0, 0, 0)));
   }
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
