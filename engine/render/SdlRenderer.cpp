@@ -348,7 +348,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
   if (c.texture && surface_) {
     int tw = 0, th = 0;
     SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-    raster::keepWithinLimits(c.vertices, c.indices, tw, th);
+    raster::keepWithinLimits(c.vertices, c.indices, tw, th, tg.w, tg.h);
   }
   c.screenInTwo = mode == BlendMode::Screen && !customBlend_ && !c.texture;
   c.blend = sdlMode(mode, screenMode_);
@@ -506,7 +506,8 @@ void SdlRenderer::execute(const Call& c) {
       copyIndices_ = c.indices;
       int tw = 0, th = 0;
       SDL_QueryTexture(copy, nullptr, nullptr, &tw, &th);
-      if (raster::keepWithinLimits(copyVertices_, copyIndices_, tw, th)) {
+      if (raster::keepWithinLimits(copyVertices_, copyIndices_, tw, th, display_.pixelWidth,
+                                   display_.pixelHeight)) {
         vertices = copyVertices_.data();
         vertexCount = static_cast<int>(copyVertices_.size());
         idx = copyIndices_.data();
