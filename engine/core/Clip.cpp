@@ -56,6 +56,8 @@ void cutTo(std::vector<Vertex>& poly, std::vector<Vertex>& scratch, const Bounds
 // corners, left to right and top to bottom, in `corners`.
 bool rectangle(std::span<const Vertex> v, const int* t, const int* u, std::array<int, 4>& corners) {
   int shared = 0, extra = -1;
+  for (int j = 0; j < 3; ++j)
+    if (u[j] < 0 || static_cast<size_t>(u[j]) >= v.size()) return false;
   for (int j = 0; j < 3; ++j) {
     if (u[j] == t[0] || u[j] == t[1] || u[j] == t[2])
       ++shared;

@@ -348,7 +348,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
   if (c.texture && surface_) {
     int tw = 0, th = 0;
     SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-    raster::keepWithinLimits(c.vertices, c.indices, tw, th);
+    raster::keepWithinLimits(c.vertices, c.indices, tw, th, tg.w, tg.h);
   }
   c.screenInTwo = mode == BlendMode::Screen && !customBlend_ && !c.texture;
   c.blend = sdlMode(mode, screenMode_);
@@ -493,12 +493,26 @@ void SdlRenderer::execute(const Call& c) {
   }
   SDL_Texture* texture = c.texture;
   const SDL_Vertex* vertices = c.vertices.data();
+  int vertexCount = static_cast<int>(c.vertices.size()), indexCount = n;
   std::array<SDL_Vertex, 4> unscaled;
   if (texture && window_ && reusing()) {
     if (SDL_Texture* copy = scaledCopy(c, unscaled)) {
       texture = copy;
       vertices = unscaled.data();
       SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);  // reset by the copying
+      // The copy is an image of the rectangle's own size: as large a
+      // triangle of it as of any image may pass the rasterizer's limit.
+      copyVertices_.assign(unscaled.begin(), unscaled.end());
+      copyIndices_ = c.indices;
+      int tw = 0, th = 0;
+      SDL_QueryTexture(copy, nullptr, nullptr, &tw, &th);
+      if (raster::keepWithinLimits(copyVertices_, copyIndices_, tw, th, display_.pixelWidth,
+                                   display_.pixelHeight)) {
+        vertices = copyVertices_.data();
+        vertexCount = static_cast<int>(copyVertices_.size());
+        idx = copyIndices_.data();
+        indexCount = static_cast<int>(copyIndices_.size());
+      }
     }
   }
   if (texture) {
@@ -506,7 +520,7 @@ void SdlRenderer::execute(const Call& c) {
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, c.blend);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(c.vertices.size()), idx, n);
+  SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, idx, indexCount);
   ++counting_.drawCalls;
   counting_.triangles += count / 3;
 }

@@ -164,6 +164,8 @@ class SdlRenderer : public Renderer {
   SDL_Texture* scaledCopy(const Call& c, std::array<SDL_Vertex, 4>& out);
   void dropUnusedCopies();
   std::vector<ScaledCopy> scaled_;
+  std::vector<SDL_Vertex> copyVertices_;  // a copy's triangles, when kept within the limits
+  std::vector<int> copyIndices_;
   uint64_t frames_ = 0;
 
   SDL_Window* window_ = nullptr;    // shown after each frame

@@ -63,9 +63,17 @@ constexpr int kMaxCuts = 12;  // each cut divides the area by three
 struct Builder {
   std::vector<SDL_Vertex>& vertices;
   std::vector<int>& indices;
-  int texW, texH;
+  int texW, texH, targetW, targetH;
 
   void emit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int cuts) {
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x}),
+                x1 = std::max({a.position.x, b.position.x, c.position.x}),
+                y0 = std::min({a.position.y, b.position.y, c.position.y}),
+                y1 = std::max({a.position.y, b.position.y, c.position.y});
+    if (x1 < -1 || y1 < -1 || x0 > static_cast<float>(targetW) + 1 ||
+        y0 > static_cast<float>(targetH) + 1)
+      return;  // no pixel to draw
+
     const SDL_Vertex* turns[3][3] = {{&a, &b, &c}, {&b, &c, &a}, {&c, &a, &b}};
     for (const auto& t : turns) {
       if (!fits(*t[0], *t[1], *t[2], texW, texH)) continue;
@@ -123,7 +131,7 @@ bool fits(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int tex
 }
 
 bool keepWithinLimits(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int texW,
-                      int texH) {
+                      int texH, int targetW, int targetH) {
   const size_t n = indices.size() / 3 * 3;
   if (n == 0) return false;
   // No triangle inside the call's box can reach the limit: the usual case.
@@ -166,7 +174,7 @@ bool keepWithinLimits(std::vector<SDL_Vertex>& vertices, std::vector<int>& indic
   // pairing of the triangles around it stays as it was.
   std::vector<int> out;
   out.reserve(n + misfits.size() * 9);
-  Builder build{vertices, out, texW, texH};
+  Builder build{vertices, out, texW, texH, targetW, targetH};
   size_t next = 0;
   for (size_t t = 0; t < n / 3; ++t) {
     if (next < misfits.size() && misfits[next] == t) {

@@ -39,7 +39,9 @@ bool fits(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int tex
 // end). Triangles that fit, and rectangles drawn as image copies, keep their
 // order and their indices, so their pixels stay what they were. False when
 // nothing changed.
+// Parts of a cut triangle wholly outside the target (targetW x targetH
+// pixels) are left out.
 bool keepWithinLimits(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int texW,
-                      int texH);
+                      int texH, int targetW, int targetH);
 
 }  // namespace engine::raster

@@ -9,6 +9,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Mesh.h"
+#include "engine/core/Shapes.h"
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine::testing {
@@ -127,6 +128,40 @@ TEST(SoftwareRaster, TheRendererDrawsLargeTexturedTrianglesWithTheirOwnTexels) {
       }
     }
     EXPECT_GT(checked, 20) << t.what;
+  }
+}
+
+// A window drawn in software draws an image stretched over the screen again
+// and again from a copy of the screen's size: a triangle of that copy is as
+// large as the screen (a game's dimmed backdrop under its pause dialog).
+TEST(SoftwareRaster, AWindowDrawsAScreenWideImageFromItsCopy) {
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  const int w = 1280, h = 720;
+  HiddenWindow window(w, h);
+  ASSERT_TRUE(window.get()) << SDL_GetError();
+  {
+    SdlRenderer shown(window.get(), SdlRenderer::WindowPlan{});
+    ASSERT_TRUE(shown.ok());
+    Runtime runtime{1};
+    runtime.setRenderer(&shown);
+    runtime.display() = shown.display();
+    auto under = runtime.stage().add<Rect>(100, 100, 50, 50);
+    under->setFillColor({1, 1, 1, 1});
+    auto dim = runtime.stage().add<Rect>(0, 0, w, h);
+    dim->anchorX = dim->anchorY = 0;
+    dim->fill.texture = SdlTexture::make(solid(16, 16, px(128, 128, 128)));
+    dim->blendMode = BlendMode::Multiply;
+    dim->alpha = 0.55f;
+    Bitmap f;
+    for (int frame = 0; frame < 4; ++frame) {  // the copy is made in the second
+      under->x = 100.0f + frame;               // something under it changes: it is drawn again
+      runtime.render();
+      f = shown.readScreen();
+    }
+    // Multiplied as the software renderer multiplies, d (s + 1 - a): white
+    // under grey 128 at alpha 140 gives 243.
+    EXPECT_TRUE(near(f.at(120, 120), px(243, 243, 243)));
+    EXPECT_TRUE(near(f.at(1200, 700), px(0, 0, 0)));
   }
 }
 
