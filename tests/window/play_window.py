@@ -207,11 +207,13 @@ class App:
         self.err.seek(0)
         return self.err.read()
 
-    def wait_for(self, pattern, timeout=30):
-        """Waits for a trace line after the last one waited for that matches the pattern."""
+    def wait_for(self, pattern, timeout=30, since=0):
+        """Waits for a trace line after the last one waited for (and from `since` on) that
+        matches the pattern."""
         want = re.compile(pattern)
         end = time.monotonic() + timeout
         with self.seen:
+            self.at = max(self.at, since)
             while True:
                 for i in range(self.at, len(self.lines)):
                     if want.search(self.lines[i]):
@@ -233,22 +235,38 @@ class App:
         if self.proc.poll() is not None:
             raise Failure(f"the app ended: {ending(self.proc.returncode)}")
 
-    def said(self, pattern):
+    def mark(self):
+        """Where the trace stands now, for said()."""
         with self.seen:
-            return any(re.search(pattern, l) for l in self.lines)
+            return len(self.lines)
+
+    def said(self, pattern, since=0):
+        """Whether a trace line from `since` on matches the pattern."""
+        with self.seen:
+            return any(re.search(pattern, l) for l in self.lines[since:])
+
+
+def open_dialog(app, action, how):
+    """Does what opens the pause dialog and waits until it shows (its buttons slide in, each
+    with a sound)."""
+    since = app.mark()
+    action()
+    try:
+        app.wait_for(r"^\d+ sound play \d+ .*/slide\.mp3$", 10, since)
+    except Failure as f:
+        raise Failure(f"no pause dialog opened by {how} ({f})")
+    time.sleep(1.0)  # every button is in
+    app.alive()
 
 
 def pause_and_resume(app, x, has_pause_button, resume):
-    """Paused by the back key and resumed; paused by the pause button and resumed."""
-    x.back()
-    time.sleep(1.5)  # the dialog fades in, its buttons slide in
-    app.alive()
+    """Paused by the back key and resumed; paused by the pause button and resumed. Each time the
+    dialog must open, and Resume must close it (or the pause button would open another)."""
+    open_dialog(app, x.back, "the back key")
     x.tap(*resume)
     time.sleep(0.8)
     if has_pause_button:
-        x.tap(*PAUSE_BUTTON)
-        time.sleep(1.5)
-        app.alive()
+        open_dialog(app, lambda: x.tap(*PAUSE_BUTTON), "the pause button")
         x.tap(*resume)
         time.sleep(0.8)
     app.alive()
@@ -257,12 +275,9 @@ def pause_and_resume(app, x, has_pause_button, resume):
 
 
 def leave_game(app, x):
-    """The back key opens the pause dialog; the back key again goes home."""
-    x.back()
-    time.sleep(1.0)
-    app.alive()
-    if app.said(r"^\d+ scene " + re.escape(HOME) + "$"):
-        raise Failure("the first back key went home: the game's pause dialog was still open")
+    """The back key opens the pause dialog (so Resume closed the last one: with a dialog open
+    it goes home); the back key again goes home."""
+    open_dialog(app, x.back, "the back key after Resume")
     x.back()
     app.scene(HOME)
 
