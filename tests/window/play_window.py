@@ -178,6 +178,10 @@ class App:
         env = dict(os.environ, DISPLAY=display, SDL_RENDER_DRIVER="software",
                    SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)  # the test's headless default
+        # What the system's libraries keep until the end is not the app's leak.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        env["LSAN_OPTIONS"] = ":".join(o for o in (os.environ.get("LSAN_OPTIONS"),
+                                                   f"suppressions={suppressions}") if o)
         cmd = [args.pelmo, "--size", args.size, "--seed", "3", "--locale", "en", "--data", data,
                "--trace"]
         if scene:
