@@ -11,7 +11,7 @@ root=$PWD
 seconds=${FUZZ_SECONDS:-20}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(plist preferences sqlite atlas skeleton puzzle_layout)
+  targets=(plist preferences sqlite atlas skeleton puzzle_layout sound_length)
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
