@@ -68,18 +68,27 @@ void solve(OpenedOn& app) {
     dragBy(app.tp.runtime, *p, p->end_x - p->x, p->end_y - p->y, 4);
 }
 
-TEST(OlderDifficulty, CloseActsOnItsReleaseAndBackGoesToTheChooser) {
+TEST(OlderDifficulty, CloseActsAtItsPressOnceAndBackGoesToTheChooser) {
   OpenedOn app(app::scene::puzzle::old::settings);
   auto* screen =
       dynamic_cast<app::puzzle::old::SceneSettings*>(app.ctx->scenes.scene(app.current()));
   ASSERT_TRUE(screen && screen->panel());
+  std::vector<std::string> scenes;
+  app.tp.runtime.trace().setSink([&](const std::string& l) {
+    if (l.find(" scene ") != std::string::npos) scenes.push_back(l);
+  });
   const engine::Image& close = *screen->closeMark();
-  press(app.tp.runtime, close.x, close.y);
+  const float x = close.x, y = close.y;
+  engine::Runtime& rt = app.tp.runtime;
+  press(rt, x, y);
+  moveTo(rt, x + 2, y + 2);
+  rt.step(100);
+  release(rt, x + 2, y + 2);  // the same finger, still on the sliding mark
+  tap(rt, x, y);              // and a second touch while the screen leaves
   app.settle();
-  EXPECT_EQ(app.current(), app::scene::puzzle::old::settings) << "nothing at the press";
-  release(app.tp.runtime, close.x, close.y);
-  app.settle();
-  EXPECT_EQ(app.current(), app::scene::puzzle::main_menu);
+  rt.trace().setSink({});
+  EXPECT_EQ(app.current(), app::scene::puzzle::main_menu) << "the press goes back";
+  EXPECT_EQ(scenes.size(), 1u) << "once";
 
   OpenedOn again(app::scene::puzzle::old::settings);
   again.tp.runtime.input().key("volumeUp", true);
@@ -258,8 +267,13 @@ TEST(OlderLanguageList, AChoiceIsStoredAndReturnsWhereItCameFromAndBackGoesHome)
   EXPECT_EQ(app.current(), app::scene::parents);
 
   OpenedOn again(app::scene::common::languages);
+  engine::testing::ConsoleCapture console;
+  again.tp.runtime.input().key("volumeUp", true);
+  again.tp.runtime.input().key("volumeUp", false);
   again.back();
   EXPECT_EQ(again.current(), app::scene::landing);
+  // Every key event of the list's visit, volume keys and the back key alike.
+  EXPECT_EQ(std::count(console.lines.begin(), console.lines.end(), "onBackButtonPressed langs"), 4);
 }
 
 }  // namespace
