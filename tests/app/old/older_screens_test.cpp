@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
+#include "app/Scenes/Puzzle/old/scene-puzzle-pieces_bkp.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/SceneNames.h"
 #include "app/common/comp_db.h"
@@ -27,8 +31,10 @@ using namespace apptest;
 struct OpenedOn {
   TestPlatform tp;
   std::unique_ptr<app::AppContext> ctx;
-  explicit OpenedOn(const char* scene, const char* difficulty = nullptr) {
+  explicit OpenedOn(const char* scene, const char* difficulty = nullptr,
+                    const std::function<void(TestPlatform&)>& before = {}) {
     if (difficulty) tp.store("dificulty", difficulty);
+    if (before) before(tp);
     tp.platform.firstScene = scene;
     ctx = app::start(tp.platform);
     tp.runtime.step(100);
@@ -219,6 +225,32 @@ TEST(OlderPuzzle, AMissingOrBadLayoutLeavesTheBackgroundAndTheWayBack) {
     app.settle();
     EXPECT_EQ(app.current(), app::scene::puzzle::main_menu) << name;
   }
+}
+
+// A data folder whose copy of the puzzle database is garbled: it is kept
+// aside, the theme's layouts show, and the converter's export is stored.
+TEST(OlderPuzzle, AGarbledDatabaseCopyIsKeptAsideTheLayoutShowsAndTheExportIsStored) {
+  engine::testing::ConsoleCapture console;
+  OpenedOn app(kClone, nullptr, [](TestPlatform& tp) {
+    std::ofstream(tp.data.path / app::Db::kCopy, std::ios::binary)
+        << std::string(4096, '\x5a') << "not a database";
+  });
+  EXPECT_TRUE(console.contains("data.db.corrupt-1, copied again from the theme"));
+  EXPECT_FALSE(console.contains("no layout stored"));
+  EXPECT_EQ(cloneOf(app).pieces().size(), 5u) << "apple's stored layout";
+  EXPECT_TRUE(std::filesystem::exists(app.tp.data.path / "data.db.corrupt-1"));
+
+  app.ctx->director->jumpToScene(app::scene::puzzle::old::pieces_bkp);
+  app.tp.runtime.step(1900);
+  auto* converter = dynamic_cast<app::puzzle::old::ScenePuzzlePiecesBkp*>(
+      app.ctx->scenes.scene(app::scene::puzzle::old::pieces_bkp));
+  ASSERT_TRUE(converter);
+  EXPECT_TRUE(converter->exportLayout());
+  app::SceneParams p;
+  p.selected_object = "armchair";
+  app.ctx->director->jumpToScene(kClone, p);
+  app.settle();
+  EXPECT_EQ(cloneOf(app).pieces().size(), 5u) << "the exported layout plays";
 }
 
 }  // namespace
