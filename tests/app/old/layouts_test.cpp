@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -167,6 +168,21 @@ TEST(LayoutConverter, TheExportWritesTheNewStartsAndKeepsThePlaces) {
     EXPECT_NEAR(after->pieces[0].x, before.pieces[0].x, 0.01) << doc;
     EXPECT_EQ(after->shadow.source, "Assets/Pelmo/images/armchair/Shadow.png") << doc;
   }
+}
+
+TEST(LayoutConverter, WritesThePuzzlesLayoutModuleToTheConsole) {
+  Console console;
+  Converter c;
+  const auto& l = console.lines;
+  const auto head = std::find(l.begin(), l.end(), "Assets/Pelmo/Puzzles/armchair/armchair.json:");
+  ASSERT_NE(head, l.end());
+  // The module as it is: its records in their order, their values as text.
+  const std::vector<std::string> first(head + 1, head + 9);
+  EXPECT_EQ(first,
+            (std::vector<std::string>{"list: {", "  [1] => table: {", "    [name] => \"Solution\"",
+                                      "    [x] => \"672\"", "    [y] => \"448\"",
+                                      "    [w] => \"704\"", "    [h] => \"640\"", "  }"}));
+  EXPECT_NE(std::find(head, l.end(), "    [name] => \"5\""), l.end());
 }
 
 TEST(LayoutConverter, NumbersAreWrittenAsTheyAreShown) {

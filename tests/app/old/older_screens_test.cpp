@@ -13,6 +13,7 @@
 #include "app/common/comp_db.h"
 #include "app/common/comp_localization.h"
 #include "app/common/comp_parental-gate.h"
+#include "app/common/comp_sound-control.h"
 #include "app/common/scene-info.h"
 #include "app/common/scene-languages.h"
 #include "engine/core/Trace.h"
@@ -103,6 +104,39 @@ TEST(OlderDifficulty, CloseActsAtItsPressOnceAndBackGoesToTheChooser) {
   EXPECT_EQ(again.current(), app::scene::puzzle::old::settings);
   again.back();
   EXPECT_EQ(again.current(), app::scene::puzzle::main_menu);
+}
+
+// Both older puzzle screens raise the sound switch over their view, its left
+// edge at 20 and its middle 38 above the canvas's bottom; a release on it
+// switches the music as the footer's button does, and it leaves with them.
+TEST(OlderPuzzle, BothScreensRaiseTheSoundSwitchThatSwitchesTheMusic) {
+  OpenedOn app(kClone);
+  engine::Runtime& rt = app.tp.runtime;
+  app::SoundControl& sounds = *app.ctx->sound_controls;
+  bool musicOn = true;
+  for (const char* screen : {kClone, app::scene::puzzle::old::pieces_bkp, kClone}) {
+    app.ctx->director->jumpToScene(screen);
+    rt.step(100);
+    engine::Group* sw = sounds.soundSwitch();
+    ASSERT_TRUE(sw) << screen;
+    const engine::Group& view = app.ctx->scenes.scene(screen)->view();
+    EXPECT_EQ(sw->parent(), &view) << screen;
+    EXPECT_EQ(view.children().back().get(), sw) << screen << ": on top";
+    const engine::Bounds b = sw->contentBounds();
+    EXPECT_NEAR(b.xMin, 20, 0.5) << screen;
+    EXPECT_NEAR((b.yMin + b.yMax) / 2, rt.display().contentHeight - 38, 0.5) << screen;
+    EXPECT_EQ(sw->child(0)->isVisible, musicOn) << screen << ": the music's look";
+    tap(rt, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    musicOn = !musicOn;
+    EXPECT_EQ(app.tp.preferences.get("music").asString(), musicOn ? "on" : "off") << screen;
+    EXPECT_EQ(sw->child(0)->isVisible, musicOn) << screen;
+    EXPECT_EQ(sounds.musicPath().has_value(), musicOn) << screen;
+  }
+  app.ctx->director->jumpToScene(app::scene::puzzle::main_menu);
+  rt.step(100);
+  EXPECT_NE(app.ctx->scenes.currentSceneName(), kClone);
+  for (const auto& o : app.ctx->scenes.scene(app::scene::puzzle::main_menu)->view().children())
+    EXPECT_NE(o.get(), sounds.soundSwitch()) << "not on the other screens";
 }
 
 TEST(OlderPuzzle, PiecesWaitThenFlyOutAndTheReleaseRuleFollowsTheDifficulty) {

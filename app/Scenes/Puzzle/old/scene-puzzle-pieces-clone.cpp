@@ -62,6 +62,7 @@ void ScenePuzzlePiecesClone::create(const SceneParams& params) {
   back_->y = d.actualContentHeight - 10;
   view().insert(back_);
   engine::onTap(*back_, {}, engine::Claim::Every, [this] { goBack(); });
+  raiseSoundSwitch(ctx);
   ctx.platform.native.hideSystemBars();
 }
 
