@@ -90,6 +90,7 @@ TEST(OlderDifficulty, CloseActsAtItsPressOnceAndBackGoesToTheChooser) {
   press(rt, x, y);
   moveTo(rt, x + 2, y + 2);
   rt.step(100);
+  EXPECT_EQ(scenes.size(), 1u) << "the return starts at the press";
   release(rt, x + 2, y + 2);  // the same finger, still on the sliding mark
   tap(rt, x, y);              // and a second touch while the screen leaves
   app.settle();
