@@ -20,6 +20,7 @@
 #include "engine/native/RecordingNative.h"
 #include "engine/render/Image.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/app/damaged_theme.h"
 #include "tests/app/main_test_platform.h"
 #include "tests/app/puzzle_fixture.h"
 #include "tests/engine/data/ConsoleCapture.h"
@@ -286,6 +287,21 @@ TEST(OlderPuzzle, AGarbledDatabaseCopyIsKeptAsideTheLayoutShowsAndTheExportIsSto
   app.ctx->director->jumpToScene(kClone, p);
   app.settle();
   EXPECT_EQ(cloneOf(app).pieces().size(), 5u) << "the exported layout plays";
+}
+
+// "No layout stored" is said only of a store that was read: with no
+// database to read at all (none in the theme, a folder in the copy's place)
+// the screen says so instead.
+TEST(OlderPuzzle, AStoreThatCannotBeReadIsNotTakenForAMissingLayout) {
+  apptest::DamagedTheme theme;
+  theme.damage("Assets/Pelmo/data.db", std::nullopt);
+  engine::testing::ConsoleCapture console;
+  OpenedOn app(kClone, nullptr, [](TestPlatform& tp) {
+    std::filesystem::create_directories(tp.data.path / app::Db::kCopy);
+  });
+  EXPECT_TRUE(console.contains("the puzzle database cannot be read, so apple has no layout"));
+  EXPECT_FALSE(console.contains("no layout stored"));
+  EXPECT_TRUE(cloneOf(app).pieces().empty());
 }
 
 }  // namespace
