@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <system_error>
-#include "app/AppContext.h"
 
+#include "app/AppContext.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/KeepAside.h"
 
