@@ -318,7 +318,9 @@ TEST(GameScene, AGameWithABrokenSheetDescriptorCanStillBeLeft) {
       } else {
         r.tapOn(*s->backButton()->off);
         r.step(1200);
-        if (s->pauseDialog()) r.tapOn(*s->pauseDialog()->button("Home"));
+        // The jumping game's button pauses it first (the washing game's has left).
+        s = dynamic_cast<GameScene*>(r.ctx->scenes.scene(c.scene));
+        if (s && s->pauseDialog()) r.tapOn(*s->pauseDialog()->button("Home"));
         r.step(1000);
       }
       EXPECT_EQ(r.ctx->scenes.currentSceneName(), scene::landing) << what;
