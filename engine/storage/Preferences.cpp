@@ -11,6 +11,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
+#include "engine/storage/KeepAside.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -63,35 +64,10 @@ void Preferences::load() {
 }
 
 void Preferences::setAside(const std::string& why) {
-  std::error_code ec;
-  auto keptAs = [&](const fs::path& aside) {
-    console("preferences " + file_.string() + " " + why + "; kept as " + aside.string() +
+  if (const auto aside = keepAside(file_)) {
+    console("preferences " + file_.string() + " " + why + "; kept as " + aside->string() +
             ", starting from the defaults");
-  };
-  for (int n = 1; n < 1000; ++n) {
-    fs::path aside = file_;
-    aside += ".corrupt-" + std::to_string(n);
-    if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    fs::rename(file_, aside, ec);
-    if (!ec) return keptAs(aside);
-    break;
-  }
-  // Every numbered name taken: a name the system makes free (an empty file,
-  // or an empty folder for a folder), which the rename takes over.
-  fs::path pattern = file_;
-  pattern += ".corrupt-XXXXXX";
-  std::string name = pattern.string();
-  bool made = false;
-  if (fs::is_directory(fs::symlink_status(file_, ec))) {
-    made = ::mkdtemp(name.data()) != nullptr;
-  } else if (const int fd = ::mkstemp(name.data()); fd >= 0) {
-    ::close(fd);
-    made = true;
-  }
-  if (made) {
-    fs::rename(file_, name, ec);
-    if (!ec) return keptAs(name);
-    fs::remove(name, ec);
+    return;
   }
   // It stays where it is, and nothing is written over it this run.
   readOnly_ = true;

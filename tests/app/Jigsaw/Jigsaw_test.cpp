@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../damaged_theme.h"
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Button.h"
@@ -518,6 +519,21 @@ TEST(JigsawCompletion, TheTransitionSceneWithoutParametersOpensTheFirstPicture) 
   ASSERT_EQ(app.current(), scene::jigsaw::jigsaw);
   EXPECT_EQ(app.screen()->index(), 1);
   EXPECT_EQ(app.screen()->entry().name, "j1");
+}
+
+// A mascot that cannot be read ends its sequence as if it had performed: the
+// celebration follows, and the back key leads to the chooser again.
+TEST(JigsawCompletion, AMascotThatCannotBeReadEndsItsSequenceAndUnlocksTheKey) {
+  for (const auto& damage : apptest::kMascotDamages) {
+    apptest::DamagedTheme theme;
+    apptest::damageMascot(theme, damage);
+    Finished f;
+    f.untilMascotLeft();
+    f.stepTo(f.mascotLeft + 10500);
+    EXPECT_TRUE(f.screen()->nextPanel()) << damage.file << " " << damage.how;
+    f.backKey();
+    EXPECT_EQ(f.current(), scene::jigsaw::main_menu) << damage.file << " " << damage.how;
+  }
 }
 
 // Leaving in the middle of the celebration ends it: the blocker goes with the
