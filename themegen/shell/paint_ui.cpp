@@ -75,8 +75,8 @@ void panel(cairo_t* cr, double w, double h, Color border) {
   set(cr, darker(border, 0.3));
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  // The light along the rim's top.
-  rounded_rect(cr, 12, 2.2, w - 24, 2.2, 1.1);
+  // The light along the rim's top, between its round corners.
+  rounded_rect(cr, 24, 2.2, w - 48, 2.2, 1.1);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_fill(cr);
 }
