@@ -2,10 +2,10 @@
 // The ball of the ball game: one of the three balls of the sheet at 1.25
 // times its size, on a circle body that waits static until it is thrown.
 // Thrown, it flies under gravity and its image shrinks as if it went into the
-// distance; its circle keeps its radius of 30. It tells the stage what it crosses and hits:
-// "onReachedMax" (it is high enough to go behind a row), "onHit" (it knocked
-// a dino out, at the contact point) and "onFallen" (it left the screen at
-// the bottom, once).
+// distance; its circle keeps its radius of 30. It tells the stage what it
+// crosses and hits: "onReachedMax" (it is high enough to go behind a row),
+// "onHit" (it knocked a dino out, at the contact point) and "onFallen" (it
+// left the screen at the bottom, once).
 
 #include <memory>
 #include <string>
