@@ -359,6 +359,25 @@ TEST(ShadowScene, AMascotThatCannotBeReadEndsItsSequenceAndUnlocksTheKey) {
   }
 }
 
+// Once the mascot has gone, the back button still answers through the cheer
+// until the screen lock stands, 1400 ms later; from then on it does not.
+TEST(ShadowScene, TheBackButtonAnswersUntilTheScreenLockStands) {
+  for (double ms : {200.0, 1000.0, 1350.0, 1450.0}) {
+    Play f(Play::inSimulator);
+    f.openSlide(3);
+    f.placeAll();
+    f.untilMascotHasGone();
+    f.run(ms);
+    f.tap(activitytest::Activity::centre(*f.shadow().backButton()->off));
+    f.run(600);
+    EXPECT_EQ(f.current(), ms < 1400 ? scene::shadow::main_menu : scene::shadow::shadow) << ms;
+    if (ms < 1400) {
+      EXPECT_FALSE(f.ctx->backbutton->isLocked()) << ms;
+      EXPECT_EQ(f.waits(), 0u) << ms;
+    }
+  }
+}
+
 // The fault decided: leaving in the middle of the celebration (a resume or an
 // advertisement can still change the screen) leaves no lock, no blocker and
 // no balloon.
