@@ -252,7 +252,9 @@ void ParentalGate::onAnswer(int index) {
       nextQuestion();
       return;
     }
-    // Passed. The gate goes on once the release's tap has ended on it: an
+    // Passed: the next wrong answer shuts the gate for the first time again.
+    ctx_.modules.of<GateMemory>().nextClosedMs = 0;
+    // The gate goes on once the release's tap has ended on it: an
     // owner that takes the gate down at once must not let that tap through
     // to what lies beneath.
     closing_ = true;
@@ -271,8 +273,11 @@ void ParentalGate::onAnswer(int index) {
     return;
   }
   // A wrong answer shows its mark, then closes the gate as a cancel; the gate
-  // stays closed for a while from now.
-  ctx_.modules.of<GateMemory>().closedUntil = ctx_.runtime.now() + kClosedAfterWrongMs;
+  // stays shut for a while from now, twice as long as after the last one.
+  GateMemory& memory = ctx_.modules.of<GateMemory>();
+  const double shut = memory.nextClosedMs > 0 ? memory.nextClosedMs : kClosedAfterWrongMs;
+  memory.closedUntil = ctx_.runtime.now() + shut;
+  memory.nextClosedMs = std::min(shut * 2, kMostClosedMs);
   blocked_ = true;
   closing_ = true;
   stopAnswers();

@@ -1,10 +1,13 @@
 #pragma once
 // The parental gate: a panel that asks a multiplication question before a
 // grown-up's action (a rating popup, the store, mail, social or more-apps
-// links) goes on. It holds against a child tapping at random: two right
-// answers in a row dispatch "onComplete" (the first brings a new question);
-// a wrong one shows its error mark and 600 ms later closes the gate with
-// "onCancel", and for 30 s after a wrong answer the gate does not open again.
+// links) goes on. It holds against a child tapping at random: three right
+// answers in a row dispatch "onComplete" (each but the last brings a new
+// question); a wrong one shows its error mark and 600 ms later closes the
+// gate with "onCancel", and the gate then stays shut for a while: 30 s after
+// the first wrong answer, each further one doubling it (60 s, 120 s, ... at
+// most 10 minutes), back to 30 s once the gate is passed. Random taps pass
+// one try in 64, and a try costs ever longer waits.
 // The dark layer around the panel, the close mark and the back key dispatch
 // "onCancel" too. Exactly one of the two events is ever dispatched: once a
 // way out has started, every later release on the gate does nothing.
@@ -33,9 +36,11 @@ struct GateCancel : engine::Event {
   GateCancel() : engine::Event("onCancel") {}
 };
 
-// What the gate keeps for the run (module memory): when it may open again.
+// What the gate keeps for the run (module memory): when it may open again,
+// and how long the next wrong answer shuts it.
 struct GateMemory {
-  double closedUntil = 0;  // runtime ms; no wrong answer yet: open
+  double closedUntil = 0;   // runtime ms; no wrong answer yet: open
+  double nextClosedMs = 0;  // 0: the first shut, kClosedAfterWrongMs
 };
 
 struct GateQuestion {
@@ -51,8 +56,9 @@ class ParentalGate : public engine::Group {
   static constexpr double kCloseCancelMs = 50;
   static constexpr double kErrorFadeMs = 200;
   static constexpr double kErrorWaitMs = 400;
-  static constexpr int kRightAnswersNeeded = 2;  // in a row
-  static constexpr double kClosedAfterWrongMs = 30000;
+  static constexpr int kRightAnswersNeeded = 3;         // in a row
+  static constexpr double kClosedAfterWrongMs = 30000;  // the first shut; each next doubles
+  static constexpr double kMostClosedMs = 600000;
   static constexpr float kPanelScale = 1.2f;
   static constexpr float kMargin = 12;  // kept free around the panel
   static constexpr const char* kLockPicture = "common/Images/parent-gate/parent_lock.png";
@@ -67,7 +73,7 @@ class ParentalGate : public engine::Group {
   // Builds the gate on top of `parent` and pushes its back-key handler.
   static std::shared_ptr<ParentalGate> construct(AppContext& ctx, engine::Group& parent);
   // Builds the gate, and when it is answered or dismissed takes it down and
-  // calls onPassed or onCancelled. Within 30 s of a wrong answer the gate
+  // calls onPassed or onCancelled. While shut after a wrong answer the gate
   // does not open: a console line says so, onCancelled runs at once and the
   // answer is null.
   static std::shared_ptr<ParentalGate> ask(AppContext& ctx, engine::Group& parent,
