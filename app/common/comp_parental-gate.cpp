@@ -223,6 +223,7 @@ void ParentalGate::build() {
     g->backHeld_ = false;  // the stack drops the handler after running it
     if (g->closing_) return;
     g->closing_ = true;
+    if (g->rightInRow_ > 0) g->shut();  // given up half way: as a wrong answer
     g->stopAnswers();
     GateCancel e;
     g->dispatchOnce(e);
@@ -274,10 +275,7 @@ void ParentalGate::onAnswer(int index) {
   }
   // A wrong answer shows its mark, then closes the gate as a cancel; the gate
   // stays shut for a while from now, twice as long as after the last one.
-  GateMemory& memory = ctx_.modules.of<GateMemory>();
-  const double shut = memory.nextClosedMs > 0 ? memory.nextClosedMs : kClosedAfterWrongMs;
-  memory.closedUntil = ctx_.runtime.now() + shut;
-  memory.nextClosedMs = std::min(shut * 2, kMostClosedMs);
+  shut();
   blocked_ = true;
   closing_ = true;
   stopAnswers();
@@ -302,6 +300,13 @@ void ParentalGate::onAnswer(int index) {
   ctx_.easingx.to(b.error, fade);
 }
 
+void ParentalGate::shut() {
+  GateMemory& memory = ctx_.modules.of<GateMemory>();
+  const double ms = memory.nextClosedMs > 0 ? memory.nextClosedMs : kClosedAfterWrongMs;
+  memory.closedUntil = ctx_.runtime.now() + ms;
+  memory.nextClosedMs = std::min(ms * 2, kMostClosedMs);
+}
+
 void ParentalGate::nextQuestion() {
   // Another question than the one answered, so that the answer is seen to count.
   GateQuestion q;
@@ -315,6 +320,7 @@ void ParentalGate::nextQuestion() {
 void ParentalGate::cancelAfter(double ms) {
   if (closing_) return;  // a second release while the gate closes does nothing
   closing_ = true;
+  if (rightInRow_ > 0) shut();  // given up half way: as a wrong answer
   stopAnswers();
   std::weak_ptr<ParentalGate> self = std::static_pointer_cast<ParentalGate>(shared_from_this());
   EasingxParams wait;

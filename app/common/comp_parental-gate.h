@@ -6,8 +6,11 @@
 // question); a wrong one shows its error mark and 600 ms later closes the
 // gate with "onCancel", and the gate then stays shut for a while: 30 s after
 // the first wrong answer, each further one doubling it (60 s, 120 s, ... at
-// most 10 minutes), back to 30 s once the gate is passed. Random taps pass
-// one try in 64, and a try costs ever longer waits.
+// most 10 minutes), back to 30 s once the gate is passed. A way out taken
+// after a right answer (the dark layer, the close mark, the back key) shuts
+// it the same way: random taps that answer at all cost ever longer waits, so
+// that a child cannot try again and again, while a grown-up passes with
+// three taps.
 // The dark layer around the panel, the close mark and the back key dispatch
 // "onCancel" too. Exactly one of the two events is ever dispatched: once a
 // way out has started, every later release on the gate does nothing.
@@ -112,6 +115,8 @@ class ParentalGate : public engine::Group {
   void showQuestion();
   void onAnswer(int index);
   void nextQuestion();
+  // Shuts the gate for the next length after a wrong answer.
+  void shut();
   // Starts a cancel after the given wait; false when a way out has already started.
   void cancelAfter(double ms);
   void removeBackHandler();
