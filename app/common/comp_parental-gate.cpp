@@ -170,6 +170,12 @@ void ParentalGate::build() {
   lock_->x = lockX;
   lock_->y = lockY;
   panel_->insert(lock_);
+  // A release on the panel beside every answer is a miss: it counts as a
+  // wrong answer (the buttons let their releases through to here first).
+  lockTouch_ = lock_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+    if (isRelease(e) && !blocked_ && !closing_ && answeredAt_ != ctx_.runtime.now()) onMiss();
+    return false;
+  });
   engine::swallowTouches(*lock_);
 
   close_ = picture(res, kClosePicture, 42, 42, [] { return drawnMark(42); });
@@ -201,7 +207,10 @@ void ParentalGate::build() {
     b.error->alpha = 0;
     b.group->insert(b.error);
     b.touch = b.group->on<engine::TouchEvent>("touch", [this, i](engine::TouchEvent& e) {
-      if (isRelease(e) && !blocked_ && !closing_) onAnswer(i);
+      if (isRelease(e) && !blocked_ && !closing_) {
+        answeredAt_ = ctx_.runtime.now();
+        onAnswer(i);
+      }
       return false;  // the panel beneath takes the touch
     });
   }
@@ -273,13 +282,20 @@ void ParentalGate::onAnswer(int index) {
         1, weak_from_this());
     return;
   }
+  closeAsWrong(b.error);
+}
+
+void ParentalGate::onMiss() {
+  closeAsWrong(nullptr);
+}
+
+void ParentalGate::closeAsWrong(const engine::ObjectPtr& mark) {
   // A wrong answer shows its mark, then closes the gate as a cancel; the gate
   // stays shut for a while from now, twice as long as after the last one.
   shut();
   blocked_ = true;
   closing_ = true;
   stopAnswers();
-  b.error->isVisible = true;
   std::weak_ptr<ParentalGate> self = std::static_pointer_cast<ParentalGate>(shared_from_this());
   EasingxParams fade;
   fade.alpha = 1;
@@ -297,7 +313,8 @@ void ParentalGate::onAnswer(int index) {
     };
     ctx_.easingx.to(nullptr, wait);
   };
-  ctx_.easingx.to(b.error, fade);
+  if (mark) mark->isVisible = true;
+  ctx_.easingx.to(mark, fade);
 }
 
 void ParentalGate::shut() {
@@ -361,7 +378,8 @@ void ParentalGate::clear() {
   stopAnswers();
   if (close_ && closeTouch_) close_->removeEventListener(closeTouch_);
   if (layer_ && layerTouch_) layer_->removeEventListener(layerTouch_);
-  closeTouch_ = layerTouch_ = 0;
+  if (lock_ && lockTouch_) lock_->removeEventListener(lockTouch_);
+  closeTouch_ = layerTouch_ = lockTouch_ = 0;
   for (const auto& piece :
        {layer_, lock_, close_, engine::ObjectPtr(questionText_), engine::ObjectPtr(panel_)})
     if (piece) piece->removeSelf();

@@ -4,7 +4,8 @@
 // links) goes on. It holds against a child tapping at random: three right
 // answers in a row dispatch "onComplete" (each but the last brings a new
 // question); a wrong one shows its error mark and 600 ms later closes the
-// gate with "onCancel", and the gate then stays shut for a while: 30 s after
+// gate with "onCancel" (so does a release on the panel beside every answer,
+// a miss), and the gate then stays shut for a while: 30 s after
 // the first wrong answer, each further one doubling it (60 s, 120 s, ... at
 // most 10 minutes), back to 30 s once the gate is passed. A way out taken
 // after a right answer (the dark layer, the close mark, the back key) shuts
@@ -114,6 +115,10 @@ class ParentalGate : public engine::Group {
   void build();
   void showQuestion();
   void onAnswer(int index);
+  // A release on the panel beside every answer.
+  void onMiss();
+  // Shows the mark (none for a miss), then cancels; the gate shuts.
+  void closeAsWrong(const engine::ObjectPtr& mark);
   void nextQuestion();
   // Shuts the gate for the next length after a wrong answer.
   void shut();
@@ -136,7 +141,8 @@ class ParentalGate : public engine::Group {
   std::shared_ptr<engine::Group> panel_, answers_;
   std::shared_ptr<engine::Text> questionText_;
   std::array<AnswerButton, 4> buttons_;
-  engine::ListenerId layerTouch_ = 0, closeTouch_ = 0;
+  engine::ListenerId layerTouch_ = 0, closeTouch_ = 0, lockTouch_ = 0;
+  double answeredAt_ = -1;  // the frame of the last release an answer button took
 };
 
 }  // namespace app

@@ -147,6 +147,30 @@ TEST(ParentalGate, AWrongAnswerCancelsAfterItsMarkAndShutsTheGateForThirtySecond
   }
 }
 
+// Random taps mostly land on the panel: one beside every answer is a miss,
+// and a way out taken half way counts as well. Both close the gate and shut
+// it as a wrong answer does; a way out before any answer shuts nothing.
+TEST(ParentalGate, AMissOrAWayOutHalfWayShutsTheGateAsAWrongAnswer) {
+  enum Then { Miss, LayerHalfWay, BackHalfWay };
+  for (Then then : {Miss, LayerHalfWay, BackHalfWay}) {
+    SCOPED_TRACE(then);
+    Gate g;
+    if (then != Miss) g.tapOn(g.button(g.rightPlace()));
+    if (then == Miss) {
+      // Above the answers, on the lock picture: no button there.
+      const engine::Bounds b = g.gate->answerButton(0)->contentBounds();
+      g.tap((b.xMin + b.xMax) / 2, b.yMin - 60);
+    }
+    if (then == LayerHalfWay) g.tapCorner();
+    if (then == BackHalfWay) g.pressBack();
+    g.rt.step(700);
+    EXPECT_EQ(g.cancelled, 1);
+    EXPECT_EQ(g.passed, 0);
+    EXPECT_NEAR(ParentalGate::closedFor(*g.ctx), 30000 - 700, 50);
+    EXPECT_EQ(g.ctx->backbutton->size(), g.stack);
+  }
+}
+
 // Each wrong answer in turn shuts the gate twice as long, up to ten minutes;
 // passing the gate brings the first length back.
 TEST(ParentalGate, EachWrongAnswerDoublesTheShutUntilTheGateIsPassed) {
