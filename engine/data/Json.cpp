@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/Printable.h"
 #include "engine/core/Trace.h"
 #include "engine/data/ReadError.h"
 
@@ -155,8 +156,16 @@ std::string described(const std::string& what) {
   const size_t at = what.find(mark);
   const size_t end = what.rfind('\'');
   if (at == std::string::npos || end < at + mark.size()) return what;
+  // The error is at the end of what was read: that end is what is quoted.
   const size_t from = at + mark.size();
-  return what.substr(0, from) + excerpt(what.substr(from, end - from)) + what.substr(end);
+  std::string read = what.substr(from, end - from);
+  std::string shown = excerpt(read);
+  if (read.size() > kExcerptBytes) {
+    size_t cut = read.size() - kExcerptBytes;
+    while (cut < read.size() && (static_cast<unsigned char>(read[cut]) & 0xc0) == 0x80) ++cut;
+    shown = "..." + printable(read.substr(cut));
+  }
+  return what.substr(0, from) + shown + what.substr(end);
 }
 
 // The number literal that ends at `end`, replaced by null; false when there is none.
