@@ -19,7 +19,6 @@ bool wholeIn(double n, double least, double most) {
   return n == std::floor(n) && n >= least && n <= most;
 }
 
-
 using engine::Value;
 
 std::optional<ShapeFixture> fixtureOf(const Value& v, std::string* why) {
