@@ -40,6 +40,8 @@ bool raceAndKill(const fs::path& data, const std::string& script, int ms) {
     std::freopen("/dev/null", "w", stderr);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The script's screenshots go beside the data folder.
+    if (::chdir(data.parent_path().c_str()) != 0) ::_exit(126);
     ::execl(PELMO_BINARY, PELMO_BINARY, "--headless", "--resources", PELMO_TEST_RESOURCES, "--data",
             data.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
