@@ -13,4 +13,8 @@ namespace engine {
 // stays where it is).
 std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file);
 
+// A copy of the file under such a name, the file itself left where it is;
+// nothing when no copy could be made.
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file);
+
 }  // namespace engine

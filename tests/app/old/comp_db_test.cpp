@@ -141,13 +141,24 @@ TEST(Db, AReadOnlyDataFolderReadsTheThemesFileAndStoresNothing) {
     expectReadOnly(f, files, "a folder in the copy's way");
   }
   {
+    // A data folder that cannot be made, for every user the superuser
+    // included: its path runs through a regular file.
     Fixture f;
-    engine::Files files(f.resources.path, f.data.path);
-    fs::permissions(f.data.path, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::geteuid() != 0)  // the superuser writes into any folder
-      expectReadOnly(f, files, "a read-only data folder");
-    fs::permissions(f.data.path, fs::perms::owner_all);
+    engine::testing::writeText(f.data.path / "a-file", "not a folder");
+    engine::Files files(f.resources.path, f.data.path / "a-file" / "data");
+    expectReadOnly(f, files, "a data folder under a file");
   }
+}
+
+// Folder rights hold for a user, not for the superuser, who writes into any
+// folder: under root (as CI runs) this case cannot be made, and says so.
+TEST(Db, AReadOnlyDataFolderForItsUser) {
+  if (::geteuid() == 0) GTEST_SKIP() << "run as root: a folder's rights do not bind the superuser";
+  Fixture f;
+  engine::Files files(f.resources.path, f.data.path);
+  fs::permissions(f.data.path, fs::perms::owner_read | fs::perms::owner_exec);
+  expectReadOnly(f, files, "a read-only data folder");
+  fs::permissions(f.data.path, fs::perms::owner_all);
 }
 
 TEST(Db, WithoutAUsableThemesFileAnEmptyDatabaseIsMade) {

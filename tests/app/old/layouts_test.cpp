@@ -79,10 +79,18 @@ TEST(LayoutDocument, ALayerWithBadNumbersOrAPathForAFileIsSkippedWithALine) {
       "sposition='3,4'/>"
       "<l name='b' source='b.png' interactive='true' position='1' sposition='3,4'/>"
       "<l name='c' source='c.png' position='nan, 4'/>"
+      "<l name='e' source='e.png' interactive='true' position='1e60,2' sposition='3,4'/>"
       "<l name='d' source='d.png' interactive='true' position='1,2' sposition='3,4'/></p>");
   ASSERT_EQ(p.layers.size(), 1u);
   EXPECT_EQ(p.layers[0].name, "d");
-  for (const char* n : {"(a)", "(b)", "(c)"}) EXPECT_TRUE(console.contains(n)) << n;
+  for (const char* n : {"(a)", "(b)", "(c)", "(e)"}) EXPECT_TRUE(console.contains(n)) << n;
+  // A version-3 place too large to show is as bad as none.
+  const auto v3 = plan(
+      "<p v3='1'><l name='Shadow' shadow='1' x='60' y='424'/>"
+      "<l name='1' x='480' y='194' tx='1.2e86' ty='424'/><l name='2' x='1' y='2' tx='3' "
+      "ty='4'/></p>");
+  ASSERT_EQ(v3.layers.size(), 2u);
+  EXPECT_EQ(v3.layers[1].name, "2");
 }
 
 TEST(StoredLayout, ReadsNumbersOrDecimalTextAndSkipsBadPieces) {

@@ -1,6 +1,7 @@
 #include "app/Scenes/Puzzle/old/LayoutDocument.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Trace.h"
 
@@ -12,6 +13,13 @@ namespace {
 bool isFileName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos &&
          name.find('\\') == std::string::npos && name.front() != '.' && isPicturePath(name);
+}
+
+// Two numbers as a point; nothing when either is beyond what a float holds.
+std::optional<engine::Vec2> pointAt(double x, double y) {
+  constexpr double kMost = std::numeric_limits<float>::max();
+  if (!(std::fabs(x) <= kMost) || !(std::fabs(y) <= kMost)) return std::nullopt;
+  return engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
 }
 
 // "x, y": cut at every run of commas and blanks.
@@ -30,7 +38,7 @@ std::optional<engine::Vec2> pointOf(const std::string* text) {
   if (parts.size() < 2) return std::nullopt;
   const auto x = decimalOf(parts[0]), y = decimalOf(parts[1]);
   if (!x || !y) return std::nullopt;
-  return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+  return pointAt(*x, *y);
 }
 
 std::optional<engine::Vec2> pairOf(const engine::XmlElement& e, const char* xKey,
@@ -40,7 +48,7 @@ std::optional<engine::Vec2> pairOf(const engine::XmlElement& e, const char* xKey
   if (!xs || !ys) return std::nullopt;
   const auto x = decimalOf(*xs), y = decimalOf(*ys);
   if (!x || !y) return std::nullopt;
-  return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+  return pointAt(*x, *y);
 }
 
 bool is(const engine::XmlElement& e, const char* key, const char* value) {
