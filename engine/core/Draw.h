@@ -32,8 +32,16 @@ class Renderer {
   // Around the drawing of one frame: clear, then show.
   virtual void beginFrame() {}
   virtual void endFrame() {}
-  virtual void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                             std::span<const int> indices, BlendMode mode) = 0;
+  // Draws triangles (every three indices one) into what is drawn into now.
+  // Whatever their size, the backend gets only what it can draw: triangles
+  // wholly outside targetArea() are left out, and those reaching further
+  // than kClipMargin pixels beyond it are cut there (engine/core/Clip.h).
+  // Anything inside that margin reaches the backend as it was given. The
+  // target and its margin span at most kMaxSpan pixels: the margin is
+  // narrower around a target wider than 4096 pixels.
+  void draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+            BlendMode mode);
+  static constexpr float kClipMargin = 4096, kMaxSpan = 12288;
   // Clips nest: each clip is intersected with the ones around it.
   virtual void pushClip(const Bounds& contentRect) = 0;
   virtual void popClip() = 0;
@@ -56,7 +64,13 @@ class Renderer {
   // What is drawn into now (the screen, or the image of drawOffscreen): its
   // pixels per content unit and the content area it covers.
   virtual float pixelScale() const { return 1; }
+  // Empty when the renderer does not say: then nothing is cut.
   virtual Bounds targetArea() const { return {}; }
+
+ protected:
+  // What the backend draws, through draw().
+  virtual void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, BlendMode mode) = 0;
 };
 
 // The colour paint of a shape's fill or stroke: a plain colour, or an image

@@ -103,6 +103,26 @@ std::vector<Vec2> clipToCell(std::vector<Vec2> poly, const Bounds& cell) {
   return poly;
 }
 
+Bounds overlap(const Bounds& a, const Bounds& b) {
+  Bounds r{std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax),
+           std::min(a.yMax, b.yMax)};
+  return r.empty() ? Bounds{} : r;
+}
+
+// The part of `box` (the object's own coordinates) that can reach the
+// renderer's target, a pixel around it included; all of it when the renderer
+// does not say what it draws into.
+Bounds shownArea(const DrawContext& ctx, const Bounds& box) {
+  const Bounds target = ctx.renderer.targetArea();
+  const float scale = ctx.renderer.pixelScale();
+  const Affine& m = ctx.world;
+  if (target.empty() || !(scale > 0) || m.a * m.d - m.b * m.c == 0) return box;
+  const float pixel = 1 / scale;
+  const Bounds around{target.xMin - pixel, target.yMin - pixel, target.xMax + pixel,
+                      target.yMax + pixel};
+  return overlap(box, m.inverse().apply(around));
+}
+
 }  // namespace
 
 void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& poly,
@@ -116,9 +136,13 @@ void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& 
   if (paint.texture && paint.tileWidth > 0 && paint.tileHeight > 0) {
     // Renderers clamp texture coordinates, so a repeated image is cut into
     // one piece per tile, each with coordinates inside 0..1.
+    // Only the tiles the renderer can show are cut: a fill may reach far
+    // beyond the screen.
+    const Bounds shown = shownArea(ctx, box);
+    if (shown.empty()) return;
     float tw = paint.tileWidth, th = paint.tileHeight;
     constexpr float kMaxTiles = 4096;
-    const float count = std::ceil(box.width() / tw) * std::ceil(box.height() / th);
+    const float count = std::ceil(shown.width() / tw) * std::ceil(shown.height() / th);
     if (count > kMaxTiles) {
       const float grow = std::sqrt(count / kMaxTiles);
       tw *= grow;
@@ -129,6 +153,8 @@ void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& 
       const std::vector<Vec2> triangle{poly[idx[t]], poly[idx[t + 1]], poly[idx[t + 2]]};
       Bounds tb;
       for (auto p : triangle) tb.add(p);
+      tb = overlap(tb, shown);
+      if (tb.empty()) continue;
       const int c0 = static_cast<int>(std::floor((tb.xMin - box.xMin) / tw));
       const int c1 = static_cast<int>(std::ceil((tb.xMax - box.xMin) / tw));
       const int r0 = static_cast<int>(std::floor((tb.yMin - box.yMin) / th));
@@ -148,14 +174,14 @@ void fillPolygon(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& 
         }
       }
     }
-    if (!tri.empty()) ctx.renderer.drawTriangles(paint.texture.get(), verts, tri, mode);
+    if (!tri.empty()) ctx.renderer.draw(paint.texture.get(), verts, tri, mode);
     return;
   }
   const float bw = box.width() > 0 ? box.width() : 1, bh = box.height() > 0 ? box.height() : 1;
   verts.reserve(poly.size());
   for (auto p : poly)
     verts.push_back(vertex(ctx, p, color, {(p.x - box.xMin) / bw, (p.y - box.yMin) / bh}));
-  ctx.renderer.drawTriangles(paint.texture.get(), verts, idx, mode);
+  ctx.renderer.draw(paint.texture.get(), verts, idx, mode);
 }
 
 void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2>& pts, float width,
@@ -199,7 +225,7 @@ void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2
       const int a = static_cast<int>(2 * i), b = static_cast<int>(2 * ((i + 1) % n));
       idx.insert(idx.end(), {a, b, b + 1, a, b + 1, a + 1});
     }
-    ctx.renderer.drawTriangles(nullptr, verts, idx, mode);
+    ctx.renderer.draw(nullptr, verts, idx, mode);
     return;
   }
   const size_t segs = closed ? pts.size() : pts.size() - 1;
@@ -229,7 +255,7 @@ void strokePolyline(DrawContext& ctx, const Paint& paint, const std::vector<Vec2
     }
     along += len;
   }
-  if (!idx.empty()) ctx.renderer.drawTriangles(paint.texture.get(), verts, idx, mode);
+  if (!idx.empty()) ctx.renderer.draw(paint.texture.get(), verts, idx, mode);
 }
 
 void drawQuad(Renderer& renderer, const Texture* texture, const Vec2 (&corners)[4], Color color,
@@ -239,7 +265,7 @@ void drawQuad(Renderer& renderer, const Texture* texture, const Vec2 (&corners)[
                        {corners[2], color, {uv.xMax, uv.yMax}},
                        {corners[3], color, {uv.xMax, uv.yMin}}};
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  renderer.drawTriangles(texture, v, idx, mode);
+  renderer.draw(texture, v, idx, mode);
 }
 
 void drawQuad(const DrawContext& ctx, const Texture* texture, const Bounds& box, Color color,

@@ -77,7 +77,7 @@ void Mesh::draw(DrawContext& ctx) {
   drawn_.resize(points_.size());
   for (size_t i = 0; i < points_.size(); ++i)
     drawn_[i] = {ctx.world.apply(points_[i].pos), c, points_[i].uv};
-  ctx.renderer.drawTriangles(texture_.get(), drawn_, triangles_, blendMode);
+  ctx.renderer.draw(texture_.get(), drawn_, triangles_, blendMode);
 }
 
 }  // namespace engine

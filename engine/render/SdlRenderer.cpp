@@ -10,7 +10,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/render/Fonts.h"
-#include "engine/render/SoftwareTexels.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 namespace {
@@ -345,6 +345,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
   }
   if (outside(c.vertices, tg)) return;  // no pixel to change: nothing to draw or to match
   c.indices.assign(indices.begin(), indices.end());
+  if (c.texture && surface_) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+    raster::keepWithinLimits(c.vertices, c.indices, tw, th, tg.w, tg.h);
+  }
   c.screenInTwo = mode == BlendMode::Screen && !customBlend_ && !c.texture;
   c.blend = sdlMode(mode, screenMode_);
   // Blending something opaque writes it as it is: the same pixels, faster.
@@ -488,12 +493,26 @@ void SdlRenderer::execute(const Call& c) {
   }
   SDL_Texture* texture = c.texture;
   const SDL_Vertex* vertices = c.vertices.data();
+  int vertexCount = static_cast<int>(c.vertices.size()), indexCount = n;
   std::array<SDL_Vertex, 4> unscaled;
   if (texture && window_ && reusing()) {
     if (SDL_Texture* copy = scaledCopy(c, unscaled)) {
       texture = copy;
       vertices = unscaled.data();
       SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);  // reset by the copying
+      // The copy is an image of the rectangle's own size: as large a
+      // triangle of it as of any image may pass the rasterizer's limit.
+      copyVertices_.assign(unscaled.begin(), unscaled.end());
+      copyIndices_ = c.indices;
+      int tw = 0, th = 0;
+      SDL_QueryTexture(copy, nullptr, nullptr, &tw, &th);
+      if (raster::keepWithinLimits(copyVertices_, copyIndices_, tw, th, display_.pixelWidth,
+                                   display_.pixelHeight)) {
+        vertices = copyVertices_.data();
+        vertexCount = static_cast<int>(copyVertices_.size());
+        idx = copyIndices_.data();
+        indexCount = static_cast<int>(copyIndices_.size());
+      }
     }
   }
   if (texture) {
@@ -501,24 +520,7 @@ void SdlRenderer::execute(const Call& c) {
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, c.blend);
   }
-  const std::span<const SDL_Vertex> given(vertices, c.vertices.size());
-  int tw = 0, th = 0;
-  if (texture && surface_ && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 &&
-      !software::texelsFit(given, c.indices, tw, th)) {
-    // Past what SDL's software path can map: drawn in pieces (SoftwareTexels.h).
-    const Target& tg = targets_.back();
-    const SDL_Rect area = c.clipped ? c.clip : SDL_Rect{0, 0, tg.w, tg.h};
-    const std::vector<SDL_Vertex> pieces = software::cutToFit(given, c.indices, tw, th, area);
-    // One triangle a call: SDL takes two triangles in a row that share an edge
-    // for the halves of a rectangle when one has a right angle on the axes,
-    // and then draws that rectangle instead of both.
-    for (size_t i = 0; i + 2 < pieces.size(); i += 3)
-      SDL_RenderGeometry(renderer_, texture, &pieces[i], 3, nullptr, 0);
-    ++counting_.drawCalls;
-    counting_.triangles += static_cast<int>(pieces.size() / 3);
-    return;
-  }
-  SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(c.vertices.size()), idx, n);
+  SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, idx, indexCount);
   ++counting_.drawCalls;
   counting_.triangles += count / 3;
 }

@@ -78,8 +78,6 @@ class SdlRenderer : public Renderer {
 
   void beginFrame() override;
   void endFrame() override;
-  void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                     std::span<const int> indices, BlendMode mode) override;
   void pushClip(const Bounds& contentRect) override;
   void popClip() override;
   bool drawsOffscreen() const override { return renderer_ != nullptr; }
@@ -111,6 +109,10 @@ class SdlRenderer : public Renderer {
     int triangles = 0;
   };
   const Stats& stats() const { return stats_; }
+
+ protected:
+  void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices, BlendMode mode) override;
 
  private:
   // A draw call as SDL gets it.
@@ -162,6 +164,8 @@ class SdlRenderer : public Renderer {
   SDL_Texture* scaledCopy(const Call& c, std::array<SDL_Vertex, 4>& out);
   void dropUnusedCopies();
   std::vector<ScaledCopy> scaled_;
+  std::vector<SDL_Vertex> copyVertices_;  // a copy's triangles, when kept within the limits
+  std::vector<int> copyIndices_;
   uint64_t frames_ = 0;
 
   SDL_Window* window_ = nullptr;    // shown after each frame

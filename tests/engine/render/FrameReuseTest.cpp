@@ -29,7 +29,7 @@ class Holder : public DisplayObject {
                         {{b.x, b.y}, c, {1, 1}},
                         {{a.x, b.y}, c, {0, 1}}};
     const int idx[] = {0, 1, 2, 0, 2, 3};
-    ctx.renderer.drawTriangles(texture.get(), v, idx, BlendMode::Normal);
+    ctx.renderer.draw(texture.get(), v, idx, BlendMode::Normal);
     if (letGo) texture.reset();
   }
 };
@@ -180,12 +180,11 @@ TEST(FrameReuse, EachFrameIsExactlyTheFrameDrawnWhole) {
 // otherwise it shows what headless draws. What lies wholly off the screen is
 // not drawn at all.
 TEST(FrameReuse, AWindowInSoftwareShowsTheHeadlessPicture) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   const int w = 100, h = 80;
-  SDL_Window* window = SDL_CreateWindow("frames", 0, 0, w, h, SDL_WINDOW_HIDDEN);
-  ASSERT_TRUE(window) << SDL_GetError();
+  HiddenWindow window(w, h);
+  ASSERT_TRUE(window.get()) << SDL_GetError();
   {
-    SdlRenderer shown(window, SdlRenderer::WindowPlan{});
+    SdlRenderer shown(window.get(), SdlRenderer::WindowPlan{});
     ASSERT_TRUE(shown.ok());
     EXPECT_STREQ(shown.name(), "software");
     shown.setCanvas(50, 40);
@@ -227,8 +226,6 @@ TEST(FrameReuse, AWindowInSoftwareShowsTheHeadlessPicture) {
       lastCalls = calls;
     }
   }
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace engine::testing

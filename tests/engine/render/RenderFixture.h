@@ -53,6 +53,27 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A hidden window of w x h pixels, with SDL's video started for it while it
+// lives (declare it before the renderer that draws into it).
+class HiddenWindow {
+ public:
+  HiddenWindow(int w, int h) {
+    started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started_) window_ = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+  }
+  ~HiddenWindow() {
+    if (window_) SDL_DestroyWindow(window_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  HiddenWindow(const HiddenWindow&) = delete;
+  HiddenWindow& operator=(const HiddenWindow&) = delete;
+  SDL_Window* get() const { return window_; }
+
+ private:
+  bool started_ = false;
+  SDL_Window* window_ = nullptr;
+};
+
 // A runtime drawing through a headless renderer of w x h pixels, canvas the same.
 struct Headless {
   Headless(int w = 64, int h = 64) : renderer(w, h) {

@@ -236,7 +236,7 @@ void TiledFill::draw(engine::DrawContext& ctx) {
                        indices_.begin() + static_cast<long>(b.i1));
   const int base = static_cast<int>(a.v0);
   for (int& i : idx) i -= base;
-  if (!idx.empty()) ctx.renderer.drawTriangles(texture.get(), verts, idx, blendMode);
+  if (!idx.empty()) ctx.renderer.draw(texture.get(), verts, idx, blendMode);
 }
 
 }  // namespace app
