@@ -115,30 +115,29 @@ class Mouse:
         self.button(False)
         time.sleep(STEP)
 
-    def drag(self, x0, y0, x1, y1, ms):
-        """The finger down at (x0, y0), moved evenly to (x1, y1) over ms, then up."""
-        self.move(x0, y0)
-        time.sleep(STEP)
-        self.button(True)
-        start = time.monotonic()
-        while (t := (time.monotonic() - start) * 1000 / ms) < 1:
-            self.move(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
-            time.sleep(MOVE_STEP)
-        self.move(x1, y1)
-        time.sleep(STEP)
-        self.button(False)
-
-    def sway(self, x, y, reach, vertical, ms):
-        """The finger down at (x, y), then there and back by `reach` once a second, then up."""
-        self.move(x, y)
+    def hold(self, at, ms):
+        """The finger down at at(0), moved to at(t) (t in seconds) for ms, then up."""
+        self.move(*at(0))
         time.sleep(STEP)
         self.button(True)
         start = time.monotonic()
         while (t := time.monotonic() - start) < ms / 1000:
-            off = reach * (1 - abs(1 - 2 * (t % 1.0)))
-            self.move(x, y + off) if vertical else self.move(x + off, y)
+            self.move(*at(t))
             time.sleep(MOVE_STEP)
+        self.move(*at(ms / 1000))
+        time.sleep(STEP)
         self.button(False)
+
+    def drag(self, x0, y0, x1, y1, ms):
+        """Held at (x0, y0), moved evenly to (x1, y1) over ms."""
+        self.hold(lambda t: (x0 + (x1 - x0) * t * 1000 / ms, y0 + (y1 - y0) * t * 1000 / ms), ms)
+
+    def sway(self, x, y, reach, vertical, ms):
+        """Held at (x, y), moved there and back by `reach` once a second."""
+        def at(t):
+            off = reach * (1 - abs(1 - 2 * (t % 1.0)))
+            return (x, y + off) if vertical else (x + off, y)
+        self.hold(at, ms)
 
     def run(self, steps):
         for kind, *a in steps:
