@@ -53,9 +53,23 @@ std::optional<int64_t> Settings::whole(std::string_view key, int64_t min, int64_
 bool Settings::option(std::string_view key) const {
   const engine::Value v = store_.get(key);
   if (v.isBool()) return v.asBool();
-  if (v.isString()) return v.asString() != "off";
+  if (v.isString()) {
+    // Any text but "off" is on, as it always was; a text of neither is named.
+    if (v.asString() != "on" && v.asString() != "off")
+      engine::console("settings: the stored " + std::string(key) + " " + shown(v) +
+                      " is neither \"on\" nor \"off\", read as on");
+    return v.asString() != "off";
+  }
   if (!v.isNull()) ignored(key, v, "neither on nor off");
   return true;
+}
+
+std::string Settings::difficulty() const {
+  const std::optional<std::string> stored = text("dificulty");
+  if (stored && *stored != "easy" && *stored != "hard")
+    engine::console("settings: the stored dificulty " + shown(engine::Value(*stored)) +
+                    " is neither \"easy\" nor \"hard\", read as easy");
+  return stored == "hard" ? "hard" : "easy";
 }
 
 std::optional<std::string> Settings::oneOf(std::string_view key,

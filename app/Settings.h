@@ -69,6 +69,9 @@ class Settings {
   // An option of the table: on when nothing is stored; a stored boolean as it
   // is; the music and sound switches store "on" or "off".
   bool option(std::string_view key) const;
+  // The puzzle difficulty: "hard" when "hard" is stored, else "easy" (another
+  // stored text is named on the console).
+  std::string difficulty() const;
   // Text that is one of `known`, or nothing (absent, not text, or none of
   // them: `what` names them on the console line, "the grids").
   std::optional<std::string> oneOf(std::string_view key, const std::vector<std::string>& known,

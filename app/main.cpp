@@ -139,8 +139,13 @@ std::unique_ptr<AppContext> startWith(Platform& platform, const StartupScript& s
   // event and at every press or release of a volume key.
   native.hideSystemBars();
   ctx.startupScope = std::make_unique<engine::Scope>(ctx.runtime);
-  ctx.startupScope->listen("system", [&native](engine::Event&) {
+  // What the store has not yet written goes to the disk before the app is
+  // suspended (it may never come back) or ends.
+  ctx.startupScope->listen("system", [&native, &ctx](engine::Event& e) {
     native.hideSystemBars();
+    if (auto* s = e.as<engine::SystemEvent>();
+        s && (s->type == "applicationSuspend" || s->type == "applicationExit"))
+      ctx.preference.flush();
     return false;
   });
   ctx.startupScope->listen("key", [&native](engine::Event& e) {
@@ -169,7 +174,7 @@ std::unique_ptr<AppContext> startWith(Platform& platform, const StartupScript& s
       settings.oneOf("language", languages, "the language list");
   const std::optional<std::string> storedLangDir = settings.text("lang_dir");
   const std::optional<std::string> storedLangPath = settings.text("lang_path");
-  ctx.dificulty = settings.text("dificulty") == "hard" ? "hard" : "easy";
+  ctx.dificulty = settings.difficulty();
   const bool languageStored = storedLanguage && !storedLanguage->empty();
   if (languageStored) {
     ctx.language = *storedLanguage;

@@ -415,9 +415,6 @@ int run(int argc, char** argv, StartFn start) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   catchStopSignals();
   const bool headless = parsed->headless;
-  // Nobody listens to a headless run: mix into SDL's silent device, on the
-  // same timing, rather than probing the machine's sound hardware.
-  if (headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "pelmo: cannot start SDL: %s\n", SDL_GetError());
     return 1;

@@ -13,7 +13,7 @@
 #include "desktop/Host.h"
 #include "desktop/Showcase.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/ClockedAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Trace.h"
 #include "engine/native/DesktopNative.h"
@@ -28,7 +28,7 @@ struct Running {
   explicit Running(const desktop::Host& host)
       : files(host.resourceDir(), host.dataDir()),
         preferences(std::filesystem::path(host.dataDir()) / "preferences.json"),
-        audio(host.runtime(), soundDevice()),
+        audio(host.runtime(), soundDevice(host)),
         native(host.runtime(), nativeOptions(host)),
         ads(host.runtime()),
         platform{host.runtime(),
@@ -50,11 +50,14 @@ struct Running {
                  },
                  host.firstScene()} {}
 
-  // Without a sound device the app plays into the recording backend, which is silent.
-  static std::unique_ptr<engine::AudioBackend> soundDevice() {
-    if (auto device = engine::SdlAudioBackend::open()) return device;
-    engine::console("pelmo: no sound device, playing silently");
-    return std::make_unique<engine::RecordingAudioBackend>();
+  // A headless run, and a window without a sound device, play silently on the
+  // runtime's clock: each sound ends when its length has passed, as heard.
+  static std::unique_ptr<engine::AudioBackend> soundDevice(const desktop::Host& host) {
+    if (!host.headless()) {
+      if (auto device = engine::SdlAudioBackend::open()) return device;
+      engine::console("pelmo: no sound device, playing silently");
+    }
+    return std::make_unique<engine::ClockedAudioBackend>(host.runtime().clock());
   }
   static engine::DesktopNative::Options nativeOptions(const desktop::Host& host) {
     engine::DesktopNative::Options o;

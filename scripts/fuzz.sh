@@ -11,12 +11,21 @@ root=$PWD
 seconds=${FUZZ_SECONDS:-20}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(plist preferences sqlite atlas skeleton puzzle_layout)
+  targets=(plist preferences sqlite atlas skeleton puzzle_layout
+           racing_level sprite_sheet layout_document washing_spots physics_shapes game_config
+           sound_length)
 fi
 
+# The activities' targets read the theme of the normal build when there is one.
+resources=${PELMO_FUZZ_RESOURCES:-$root/build/resources}
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPELMO_BENCHMARKS=OFF -DPELMO_WITH_THEMEGEN=OFF -DPELMO_GENERATE_THEME=OFF >/dev/null
-cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
+  -DPELMO_BENCHMARKS=OFF -DPELMO_WITH_THEMEGEN=OFF -DPELMO_GENERATE_THEME=OFF \
+  -DPELMO_FUZZ_RESOURCES="$resources" "${launcher[@]}" >/dev/null
+cmake --build build-fuzz --parallel "${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -4,15 +4,21 @@
 - idle CPU (percent of one core) on the home screen left alone, once the music has faded in;
 - frames a second, and the median and slowest tenth of frame times (--frame-stats), on the home
   screen, the language chooser and the more-apps screen while a finger moves back and forth
-  (home: the pages, languages: the list, more-apps: the banner);
-- peak resident memory windowed (over those runs) against a headless run of the same screens;
+  (home: the pages, languages: the list, more-apps: the banner), and in every activity while a
+  finger does what it wants (hops in the jumping game, a held pedal in the race, a swept tool in
+  the washing game, a dragged piece in the puzzle and the jigsaw, flipped lids in memory, a
+  shadow figure dragged, a card dragged, balls thrown);
+- peak resident memory windowed (over the three shell screens' runs) against a headless run of
+  the same screens;
 - how many windows the start makes.
 
-    scripts/measure-window.py [--build build] [--runs 5]
+    scripts/measure-window.py [--build build] [--runs 5] [--size 1280x720] [--display :14]
+                              [--screens home,jumping,...]
 
 Needs Xvfb, xwininfo and the X libraries (libX11, libXtst), which scripts/install-deps.sh
 installs. The mouse is driven through XTest; frames a second are the frames drawn while the
-finger moves, less those of the same run without it, over the time it moves.
+finger works, less those of the same run without it, over the time it works. The screen is 16:9
+(the canvas 486.4 high); without --display the X server takes a free display number.
 """
 import argparse
 import ctypes
@@ -25,23 +31,60 @@ import sys
 import tempfile
 import time
 
-WIDTH, HEIGHT = 1280, 720
-SCALE = HEIGHT / 486.4  # canvas units to pixels at 1280 x 720
+CANVAS_HEIGHT = 486.4  # the canvas of a 16:9 screen, in units
 STEP = 1 / 60
 MOVE_STEP = 1 / 125  # finger moves come faster than frames, so that every frame has one
-MOVE_MS = 3000  # how long the finger moves on each screen
+MOVE_MS = 3000  # how long the finger moves on each shell screen
 
-# Each screen's run: (name, taps to get there, where the finger moves and how far, the tap
-# that goes home again).
+
+def hops(*pattern):
+    """Taps on the jumping game's buttons: R the long hop (right), L the short one (left)."""
+    out = []
+    for h in pattern:
+        out += [("tap", 800, 450), ("wait", 700)] if h == "R" else [("tap", 60, 450), ("wait", 400)]
+    return out
+
+
+# Each screen's run: (name, the scene it opens on (None: the home screen), the steps that get
+# there, the steps of the finger while it is measured). Steps, in canvas units: ("tap", x, y),
+# ("wait", ms), ("drag", x0, y0, x1, y1, ms) (held from start to end), ("sway", x, y, reach,
+# vertical, ms) (there and back by `reach` once a second). The shell screens' runs go home again
+# (`LEAVE`) in the headless memory run.
 SCREENS = [
-    ("home", [], (600, 250, -250, False), None),
-    ("languages", [(773, 451)], (300, 300, -200, True), (834, 40)),
-    ("more-apps", [(442, 446)], (500, 240, 200, False), (32, 32)),
+    ("home", None, [], [("sway", 600, 250, -250, False, MOVE_MS)]),
+    ("languages", None, [("tap", 773, 451), ("wait", 1500)],
+     [("sway", 300, 300, -200, True, MOVE_MS)]),
+    ("more-apps", None, [("tap", 442, 446), ("wait", 1500)],
+     [("sway", 500, 240, 200, False, MOVE_MS)]),
+    ("jumping", "Scenes.Games.scene-jumping", [("wait", 1500)], hops(*"RLRRLRRLRLRLR")),
+    ("racing", "Scenes.Games.scene-racing", [("wait", 1500)],
+     [("drag", 800, 430, 800, 430, 5000)]),
+    ("washing", "Scenes.Games.scene-washing", [("wait", 2000)],
+     [("drag", 691.8, 357.3, 245.0, 220.0, 2500), ("drag", 225.0, 200.0, 745.0, 265.0, 2500)]),
+    ("puzzle", None, [("tap", 140, 230), ("wait", 1200), ("tap", 190, 180), ("wait", 2500)],
+     [("drag", 731, 145, 344, 260, 2000), ("wait", 800), ("drag", 190, 92, 408, 266, 2000)]),
+    ("jigsaw", None, [("tap", 300, 250), ("wait", 1500), ("tap", 430, 230), ("wait", 2500)],
+     [("drag", 769, 30, 185, 223, 2000), ("wait", 800), ("drag", 769, 30, 532, 223, 2000)]),
+    ("memory", None, [("tap", 690, 250), ("wait", 1500)],
+     [("tap", 259.6, 154.9), ("tap", 605, 154.9), ("wait", 1700), ("tap", 432.3, 154.9),
+      ("tap", 259.6, 331.4), ("wait", 1700), ("tap", 432.3, 331.4), ("tap", 605, 331.4),
+      ("wait", 800)]),
+    ("shadow", None, [("tap", 520, 250), ("wait", 1500), ("tap", 430, 250), ("wait", 3500)],
+     [("drag", 92.4, 399.4, 671.4, 332, 2500), ("wait", 800), ("drag", 772.3, 399.4, 400, 380, 1500)]),
+    ("cards", "Scenes.Games.scene-cards", [("wait", 4200)],
+     [("drag", 724.9, 208.8, 473.6, 397.9, 1500), ("wait", 800),
+      ("drag", 573.6, 208.8, 473.6, 397.9, 1500)]),
+    ("ball", "Scenes.Games.scene-ball", [("wait", 2000)],
+     [("drag", 432.4, 437.8, 540, 300, 120), ("wait", 1500), ("drag", 432.4, 437.8, 432.4, 250, 120),
+      ("wait", 1500), ("drag", 432.4, 437.8, 330, 300, 120), ("wait", 1500)]),
 ]
+SHELL = ("home", "languages", "more-apps")
+LEAVE = {"languages": (834, 40), "more-apps": (32, 32)}
 
 
 class Mouse:
-    def __init__(self):
+    def __init__(self, display, scale):
+        self.scale = scale
         self.x11 = ctypes.CDLL("libX11.so.6")
         self.xt = ctypes.CDLL("libXtst.so.6")
         self.x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -52,12 +95,12 @@ class Mouse:
                                                  ctypes.c_int, ctypes.c_ulong]
         self.xt.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                  ctypes.c_ulong]
-        self.d = self.x11.XOpenDisplay(None)
+        self.d = self.x11.XOpenDisplay(display.encode())
         if not self.d:
             sys.exit("measure-window: cannot open the display")
 
     def move(self, x, y):
-        self.xt.XTestFakeMotionEvent(self.d, -1, round(x * SCALE), round(y * SCALE), 0)
+        self.xt.XTestFakeMotionEvent(self.d, -1, round(x * self.scale), round(y * self.scale), 0)
         self.x11.XFlush(self.d)
 
     def button(self, down):
@@ -70,28 +113,66 @@ class Mouse:
         self.button(True)
         time.sleep(2 * STEP)
         self.button(False)
+        time.sleep(STEP)
 
-    def sway(self, x, y, reach, vertical, ms):
-        """The finger down at (x, y), then there and back by `reach` once a second, then up."""
-        self.move(x, y)
+    def hold(self, at, ms):
+        """The finger down at at(0), moved to at(t) (t in seconds) for ms, then up."""
+        self.move(*at(0))
         time.sleep(STEP)
         self.button(True)
         start = time.monotonic()
         while (t := time.monotonic() - start) < ms / 1000:
-            off = reach * (1 - abs(1 - 2 * (t % 1.0)))
-            self.move(x, y + off) if vertical else self.move(x + off, y)
+            self.move(*at(t))
             time.sleep(MOVE_STEP)
+        self.move(*at(ms / 1000))
+        time.sleep(STEP)
         self.button(False)
+
+    def drag(self, x0, y0, x1, y1, ms):
+        """Held at (x0, y0), moved evenly to (x1, y1) over ms."""
+        self.hold(lambda t: (x0 + (x1 - x0) * t * 1000 / ms, y0 + (y1 - y0) * t * 1000 / ms), ms)
+
+    def sway(self, x, y, reach, vertical, ms):
+        """Held at (x, y), moved there and back by `reach` once a second."""
+        def at(t):
+            off = reach * (1 - abs(1 - 2 * (t % 1.0)))
+            return (x, y + off) if vertical else (x + off, y)
+        self.hold(at, ms)
+
+    def run(self, steps):
+        for kind, *a in steps:
+            if kind == "wait":
+                time.sleep(a[0] / 1000)
+            else:
+                getattr(self, kind)(*a)
 
     def close(self):
         self.x11.XCloseDisplay(self.d)
 
 
-def free_display():
-    n = 90
-    while os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
-        n += 1
-    return f":{n}"
+class Server:
+    """An X server of the screen's size, on the display asked for or on one it picks."""
+
+    def __init__(self, display, width, height):
+        cmd = ["Xvfb", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"]
+        if display:
+            self.proc = subprocess.Popen(["Xvfb", display] + cmd[1:], stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+            self.display = display
+        else:
+            r, w = os.pipe()
+            self.proc = subprocess.Popen(cmd + ["-displayfd", str(w)], pass_fds=(w,),
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(w)
+            with os.fdopen(r) as f:
+                self.display = ":" + f.readline().strip()
+        time.sleep(1)
+        if self.proc.poll() is not None:
+            sys.exit(f"measure-window: the X server did not start on {self.display}")
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
 
 
 def status(pid, key):
@@ -114,24 +195,30 @@ def pelmo_windows(env):
     return {line.split()[0] for line in out.splitlines() if '"Pelmo"' in line}
 
 
-def app_command(args, data):
-    return [os.path.join(args.build, "desktop", "pelmo"), "--size", f"{WIDTH}x{HEIGHT}",
-            "--seed", "3", "--locale", "en", "--data", data,
-            "--resources", os.path.join(args.build, "resources")]
+def app_command(args, data, scene=None):
+    cmd = [os.path.join(args.build, "desktop", "pelmo"), "--size", f"{args.width}x{args.height}",
+           "--seed", "3", "--locale", "en", "--data", data]
+    # The build's own theme when it generated one, else the one it was built to read.
+    theme = os.path.join(args.build, "resources")
+    cmd += ["--resources", theme] if os.path.isdir(theme) else []
+    return cmd + (["--scene", scene] if scene else [])
 
 
-def run_window(args, env, data, taps, sway, idle=False):
-    """One windowed run; returns what it measured."""
+def run_window(args, env, data, screen, measure, idle=False):
+    """One windowed run of a screen, with the finger's steps or without them; returns what it
+    measured, or None when the app ended by itself."""
+    name, scene, route, steps = screen
     out = tempfile.TemporaryFile(mode="w+")
-    app = subprocess.Popen(app_command(args, data) + ["--frame-stats"], env=env, stdout=out,
-                           stderr=subprocess.DEVNULL)
+    err = tempfile.TemporaryFile(mode="w+")
+    app = subprocess.Popen(app_command(args, data, scene) + ["--frame-stats"], env=env,
+                           stdout=out, stderr=err)
     got = {}
     seen, start = set(), time.monotonic()
     while time.monotonic() - start < 2.0:  # the windows of the start
         seen |= pelmo_windows(env)
         time.sleep(0.01)
     got["windows"] = len(seen)
-    mouse = Mouse()
+    mouse = Mouse(env["DISPLAY"], args.height / CANVAS_HEIGHT)
     if idle:
         time.sleep(max(0.0, 6.0 - (time.monotonic() - start)))  # the music's fade-in is over
         a, t0 = cpu_ticks(app.pid), time.monotonic()
@@ -139,16 +226,21 @@ def run_window(args, env, data, taps, sway, idle=False):
         b, t1 = cpu_ticks(app.pid), time.monotonic()
         got["idle_cpu"] = 100.0 * (b - a) / os.sysconf("SC_CLK_TCK") / (t1 - t0)
         got["threads"] = status(app.pid, "Threads")
-    for x, y in taps:
-        mouse.tap(x, y)
-        time.sleep(1.5)
-    if sway:
-        x, y, reach, vertical = sway
-        mouse.sway(x, y, reach, vertical, MOVE_MS)
+    mouse.run(route)
+    t0 = time.monotonic()
+    if measure:
+        mouse.run(steps)
+    got["seconds"] = time.monotonic() - t0
+    mouse.close()
+    if app.poll() is not None:
+        err.seek(0)
+        last = err.read().strip().splitlines()[-1:]
+        print(f"measure-window: {name}: the app ended before the run was over (status {app.returncode})"
+              + (f": {last[0]}" if last else ""), file=sys.stderr, flush=True)
+        return None
     got["peak_kb"] = status(app.pid, "VmHWM")
     app.send_signal(signal.SIGTERM)
     app.wait(timeout=10)
-    mouse.close()
     out.seek(0)
     m = re.search(r"frames: (\d+) drawn, (\d+) skipped.*median ([\d.]+) ms.*from ([\d.]+) ms \((.*)\)",
                   out.read())
@@ -159,18 +251,33 @@ def run_window(args, env, data, taps, sway, idle=False):
     return got
 
 
+def script_lines(steps):
+    """The finger's steps as launcher script lines."""
+    lines = []
+    for kind, *a in steps:
+        if kind == "wait":
+            lines.append(f"wait {a[0]}")
+        elif kind == "tap":
+            lines.append(f"tap {a[0]} {a[1]}")
+        elif kind == "drag":
+            lines.append("drag " + " ".join(str(v) for v in a))
+        elif kind == "sway":
+            x, y, reach, vertical, ms = a
+            to = (x, y + reach) if vertical else (x + reach, y)
+            for _ in range(ms // 1000):
+                lines += [f"drag {x} {y} {to[0]} {to[1]} 500", f"drag {to[0]} {to[1]} {x} {y} 500"]
+    return lines
+
+
 def run_headless(args, data):
-    """Peak resident memory (KB) of a headless run through the same screens."""
+    """Peak resident memory (KB) of a headless run through the shell screens."""
     lines = ["wait 6000"]
-    for _, taps, sway, leave in SCREENS:
-        for x, y in taps:
-            lines += [f"tap {x} {y}", "wait 1500"]
-        x, y, reach, vertical = sway
-        to = (x, y + reach) if vertical else (x + reach, y)
-        for _ in range(MOVE_MS // 1000):
-            lines += [f"drag {x} {y} {to[0]} {to[1]} 500", f"drag {to[0]} {to[1]} {x} {y} 500"]
-        if leave:
-            lines += [f"tap {leave[0]} {leave[1]}", "wait 1500"]
+    for name, _, route, steps in SCREENS:
+        if name not in SHELL:
+            continue
+        lines += script_lines(route) + script_lines(steps)
+        if name in LEAVE:
+            lines += [f"tap {LEAVE[name][0]} {LEAVE[name][1]}", "wait 1500"]
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write("\n".join(lines) + "\n")
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
@@ -184,48 +291,71 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--build", default="build")
     p.add_argument("--runs", type=int, default=5)
+    p.add_argument("--size", default="1280x720", help="the window, WxH (16:9)")
+    p.add_argument("--display", help="the X display to start the server on, e.g. :14")
+    p.add_argument("--screens", help="the screens to measure, comma-separated (all: " +
+                   ",".join(s[0] for s in SCREENS) + ")")
     args = p.parse_args()
+    args.width, args.height = (int(v) for v in args.size.split("x"))
+    if abs(args.width / args.height - 16 / 9) > 0.01:
+        sys.exit("measure-window: the screen must be 16:9")
+    wanted = args.screens.split(",") if args.screens else [s[0] for s in SCREENS]
+    unknown = set(wanted) - {s[0] for s in SCREENS}
+    if unknown:
+        sys.exit("measure-window: no such screen: " + ", ".join(sorted(unknown)))
+    screens = [s for s in SCREENS if s[0] in wanted]
 
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                             "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-    os.environ["DISPLAY"] = display
-    time.sleep(1)
-    rows = {s[0]: [] for s in SCREENS}
-    bases = {s[0]: [] for s in SCREENS}
+    server = Server(args.display, args.width, args.height)
+    env = dict(os.environ, DISPLAY=server.display, SDL_AUDIODRIVER="dummy")
+    rows = {s[0]: [] for s in screens}
+    crashed = {s[0]: 0 for s in screens}
     headless = []
     try:
         with tempfile.TemporaryDirectory() as data:
             for r in range(args.runs):
-                for name, taps, sway, _ in SCREENS:
-                    rows[name].append(run_window(args, env, data, taps, sway, idle=name == "home"))
-                    bases[name].append(run_window(args, env, data, taps, None)["drawn"])
-                headless.append(run_headless(args, data))
-                print(f"run {r + 1}: " + "; ".join(
-                    f"{n} {rows[n][-1]['drawn'] - bases[n][-1]} frames moving, "
-                    f"{rows[n][-1]['median_ms']}/{rows[n][-1]['tenth_ms']} ms"
-                    for n in rows), flush=True)
+                for screen in screens:
+                    name = screen[0]
+                    got = run_window(args, env, data, screen, True, idle=name == "home")
+                    base = run_window(args, env, data, screen, False) if got else None
+                    if not got or not base:
+                        crashed[name] += 1
+                        continue
+                    got["fps"] = (got["drawn"] - base["drawn"]) / got["seconds"]
+                    rows[name].append(got)
+                    print(f"run {r + 1}: {name} {got['fps']:.1f} frames a second, "
+                          f"{got['median_ms']}/{got['tenth_ms']} ms", flush=True)
+                if any(n in SHELL for n in rows):
+                    headless.append(run_headless(args, data))
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        server.close()
 
     med = statistics.median
-    home = rows["home"]
-    print(f"\nmedians of {args.runs} runs at {WIDTH}x{HEIGHT} ({home[0]['renderer']}):")
-    print(f"  idle CPU on the still home screen: {med(h['idle_cpu'] for h in home):.2f} % of a core"
-          f" (threads {med(h['threads'] for h in home):.0f})")
+    some = next((v[0] for v in rows.values() if v), None)
+    print(f"\nmedians of {args.runs} runs at {args.width}x{args.height} "
+          f"({some['renderer'] if some else 'no run finished'}):")
+    if rows.get("home"):
+        home = rows["home"]
+        print(f"  idle CPU on the still home screen: {med(h['idle_cpu'] for h in home):.2f} % of "
+              f"a core (threads {med(h['threads'] for h in home):.0f})")
+    print("  | screen | frames a second | frame time median (ms) | slowest tenth from (ms) |")
+    print("  | --- | --- | --- | --- |")
     for name in rows:
-        fps = [(g["drawn"] - b) / (MOVE_MS / 1000) for g, b in zip(rows[name], bases[name])]
-        print(f"  {name}: {med(fps):.1f} frames a second while the finger moves; frame time "
-              f"median {med(g['median_ms'] for g in rows[name]):.1f} ms, slowest tenth from "
-              f"{med(g['tenth_ms'] for g in rows[name]):.1f} ms")
-    window_peak = [max(rows[n][r]["peak_kb"] for n in rows) for r in range(args.runs)]
-    print(f"  peak resident memory: window {med(window_peak) / 1024:.1f} MB, headless "
-          f"{med(headless) / 1024:.1f} MB")
-    windows = [g["windows"] for n in rows for g in rows[n]]
-    print(f"  windows seen at start: {min(windows)} to {max(windows)}")
+        g = rows[name]
+        if not g:
+            print(f"  | {name} | ended early in every run | | |")
+            continue
+        note = f" ({crashed[name]} of {args.runs} runs ended early)" if crashed[name] else ""
+        print(f"  | {name} | {med(x['fps'] for x in g):.1f}{note} | "
+              f"{med(x['median_ms'] for x in g):.1f} | {med(x['tenth_ms'] for x in g):.1f} |")
+    shell = [n for n in SHELL if rows.get(n)]
+    if shell and headless:
+        runs = min(len(rows[n]) for n in shell)
+        window_peak = [max(rows[n][r]["peak_kb"] for n in shell) for r in range(runs)]
+        print(f"  peak resident memory: window {med(window_peak) / 1024:.1f} MB, headless "
+              f"{med(headless) / 1024:.1f} MB")
+    windows = [x["windows"] for n in rows for x in rows[n]]
+    if windows:
+        print(f"  windows seen at start: {min(windows)} to {max(windows)}")
 
 
 if __name__ == "__main__":

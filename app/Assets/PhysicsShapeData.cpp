@@ -1,5 +1,8 @@
 #include "app/Assets/PhysicsShapeData.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
 #include "engine/storage/Files.h"
@@ -7,6 +10,14 @@
 namespace app {
 
 namespace {
+
+// A number a float holds (finite, within its range).
+bool fitsFloat(double n) {
+  return std::fabs(n) <= std::numeric_limits<float>::max();
+}
+bool wholeIn(double n, double least, double most) {
+  return n == std::floor(n) && n >= least && n <= most;
+}
 
 using engine::Value;
 
@@ -17,13 +28,26 @@ std::optional<ShapeFixture> fixtureOf(const Value& v, std::string* why) {
   }
   ShapeFixture f;
   f.pe_fixture_id = v["pe_fixture_id"].asString();
-  f.density = static_cast<float>(v["density"].asNumber(0));
-  f.friction = static_cast<float>(v["friction"].asNumber(0));
-  f.bounce = static_cast<float>(v["bounce"].asNumber(0));
+  const double density = v["density"].asNumber(0), friction = v["friction"].asNumber(0),
+               bounce = v["bounce"].asNumber(0);
+  if (!fitsFloat(density) || !fitsFloat(friction) || !fitsFloat(bounce)) {
+    *why = "has a density, friction or bounce that is not a finite number";
+    return std::nullopt;
+  }
+  f.density = static_cast<float>(density);
+  f.friction = static_cast<float>(friction);
+  f.bounce = static_cast<float>(bounce);
   const Value& filter = v["filter"];
-  f.filter.categoryBits = static_cast<uint16_t>(filter["categoryBits"].asNumber(1));
-  f.filter.maskBits = static_cast<uint16_t>(filter["maskBits"].asNumber(0xFFFF));
-  f.filter.groupIndex = static_cast<int16_t>(filter["groupIndex"].asNumber(0));
+  const double category = filter["categoryBits"].asNumber(1),
+               mask = filter["maskBits"].asNumber(0xFFFF), group = filter["groupIndex"].asNumber(0);
+  if (!wholeIn(category, 0, 0xFFFF) || !wholeIn(mask, 0, 0xFFFF) ||
+      !wholeIn(group, -0x8000, 0x7FFF)) {
+    *why = "has a collision filter that is not of 16-bit whole numbers";
+    return std::nullopt;
+  }
+  f.filter.categoryBits = static_cast<uint16_t>(category);
+  f.filter.maskBits = static_cast<uint16_t>(mask);
+  f.filter.groupIndex = static_cast<int16_t>(group);
   const bool circle = v.has("radius"), polygon = v.has("shape");
   if (circle == polygon) {
     *why = "needs either a radius or a shape";
@@ -31,7 +55,7 @@ std::optional<ShapeFixture> fixtureOf(const Value& v, std::string* why) {
   }
   if (circle) {
     const double r = v["radius"].asNumber(0);
-    if (!(r > 0)) {
+    if (!(r > 0) || !fitsFloat(r)) {
       *why = "has no positive radius";
       return std::nullopt;
     }
@@ -40,7 +64,7 @@ std::optional<ShapeFixture> fixtureOf(const Value& v, std::string* why) {
   }
   const Value& corners = v["shape"];
   for (const Value& n : corners.items()) {
-    if (!n.isNumber()) {
+    if (!n.isNumber() || !fitsFloat(n.asNumber())) {
       *why = "has a corner that is not a number";
       return std::nullopt;
     }

@@ -77,7 +77,6 @@ void AnimalAnimation::startPuzzleAnimation() {
 
 void AnimalAnimation::arrived() {
   tween_ = 0;
-  animateAnimal();
   if (ended_) removeEventListener(ended_);
   std::weak_ptr<AnimalAnimation> weak =
       std::static_pointer_cast<AnimalAnimation>(shared_from_this());
@@ -102,6 +101,8 @@ void AnimalAnimation::arrived() {
     self->tween_ = self->ctx_.runtime.tweens().to(self, std::move(sink));
     return false;
   });
+  // Heard before it starts: a mascot that cannot perform ends at once.
+  animateAnimal();
 }
 
 void AnimalAnimation::clean() {

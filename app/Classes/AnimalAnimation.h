@@ -4,6 +4,8 @@
 // its feet 255 units below the bottom edge of the screen. startPuzzleAnimation
 // raises it, plays the row, holds the last pose for a second, lowers it out
 // of sight again and then dispatches "onAnimationSeqFinished", once per call.
+// A mascot whose skeleton cannot be read rises, holds and sinks all the same,
+// so the sequence ends as if it had performed.
 //
 // Given the screen's scope, it ends with the screen: the scope's end cleans
 // it (its tweens, its listener, its per-frame step and its voice).

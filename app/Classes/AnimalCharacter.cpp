@@ -66,6 +66,15 @@ void AnimalCharacter::setAnimation(const std::string& name, int count) {
 }
 
 void AnimalCharacter::playAnimation() {
+  // A mascot whose skeleton could not be read, or that lacks the animation
+  // (the console said so), has nothing to perform: its performance is over
+  // at once, so that whoever waits for its end goes on.
+  const LoadedSkeleton* s = player_.current();
+  if (!s || !s->state->current(kTrack)) {
+    AnimationEnded e;
+    dispatchEvent(e);
+    return;
+  }
   player_.play();
 }
 

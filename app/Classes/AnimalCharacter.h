@@ -50,6 +50,8 @@ class AnimalCharacter : public engine::Group {
                               const SkeletonCallbacks& callbacks);
   // The next performance: `name` from its first frame, `count` plays.
   void setAnimation(const std::string& name, int count);
+  // Plays it; without a skeleton (missing or unreadable files) the
+  // performance ends at once with "onAnimationEnded".
   void playAnimation();
   void stopAnimation();
   bool isAnimationActive() const { return player_.active(); }

@@ -76,19 +76,10 @@ void Footer::build() {
 }
 
 void Footer::toggleMusic() {
-  auto& sounds = ctx_.sound_controls;
-  if (musicOn_->isVisible) {
-    musicOn_->isVisible = false;
-    musicOff_->isVisible = true;
-    sounds->stop_music();
-    sounds->set_stream(std::nullopt);
-    ctx_.settings.setMusic(false);
-  } else {
-    musicOn_->isVisible = true;
-    musicOff_->isVisible = false;
-    sounds->play_music(std::string(kMusicFile));
-    ctx_.settings.setMusic(true);
-  }
+  const bool on = !musicOn_->isVisible;
+  musicOn_->isVisible = on;
+  musicOff_->isVisible = !on;
+  ctx_.sound_controls->switch_music(on);
 }
 
 void Footer::askRating() {

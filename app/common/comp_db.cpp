@@ -1,11 +1,16 @@
 #include "app/common/comp_db.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/AppContext.h"
 #include "engine/core/Trace.h"
+#include "engine/storage/KeepAside.h"
 
 namespace app {
 
 namespace {
+constexpr const char* kTable = "puzzles";
 constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS puzzles (id, value)";
 constexpr const char* kSelect = "SELECT value FROM puzzles WHERE id = ? LIMIT 1";
 constexpr const char* kUpdate = "UPDATE puzzles SET value = ? WHERE id = ?";
@@ -18,30 +23,66 @@ Db::Db(AppContext& ctx) : Db(ctx.platform.files, std::string(current_teheme)) {}
 Db::Db(const engine::Files& files, std::string theme)
     : files_(files), resource_("Assets/" + theme + "/data.db") {}
 
+bool Db::makeEmpty(const std::string& why) {
+  engine::console("comp_db: " + why + "; an empty database is made");
+  const auto made = files_.path(Root::Data, kCopy);
+  if (!made || !db_.open(*made, engine::Database::Mode::Create)) return false;
+  if (!db_.execute(kCreate)) {
+    db_.close();
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Db::fault() {
+  if (!db_.isSound()) return "is not a database (or is damaged)";
+  if (!db_.hasTable(kTable)) return std::string("has no table ") + kTable;
+  return std::nullopt;
+}
+
 bool Db::connect() {
   readOnly_ = false;
-  if (!files_.exists(Root::Data, kCopy)) {
-    if (!files_.exists(Root::Resources, resource_)) {
-      engine::console("comp_db: the theme has no " + resource_ + "; an empty database is made");
-      const auto made = files_.path(Root::Data, kCopy);
-      if (!made || !db_.open(*made, engine::Database::Mode::Create)) return false;
-      if (!db_.execute(kCreate)) {
-        db_.close();
-        return false;
-      }
-      return true;
+  namespace fs = std::filesystem;
+  // A copy that is no puzzle database is kept aside, as a bad preference file
+  // is, and the theme's file copied again; a second bad copy means the
+  // theme's own file is bad, and an empty database takes its place.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    if (!files_.exists(Root::Data, kCopy)) {
+      if (!files_.exists(Root::Resources, resource_))
+        return makeEmpty("the theme has no " + resource_);
+      files_.copy(Root::Resources, resource_, Root::Data, kCopy);
     }
-    files_.copy(Root::Resources, resource_, Root::Data, kCopy);
-  }
-  if (files_.exists(Root::Data, kCopy)) {
     const auto copy = files_.path(Root::Data, kCopy);
-    if (copy && db_.open(*copy, engine::Database::Mode::ReadWrite)) return true;
+    std::error_code ec;
+    if (!copy || !fs::is_regular_file(*copy, ec) ||
+        !db_.open(*copy, engine::Database::Mode::ReadWrite))
+      break;
+    const auto why = fault();
+    if (!why) return true;
+    db_.close();
+    if (attempt == 2) {
+      fs::remove(*copy, ec);
+      return makeEmpty("the theme's " + resource_ + " " + *why);
+    }
+    const auto aside = engine::keepAside(*copy);
+    if (!aside) {
+      engine::console("comp_db: " + copy->string() + " " + *why +
+                      " and cannot be moved aside; it is left as it is");
+      break;
+    }
+    engine::console("comp_db: " + copy->string() + " " + *why + "; kept as " + aside->string() +
+                    ", copied again from the theme");
   }
   // No copy of our own: the theme's file, for reading only.
-  engine::console("comp_db: no copy of " + resource_ +
+  engine::console("comp_db: no usable copy of " + resource_ +
                   " in the data folder; reading the theme's file, stores will fail");
   const auto theme = files_.path(Root::Resources, resource_);
   if (!theme || !db_.open(*theme, engine::Database::Mode::ReadOnly)) return false;
+  if (const auto why = fault()) {
+    engine::console("comp_db: the theme's " + resource_ + " " + *why);
+    db_.close();
+    return false;
+  }
   readOnly_ = true;
   return true;
 }
@@ -87,11 +128,15 @@ std::optional<std::string> Db::get(const std::string& id) {
   return lookup(id).value;
 }
 
-std::optional<std::string> Db::get_value(const std::string& id) {
-  if (!open()) return std::nullopt;
-  auto value = get(id);
+Db::Read Db::read(const std::string& id) {
+  if (!open()) return {};
+  const Lookup l = lookup(id);
   close();
-  return value;
+  return {l.ok, l.value};
+}
+
+std::optional<std::string> Db::get_value(const std::string& id) {
+  return read(id).value;
 }
 
 bool Db::has_key(const std::string& id) {

@@ -7,10 +7,14 @@
 //
 // The theme's file "Assets/<theme>/data.db" lies in the read-only resource
 // folder; the database the app opens is a copy of it in the data folder,
-// made on first use, so that a store never writes into the resources. When
-// no copy can be made (a read-only data folder), the theme's file is opened
-// read-only: lookups work, stores fail and say so. Without a theme file an
-// empty database with the table is made in the data folder.
+// made on first use, so that a store never writes into the resources. A copy
+// that is no puzzle database (random bytes, cut short, empty, its table
+// gone) is kept aside as "data.db.corrupt-N", as a bad preference file is,
+// with a console line, and the theme's file is copied again. When no copy
+// can be made (a read-only data folder, a folder by that name), the theme's
+// file is opened read-only: lookups work, stores fail and say so. Without a
+// usable theme file an empty database with the table is made in the data
+// folder.
 //
 // Keys and values reach the database only as bound parameters of constant
 // statements. Every statement's outcome is checked; a failure writes a
@@ -58,6 +62,13 @@ class Db {
   std::optional<std::string> get(const std::string& id);
   // The same, opening and closing around it.
   std::optional<std::string> get_value(const std::string& id);
+  // The same, telling whether the database was read at all (a key without a
+  // row is read and has no value).
+  struct Read {
+    bool read = false;
+    std::optional<std::string> value;
+  };
+  Read read(const std::string& id);
   bool has_key(const std::string& id);
 
   bool isOpen() const { return callers_ > 0; }
@@ -73,6 +84,9 @@ class Db {
   };
   Lookup lookup(const std::string& id);
   bool connect();
+  bool makeEmpty(const std::string& why);
+  // Why the open connection is no puzzle database; nothing when it is one.
+  std::optional<std::string> fault();
 
   const engine::Files& files_;
   std::string resource_;

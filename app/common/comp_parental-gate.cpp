@@ -170,6 +170,12 @@ void ParentalGate::build() {
   lock_->x = lockX;
   lock_->y = lockY;
   panel_->insert(lock_);
+  // A release on the panel beside every answer is a miss: it counts as a
+  // wrong answer (the buttons let their releases through to here first).
+  lockTouch_ = lock_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+    if (isRelease(e) && !blocked_ && !closing_ && answeredAt_ != ctx_.runtime.now()) onMiss();
+    return false;
+  });
   engine::swallowTouches(*lock_);
 
   close_ = picture(res, kClosePicture, 42, 42, [] { return drawnMark(42); });
@@ -201,7 +207,10 @@ void ParentalGate::build() {
     b.error->alpha = 0;
     b.group->insert(b.error);
     b.touch = b.group->on<engine::TouchEvent>("touch", [this, i](engine::TouchEvent& e) {
-      if (isRelease(e) && !blocked_ && !closing_) onAnswer(i);
+      if (isRelease(e) && !blocked_ && !closing_) {
+        answeredAt_ = ctx_.runtime.now();
+        onAnswer(i);
+      }
       return false;  // the panel beneath takes the touch
     });
   }
@@ -223,6 +232,7 @@ void ParentalGate::build() {
     g->backHeld_ = false;  // the stack drops the handler after running it
     if (g->closing_) return;
     g->closing_ = true;
+    if (g->rightInRow_ > 0) g->shut();  // given up half way: as a wrong answer
     g->stopAnswers();
     GateCancel e;
     g->dispatchOnce(e);
@@ -252,7 +262,9 @@ void ParentalGate::onAnswer(int index) {
       nextQuestion();
       return;
     }
-    // Passed. The gate goes on once the release's tap has ended on it: an
+    // Passed: the next wrong answer shuts the gate for the first time again.
+    ctx_.modules.of<GateMemory>().nextClosedMs = 0;
+    // The gate goes on once the release's tap has ended on it: an
     // owner that takes the gate down at once must not let that tap through
     // to what lies beneath.
     closing_ = true;
@@ -270,13 +282,20 @@ void ParentalGate::onAnswer(int index) {
         1, weak_from_this());
     return;
   }
+  closeAsWrong(b.error);
+}
+
+void ParentalGate::onMiss() {
+  closeAsWrong(nullptr);
+}
+
+void ParentalGate::closeAsWrong(const engine::ObjectPtr& mark) {
   // A wrong answer shows its mark, then closes the gate as a cancel; the gate
-  // stays closed for a while from now.
-  ctx_.modules.of<GateMemory>().closedUntil = ctx_.runtime.now() + kClosedAfterWrongMs;
+  // stays shut for a while from now, twice as long as after the last one.
+  shut();
   blocked_ = true;
   closing_ = true;
   stopAnswers();
-  b.error->isVisible = true;
   std::weak_ptr<ParentalGate> self = std::static_pointer_cast<ParentalGate>(shared_from_this());
   EasingxParams fade;
   fade.alpha = 1;
@@ -294,7 +313,15 @@ void ParentalGate::onAnswer(int index) {
     };
     ctx_.easingx.to(nullptr, wait);
   };
-  ctx_.easingx.to(b.error, fade);
+  if (mark) mark->isVisible = true;
+  ctx_.easingx.to(mark, fade);
+}
+
+void ParentalGate::shut() {
+  GateMemory& memory = ctx_.modules.of<GateMemory>();
+  const double ms = memory.nextClosedMs > 0 ? memory.nextClosedMs : kClosedAfterWrongMs;
+  memory.closedUntil = ctx_.runtime.now() + ms;
+  memory.nextClosedMs = std::min(ms * 2, kMostClosedMs);
 }
 
 void ParentalGate::nextQuestion() {
@@ -310,6 +337,7 @@ void ParentalGate::nextQuestion() {
 void ParentalGate::cancelAfter(double ms) {
   if (closing_) return;  // a second release while the gate closes does nothing
   closing_ = true;
+  if (rightInRow_ > 0) shut();  // given up half way: as a wrong answer
   stopAnswers();
   std::weak_ptr<ParentalGate> self = std::static_pointer_cast<ParentalGate>(shared_from_this());
   EasingxParams wait;
@@ -350,7 +378,8 @@ void ParentalGate::clear() {
   stopAnswers();
   if (close_ && closeTouch_) close_->removeEventListener(closeTouch_);
   if (layer_ && layerTouch_) layer_->removeEventListener(layerTouch_);
-  closeTouch_ = layerTouch_ = 0;
+  if (lock_ && lockTouch_) lock_->removeEventListener(lockTouch_);
+  closeTouch_ = layerTouch_ = lockTouch_ = 0;
   for (const auto& piece :
        {layer_, lock_, close_, engine::ObjectPtr(questionText_), engine::ObjectPtr(panel_)})
     if (piece) piece->removeSelf();

@@ -1,10 +1,17 @@
 #pragma once
 // The parental gate: a panel that asks a multiplication question before a
 // grown-up's action (a rating popup, the store, mail, social or more-apps
-// links) goes on. It holds against a child tapping at random: two right
-// answers in a row dispatch "onComplete" (the first brings a new question);
-// a wrong one shows its error mark and 600 ms later closes the gate with
-// "onCancel", and for 30 s after a wrong answer the gate does not open again.
+// links) goes on. It holds against a child tapping at random: three right
+// answers in a row dispatch "onComplete" (each but the last brings a new
+// question); a wrong one shows its error mark and 600 ms later closes the
+// gate with "onCancel" (so does a release on the panel beside every answer,
+// a miss), and the gate then stays shut for a while: 30 s after
+// the first wrong answer, each further one doubling it (60 s, 120 s, ... at
+// most 10 minutes), back to 30 s once the gate is passed. A way out taken
+// after a right answer (the dark layer, the close mark, the back key) shuts
+// it the same way: random taps that answer at all cost ever longer waits, so
+// that a child cannot try again and again, while a grown-up passes with
+// three taps.
 // The dark layer around the panel, the close mark and the back key dispatch
 // "onCancel" too. Exactly one of the two events is ever dispatched: once a
 // way out has started, every later release on the gate does nothing.
@@ -33,9 +40,11 @@ struct GateCancel : engine::Event {
   GateCancel() : engine::Event("onCancel") {}
 };
 
-// What the gate keeps for the run (module memory): when it may open again.
+// What the gate keeps for the run (module memory): when it may open again,
+// and how long the next wrong answer shuts it.
 struct GateMemory {
-  double closedUntil = 0;  // runtime ms; no wrong answer yet: open
+  double closedUntil = 0;   // runtime ms; no wrong answer yet: open
+  double nextClosedMs = 0;  // 0: the first shut, kClosedAfterWrongMs
 };
 
 struct GateQuestion {
@@ -51,8 +60,9 @@ class ParentalGate : public engine::Group {
   static constexpr double kCloseCancelMs = 50;
   static constexpr double kErrorFadeMs = 200;
   static constexpr double kErrorWaitMs = 400;
-  static constexpr int kRightAnswersNeeded = 2;  // in a row
-  static constexpr double kClosedAfterWrongMs = 30000;
+  static constexpr int kRightAnswersNeeded = 3;         // in a row
+  static constexpr double kClosedAfterWrongMs = 30000;  // the first shut; each next doubles
+  static constexpr double kMostClosedMs = 600000;
   static constexpr float kPanelScale = 1.2f;
   static constexpr float kMargin = 12;  // kept free around the panel
   static constexpr const char* kLockPicture = "common/Images/parent-gate/parent_lock.png";
@@ -67,7 +77,7 @@ class ParentalGate : public engine::Group {
   // Builds the gate on top of `parent` and pushes its back-key handler.
   static std::shared_ptr<ParentalGate> construct(AppContext& ctx, engine::Group& parent);
   // Builds the gate, and when it is answered or dismissed takes it down and
-  // calls onPassed or onCancelled. Within 30 s of a wrong answer the gate
+  // calls onPassed or onCancelled. While shut after a wrong answer the gate
   // does not open: a console line says so, onCancelled runs at once and the
   // answer is null.
   static std::shared_ptr<ParentalGate> ask(AppContext& ctx, engine::Group& parent,
@@ -105,7 +115,13 @@ class ParentalGate : public engine::Group {
   void build();
   void showQuestion();
   void onAnswer(int index);
+  // A release on the panel beside every answer.
+  void onMiss();
+  // Shows the mark (none for a miss), then cancels; the gate shuts.
+  void closeAsWrong(const engine::ObjectPtr& mark);
   void nextQuestion();
+  // Shuts the gate for the next length after a wrong answer.
+  void shut();
   // Starts a cancel after the given wait; false when a way out has already started.
   void cancelAfter(double ms);
   void removeBackHandler();
@@ -125,7 +141,8 @@ class ParentalGate : public engine::Group {
   std::shared_ptr<engine::Group> panel_, answers_;
   std::shared_ptr<engine::Text> questionText_;
   std::array<AnswerButton, 4> buttons_;
-  engine::ListenerId layerTouch_ = 0, closeTouch_ = 0;
+  engine::ListenerId layerTouch_ = 0, closeTouch_ = 0, lockTouch_ = 0;
+  double answeredAt_ = -1;  // the frame of the last release an answer button took
 };
 
 }  // namespace app

@@ -123,8 +123,8 @@ void SlideViewInfo::buildBar() {
     std::weak_ptr<SlideViewInfo> self = std::static_pointer_cast<SlideViewInfo>(shared_from_this());
     for (auto [arrow, isNext] : {std::pair{prev_, false}, std::pair{next_, true}}) {
       std::weak_ptr<engine::DisplayObject> weakArrow = arrow;
-      auto id =
-          arrow->on<engine::TouchEvent>("touch", [self, weakArrow, isNext](engine::TouchEvent& e) {
+      auto id = arrow->on<engine::TouchEvent>(
+          "touch", [self, weakArrow, isNext = isNext](engine::TouchEvent& e) {
             auto v = self.lock();
             auto a = weakArrow.lock();
             return v && a ? v->onArrowTouch(a, isNext, e) : false;

@@ -1,6 +1,9 @@
 #include "app/common/comp_sound-control.h"
 
 #include "app/AppContext.h"
+#include "app/Classes/Button.h"
+#include "app/main.h"
+#include "engine/core/Input.h"
 
 namespace app {
 
@@ -12,7 +15,9 @@ SoundControl::SoundControl(AppContext& ctx)
                    [&files = ctx.platform.files](const std::string& p) {
                      auto full = files.path(engine::Files::Root::Resources, p);
                      return full ? full->string() : p;
-                   }) {}
+                   }) {
+  ctx_ = &ctx;
+}
 
 SoundControl::~SoundControl() = default;
 
@@ -122,12 +127,13 @@ engine::Playback SoundControl::playShort(const std::string& key, bool single) {
   if (++effectCounter_ > kLastEffectChannel) effectCounter_ = kFirstEffectChannel;
   audio_.setVolume(channel, kEffectVolume);
   std::weak_ptr<int> alive = alive_;
-  return audio_.play(sound(key), {.channel = channel,
-                                  .onComplete = [this, alive, single](const engine::SoundCompletion&) {
-                                    if (alive.expired()) return;
-                                    if (single) lastSingle_.reset();
-                                    completed();
-                                  }});
+  return audio_.play(
+      sound(key),
+      {.channel = channel, .onComplete = [this, alive, single](const engine::SoundCompletion&) {
+         if (alive.expired()) return;
+         if (single) lastSingle_.reset();
+         completed();
+       }});
 }
 
 engine::Playback SoundControl::play_effect(const std::string& key) {
@@ -201,6 +207,60 @@ void SoundControl::disable_sounds() {
   enabled_ = false;
   stop_music();
   if (settings_) settings_->setSound(false);
+}
+
+void SoundControl::switch_music(bool on) {
+  if (on) {
+    play_music(std::string(kMusicFile));
+  } else {
+    stop_music();
+    set_stream(std::nullopt);
+  }
+  if (settings_) settings_->setMusic(on);
+}
+
+// ---- the on-screen switch
+
+void SoundControl::showToFront() {
+  if (!ctx_) return;
+  engine::Scene* screen = ctx_->scenes.scene(ctx_->scenes.currentSceneName());
+  if (!screen) return;
+  // A switch that left with the view of an earlier screen is made anew.
+  if (!switch_ || switch_->isRemoved()) {
+    switch_ = std::make_shared<engine::Group>();
+    switch_->name = "sound-switch";
+    switch_->anchorX = switch_->anchorY = 0;
+    auto look = [this](const char* frame) {
+      ButtonOptions o;
+      o.off = o.on = frame;
+      o.parent = switch_.get();
+      o.sc = 1;
+      return Button::constructFromSheet(*ctx_, o);
+    };
+    switchOn_ = look("button-music-on");
+    switchOff_ = look("button-music-off");
+    switch_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+      if (e.phase != engine::TouchPhase::Ended) return;
+      switch_music(!switchOn_->isVisible);
+      showMusicState();
+    });
+  }
+  screen->view().insert(switch_);
+  switch_->toFront();
+  showMusicState();
+}
+
+void SoundControl::position(float x, float y) {
+  if (!switch_) return;
+  const engine::Bounds b = switch_->localBounds();
+  switch_->x = x - b.xMin;
+  switch_->y = y - (b.yMin + b.yMax) / 2;
+}
+
+void SoundControl::showMusicState() {
+  const bool off = ctx_->music == "off";
+  switchOn_->isVisible = !off;
+  switchOff_->isVisible = off;
 }
 
 }  // namespace app

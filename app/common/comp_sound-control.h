@@ -7,6 +7,12 @@
 //
 // It is an event target: "onSoundComplete" follows the end of a short
 // effect, of a single effect and of the second sound of a sequence.
+//
+// It also has an on-screen sound switch, the footer's music button (the
+// frames "button-music-on" and "button-music-off" over the stored `music`
+// option): a screen raises it with showToFront, which puts it on top of that
+// screen's view (so it leaves with the screen), and places it with position.
+// A release on it switches the theme music off or on, as the footer does.
 
 #include <functional>
 #include <map>
@@ -18,10 +24,12 @@
 #include "app/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Event.h"
+#include "engine/core/Group.h"
 
 namespace app {
 
 class AppContext;
+class Button;
 
 struct SoundComplete : engine::Event {
   SoundComplete() : engine::Event("onSoundComplete") {}
@@ -99,6 +107,19 @@ class SoundControl : public engine::EventDispatcher {
   void enable_sounds();
   void disable_sounds();
 
+  // The theme music switched as the footer's music button does: off stops
+  // it and forgets its path (the next play starts it from the beginning),
+  // on plays it; `music` is stored either way.
+  void switch_music(bool on);
+
+  // The on-screen switch (see above): made at the first call, on top of the
+  // current screen's view, showing the music's state. Nothing without the
+  // app's context.
+  void showToFront();
+  // Its left edge at x and its middle at y, in the view's units.
+  void position(float x, float y);
+  engine::Group* soundSwitch() const { return switch_.get(); }
+
   void dispose_sounds(const std::vector<std::string>& keys);
   void dispose_added_sounds();
   void dispose();
@@ -117,6 +138,11 @@ class SoundControl : public engine::EventDispatcher {
   engine::Playback playShort(const std::string& key, bool single);
   void completed();
 
+  void showMusicState();
+
+  AppContext* ctx_ = nullptr;
+  engine::GroupPtr switch_;
+  std::shared_ptr<Button> switchOn_, switchOff_;
   engine::Audio& audio_;
   Settings* settings_;
   Resolver resolve_;

@@ -86,7 +86,28 @@ void SceneLanguages::leave() {
 void SceneLanguages::enter(const SceneParams&) {
   ctx.scenes.discardAllExceptCurrent();
   ctx.backbutton->reset();
-  ctx.backbutton->push([&c = ctx] { c.director->animateBottomTo(c.director->home); });
+  // The list hears the keys itself; the stack only keeps the back key from
+  // leaving the app while it is shown.
+  swallow_ = ctx.backbutton->pushSwallowing();
+  backDown_ = false;
+  scope().listen("key", [this](engine::Event& ev) { return onKey(ev.as<engine::KeyEvent>()); });
+}
+
+void SceneLanguages::exit() {
+  swallow_.reset();
+}
+
+bool SceneLanguages::onKey(const engine::KeyEvent* key) {
+  engine::console("onBackButtonPressed langs");
+  if (!key || key->keyName != "back") return false;
+  if (key->down) {
+    backDown_ = true;
+  } else if (backDown_ && !leaving_) {
+    backDown_ = false;
+    leaving_ = true;
+    ctx.director->animateBottomTo(ctx.director->home);
+  }
+  return true;
 }
 
 }  // namespace app::common

@@ -4,7 +4,9 @@
 // mark at the bottom left. A release on a name chooses that language (stored,
 // the words read again) and slides up to the screen named by `coming_from`
 // (the home screen by default); the close mark, on its release, slides up to
-// it too, and the back key slides down home. The rows are 45 points apart,
+// it too. The list hears the keys itself: a back press and its release slide
+// down home, and every key event while it is shown writes
+// "onBackButtonPressed langs" on the console. The rows are 45 points apart,
 // as many to a column as the screen holds, and the columns share its width.
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "app/Scenes/AppScene.h"
+#include "engine/core/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 
@@ -39,15 +42,21 @@ class SceneLanguages : public AppScene {
  protected:
   void create(const SceneParams& params) override;
   void enter(const SceneParams& params) override;
+  void exit() override;
 
  private:
   void choose(const Entry& e);
   void leave();
+  // Every key event is named on the console; a back press and then its
+  // release slide down home. Other keys go on to the system.
+  bool onKey(const engine::KeyEvent* key);
 
   std::string returnScene_;
   std::vector<Entry> entries_;
   std::shared_ptr<engine::Image> check_, close_;
   bool leaving_ = false;
+  bool backDown_ = false;
+  std::shared_ptr<void> swallow_;
 };
 
 }  // namespace app::common

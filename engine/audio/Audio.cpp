@@ -273,10 +273,11 @@ void Audio::applyVolume(int channel) {
 }
 
 double Audio::due() const {
-  // Fades move every frame; ends are delivered as soon as the backend has them.
+  // Fades move every frame; ends are delivered as soon as the backend has
+  // them, or at the time a backend on the runtime's clock says one falls.
   for (int c = 1; c <= kChannels; ++c)
     if (channels_[c].fading || channels_[c].rising) return runtime_.now();
-  return backend_->hasFinished() ? runtime_.now() : kNever;
+  return backend_->hasFinished() ? runtime_.now() : backend_->nextEnd();
 }
 
 void Audio::update() {

@@ -7,6 +7,7 @@
 // may learn of ends on another thread; it only queues them there (and wakes a
 // loop that sleeps until the next event).
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class AudioBackend {
   virtual std::vector<int> takeFinished() = 0;
   // Whether takeFinished() has anything to give.
   virtual bool hasFinished() const = 0;
+  // When the next play ends by itself, as a time on the runtime's clock, for a
+  // backend that keeps that clock; infinity for one that learns of its ends
+  // as they happen.
+  virtual double nextEnd() const { return std::numeric_limits<double>::infinity(); }
 };
 
 }  // namespace engine

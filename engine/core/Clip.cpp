@@ -171,7 +171,9 @@ void Renderer::draw(const Texture* texture, std::span<const Vertex> vertices,
     drawTriangles(texture, vertices, indices, mode);
     return;
   }
-  const float pixel = 1 / scale, margin = kClipMargin / scale;
+  const float side = std::max(target.width(), target.height()) * scale;
+  const float pixel = 1 / scale,
+              margin = std::clamp((kMaxSpan - side) / 2, 1.0f, kClipMargin) / scale;
   const Bounds visible{target.xMin - pixel, target.yMin - pixel, target.xMax + pixel,
                        target.yMax + pixel};
   const Bounds area{target.xMin - margin, target.yMin - margin, target.xMax + margin,

@@ -36,10 +36,12 @@ class Renderer {
   // Whatever their size, the backend gets only what it can draw: triangles
   // wholly outside targetArea() are left out, and those reaching further
   // than kClipMargin pixels beyond it are cut there (engine/core/Clip.h).
-  // Anything inside that margin reaches the backend as it was given.
+  // Anything inside that margin reaches the backend as it was given. The
+  // target and its margin span at most kMaxSpan pixels: the margin is
+  // narrower around a target wider than 4096 pixels.
   void draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
             BlendMode mode);
-  static constexpr float kClipMargin = 4096;
+  static constexpr float kClipMargin = 4096, kMaxSpan = 12288;
   // Clips nest: each clip is intersected with the ones around it.
   virtual void pushClip(const Bounds& contentRect) = 0;
   virtual void popClip() = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ void Trace::line(std::string_view kind, std::string_view details) {
 }
 
 void console(std::string_view line) {
-  const std::string text(line);
+  // One line each, of printable text: a garbled file quoted in a line cannot
+  // put its raw bytes into the console or the trace.
+  const std::string text = printable(line);
   if (consoleSink()) {
     consoleSink()(text);
   } else {

@@ -73,6 +73,21 @@ void Database::close() {
   db_ = nullptr;
 }
 
+bool Database::isSound() {
+  auto rows = query("PRAGMA quick_check");
+  if (!rows) return false;
+  if (rows->size() == 1 && rows->front()["quick_check"].asString() == "ok") return true;
+  fail("damaged: " +
+       (rows->empty() ? std::string("no answer") : rows->front()["quick_check"].asString()));
+  return false;
+}
+
+bool Database::hasTable(std::string_view table) {
+  auto rows = query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                    {Value(std::string(table))});
+  return rows && !rows->empty();
+}
+
 bool Database::execute(std::string_view sql, const std::vector<Value>& params) {
   return run(sql, params, nullptr);
 }

@@ -41,6 +41,12 @@ class Database {
   // Runs one statement and gives all its rows, or nothing on failure.
   std::optional<std::vector<Value>> query(std::string_view sql,
                                           const std::vector<Value>& params = {});
+  // Whether the open file reads as a whole database: false for a file that
+  // is not one (random bytes), one cut short or otherwise damaged.
+  bool isSound();
+  // Whether the open database has a table of that name (false too when it
+  // cannot be read).
+  bool hasTable(std::string_view table);
   // The last error message of this connection ("" when none).
   const std::string& lastError() const { return error_; }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Trace.h"
+#include "engine/data/ReadError.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,7 @@ struct Reader {
     const double d = std::strtod(begin, &end);
     while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
     if (end == begin || !end || *end != '\0') {
-      fail("<" + std::string(n.name()) + "> holds \"" + s + "\", not a number");
+      fail("<" + excerpt(n.name()) + "> holds \"" + excerpt(s) + "\", not a number");
       return std::nullopt;
     }
     return d;
@@ -51,7 +52,7 @@ struct Reader {
       };
       for (child = nextElement(child); child && error.empty();) {
         if (std::string_view(child.name()) != "key") {
-          fail("<dict> holds <" + std::string(child.name()) + "> where a <key> belongs");
+          fail("<dict> holds <" + excerpt(child.name()) + "> where a <key> belongs");
           break;
         }
         const pugi::xml_node value = nextElement(child.next_sibling());
@@ -74,7 +75,7 @@ struct Reader {
     }
     if (name == "true") return Value(true);
     if (name == "false") return Value(false);
-    fail("unknown element <" + std::string(name) + ">");
+    fail("unknown element <" + excerpt(name) + ">");
     return Value();
   }
 };
@@ -91,20 +92,20 @@ std::optional<Value> parsePlist(std::string_view text, std::string_view source) 
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    console("property list error in " + std::string(source) + ": " + parsed.description() +
-            " at offset " + std::to_string(parsed.offset));
+    readError("property list", source,
+              std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
     return std::nullopt;
   }
   pugi::xml_node root = firstElement(doc);
   if (root && std::strcmp(root.name(), "plist") == 0) root = firstElement(root);
   if (!root) {
-    console("property list error in " + std::string(source) + ": no value in the document");
+    readError("property list", source, "no value in the document");
     return std::nullopt;
   }
   Reader reader{source, {}};
   Value v = reader.read(root, 1);
   if (!reader.error.empty()) {
-    console("property list error in " + std::string(source) + ": " + reader.error);
+    readError("property list", source, reader.error);
     return std::nullopt;
   }
   return v;

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Trace.h"
+#include "engine/data/ReadError.h"
 
 namespace engine {
 
@@ -46,19 +47,18 @@ std::optional<XmlElement> parseXml(std::string_view text, std::string_view sourc
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    console("XML error in " + std::string(source) + ": " + parsed.description() + " at offset " +
-            std::to_string(parsed.offset));
+    readError("XML", source,
+              std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
     return std::nullopt;
   }
   const pugi::xml_node root = doc.document_element();
   if (!root) {
-    console("XML error in " + std::string(source) + ": no root element");
+    readError("XML", source, "no root element");
     return std::nullopt;
   }
   XmlElement out;
   if (!convert(root, out, 1)) {
-    console("XML error in " + std::string(source) + ": nesting deeper than " +
-            std::to_string(kMaxXmlDepth));
+    readError("XML", source, "nesting deeper than " + std::to_string(kMaxXmlDepth));
     return std::nullopt;
   }
   return out;

@@ -11,7 +11,6 @@
 #include "engine/core/Trace.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/SoftwareRaster.h"
-#include "engine/render/SoftwareTexels.h"
 
 namespace engine {
 namespace {
@@ -520,24 +519,6 @@ void SdlRenderer::execute(const Call& c) {
     SDL_SetTextureBlendMode(texture, c.blend);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-  }
-  const std::span<const SDL_Vertex> given(vertices, static_cast<size_t>(vertexCount));
-  const std::span<const int> givenIndices(idx, static_cast<size_t>(indexCount));
-  int tw = 0, th = 0;
-  if (texture && surface_ && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 &&
-      !software::texelsFit(given, givenIndices, tw, th)) {
-    // Past what SDL's software path can map: drawn in pieces (SoftwareTexels.h).
-    const Target& tg = targets_.back();
-    const SDL_Rect area = c.clipped ? c.clip : SDL_Rect{0, 0, tg.w, tg.h};
-    const std::vector<SDL_Vertex> pieces = software::cutToFit(given, givenIndices, tw, th, area);
-    // One triangle a call: SDL takes two triangles in a row that share an edge
-    // for the halves of a rectangle when one has a right angle on the axes,
-    // and then draws that rectangle instead of both.
-    for (size_t i = 0; i + 2 < pieces.size(); i += 3)
-      SDL_RenderGeometry(renderer_, texture, &pieces[i], 3, nullptr, 0);
-    ++counting_.drawCalls;
-    counting_.triangles += static_cast<int>(pieces.size() / 3);
-    return;
   }
   SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, idx, indexCount);
   ++counting_.drawCalls;

@@ -42,6 +42,14 @@ std::string temporaryPrefix(const std::filesystem::path& file) {
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          const BeforeRename& beforeRename) {
+  std::string failure;
+  const bool ok = writeFileAtomically(file, bytes, beforeRename, failure);
+  if (!failure.empty()) console(failure);
+  return ok;
+}
+
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         const BeforeRename& beforeRename, std::string& failure) {
   const std::filesystem::path folder =
       file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
   std::string pattern = (folder / (temporaryPrefix(file) + "XXXXXX")).string();
@@ -49,7 +57,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
   name.push_back('\0');
 
   auto fail = [&](const char* what, int err) {
-    console("cannot write " + file.string() + ": " + what + ": " + std::strerror(err));
+    failure = "cannot write " + file.string() + ": " + what + ": " + std::strerror(err);
     return false;
   };
 

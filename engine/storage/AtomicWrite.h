@@ -18,6 +18,11 @@ using BeforeRename = std::function<bool(const std::filesystem::path& temporary)>
 // A failure writes a console line naming the file and answers false.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          const BeforeRename& beforeRename = {});
+// The same, for a thread that may not write console lines: the line that the
+// failure would write goes to `failure` instead (left as it is on success, and
+// on a stop by the hook).
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         const BeforeRename& beforeRename, std::string& failure);
 
 // The name prefix of the temporary files made for `file` (".<name>.tmp-"),
 // so that an owner can clear what an interrupted write left behind.

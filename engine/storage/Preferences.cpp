@@ -11,16 +11,26 @@
 
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
+#include "engine/storage/KeepAside.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
   load();
+  if (!readOnly_) writer_ = std::make_unique<StoreWriter>(file_, values_.entries());
 }
 
-std::optional<Value> Preferences::decode(std::string_view text, std::string_view source) {
-  auto v = parseJson(text, source);
+Preferences::~Preferences() {
+  flush();
+}
+
+std::optional<Value> Preferences::decode(std::string_view text, std::string_view source,
+                                         size_t* dropped) {
+  JsonReading how;
+  how.dropUnholdable = how.noteInexact = true;
+  how.dropped = dropped;
+  auto v = parseJson(text, source, how);
   if (!v) return std::nullopt;
   if (!v->isTable()) {
     console("preferences " + std::string(source) + ": the file holds no table");
@@ -54,44 +64,34 @@ void Preferences::load() {
     setAside(std::string("cannot be read: ") + std::strerror(errno));
     return;
   }
-  auto v = decode(text.str(), file_.string());
+  size_t dropped = 0;
+  auto v = decode(text.str(), file_.string(), &dropped);
   if (!v) {
     setAside("is not a preference file");
     return;
   }
-  values_ = std::move(*v);
+  values_ = KeyedTable(v->entries());
+  if (dropped > 0) keepCopy("had " + std::to_string(dropped) + " value(s) that could not be read");
+}
+
+
+void Preferences::keepCopy(const std::string& why) {
+  if (const auto aside = copyAside(file_)) {
+    console("preferences " + file_.string() + " " + why + "; a copy is kept as " +
+            aside->string() + ", the other values are read");
+    return;
+  }
+  // No copy can be kept: the file is not written over this run.
+  readOnly_ = true;
+  console("preferences " + file_.string() + " " + why +
+          "; no copy of it could be kept, so it is left as it is and nothing is stored this run");
 }
 
 void Preferences::setAside(const std::string& why) {
-  std::error_code ec;
-  auto keptAs = [&](const fs::path& aside) {
-    console("preferences " + file_.string() + " " + why + "; kept as " + aside.string() +
+  if (const auto aside = keepAside(file_)) {
+    console("preferences " + file_.string() + " " + why + "; kept as " + aside->string() +
             ", starting from the defaults");
-  };
-  for (int n = 1; n < 1000; ++n) {
-    fs::path aside = file_;
-    aside += ".corrupt-" + std::to_string(n);
-    if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    fs::rename(file_, aside, ec);
-    if (!ec) return keptAs(aside);
-    break;
-  }
-  // Every numbered name taken: a name the system makes free (an empty file,
-  // or an empty folder for a folder), which the rename takes over.
-  fs::path pattern = file_;
-  pattern += ".corrupt-XXXXXX";
-  std::string name = pattern.string();
-  bool made = false;
-  if (fs::is_directory(fs::symlink_status(file_, ec))) {
-    made = ::mkdtemp(name.data()) != nullptr;
-  } else if (const int fd = ::mkstemp(name.data()); fd >= 0) {
-    ::close(fd);
-    made = true;
-  }
-  if (made) {
-    fs::rename(file_, name, ec);
-    if (!ec) return keptAs(name);
-    fs::remove(name, ec);
+    return;
   }
   // It stays where it is, and nothing is written over it this run.
   readOnly_ = true;
@@ -101,29 +101,39 @@ void Preferences::setAside(const std::string& why) {
 }
 
 bool Preferences::set(std::string_view key, Value value) {
-  if (value.isNull())
-    values_.remove(key);
-  else
-    values_.set(key, std::move(value));
-  return save();
+  return set(Value::Table{{std::string(key), std::move(value)}});
 }
 
 bool Preferences::set(const Value::Table& entries) {
-  for (const auto& [k, v] : entries) {
-    if (v.isNull())
-      values_.remove(k);
-    else
-      values_.set(k, v);
-  }
-  return save();
+  for (const auto& [k, v] : entries) values_.set(k, v);
+  return handOver(entries);
 }
 
-bool Preferences::save() {
-  if (readOnly_) {
+bool Preferences::handOver(Value::Table changes) {
+  reportFailure();
+  if (!writer_) {
     console("preferences " + file_.string() + ": not written, the unreadable file is kept there");
     return false;
   }
-  return writeFileAtomically(file_, encode(values_), beforeRename_);
+  writer_->change(std::move(changes));
+  return true;
+}
+
+bool Preferences::flush() {
+  if (!writer_) return false;
+  const bool ok = writer_->flush();
+  reportFailure();
+  return ok;
+}
+
+void Preferences::reportFailure() {
+  if (!writer_) return;
+  if (const std::string failure = writer_->takeFailure(); !failure.empty()) console(failure);
+}
+
+void Preferences::setBeforeRename(BeforeRename hook) {
+  beforeRename_ = std::move(hook);
+  if (writer_) writer_->setBeforeRename(beforeRename_);
 }
 
 }  // namespace engine

@@ -77,6 +77,14 @@ TEST(PhysicsShapeData, LeavesOutFixturesThatAreNeitherCircleNorPolygon) {
       {R"({"shape": [0, 0, 1, 0, 1, 1, 0, 1, 0, 2, 1, 2, 2, 2, 3, 2, 4, 2]})", "nine corners"},
       {R"({"shape": [0, 0, 1, 0, 0]})", "an odd number"},
       {R"({"shape": [0, "a", 1, 0, 0, 1]})", "a corner that is not a number"},
+      // Numbers beyond what the physics world's fields hold.
+      {R"({"radius": 1e300})", "a radius beyond a float"},
+      {R"({"shape": [0, 0, 1e60, 0, 0, 1]})", "a corner beyond a float"},
+      {R"({"radius": 3, "density": 1e40})", "a density beyond a float"},
+      {R"({"radius": 3, "filter": {"maskBits": 65536}})", "a mask beyond 16 bits"},
+      {R"({"radius": 3, "filter": {"categoryBits": -1}})", "a negative category"},
+      {R"({"radius": 3, "filter": {"groupIndex": 40000}})", "a group beyond 16 bits"},
+      {R"({"radius": 3, "filter": {"categoryBits": 1.5}})", "a category that is not whole"},
   };
   for (const Case& c : cases) {
     racingtest::Console console;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/Classes/Animal.h"
+#include "app/Classes/Button.h"
 #include "app/Classes/Text.h"
 #include "app/Classes/Util/Overlay.h"
 #include "app/common/comp_device.h"
@@ -34,6 +35,38 @@ TEST(PuzzleBoard, FitsTheDesignSpaceToTheScreenHeight) {
     EXPECT_FLOAT_EQ(b->content().yScale, s) << what;
     EXPECT_FLOAT_EQ(b->content().y, c.top) << what;
     EXPECT_FLOAT_EQ(b->content().x, (d.actualContentWidth - 2048 * s) / 2) << what;
+  }
+}
+
+// Every puzzle of the theme, on both boards and on the screen shapes the app
+// meets (4:3 cuts the design space closest, 5:4 cuts its sides, and the hard
+// board lies 30 higher): no piece waits under the play screen's back button,
+// where a press would go to the button instead.
+TEST(PuzzleBoard, NoPieceWaitsUnderTheBackButton) {
+  for (const auto& [pw, ph] :
+       {std::pair{1024, 768}, {1280, 1024}, {1920, 1080}, {2400, 1080}, {800, 480}}) {
+    for (const bool hard : {false, true}) {
+      BoardRig r(pw, ph);
+      const engine::Bounds back =
+          Button::constructBack(*r.ctx, r.rt().stage(), {})->contentBounds();
+      for (int n = 1; n <= 30; ++n) {
+        const std::string id = (n < 10 ? "0" : "") + std::to_string(n);
+        auto b = hard ? std::shared_ptr<Puzzle>(r.build<PuzzleHard>(id)) : r.build(id);
+        ASSERT_TRUE(b) << id;
+        for (const auto& p : b->pieces()) {
+          p->x = p->start_x;
+          p->y = p->start_y;
+          p->isVisible = true;
+          const engine::Bounds at = p->contentBounds();
+          EXPECT_FALSE(at.xMin < back.xMax && at.yMin < back.yMax && at.xMax > back.xMin &&
+                       at.yMax > back.yMin)
+              << "puzzle " << id << (hard ? " hard" : " easy") << " piece " << p->name << " on "
+              << pw << "x" << ph;
+        }
+        b->clean();
+        b->removeSelf();
+      }
+    }
   }
 }
 

@@ -71,20 +71,24 @@ TEST(ParentalGate, QuestionsHaveFourDistinctAnswersWithTheRightOneInEveryPlace) 
   EXPECT_EQ(places.size(), 4u);
 }
 
-TEST(ParentalGate, TwoRightAnswersInARowGoOnOnceAndLeaveTheBackStackAsItWas) {
+TEST(ParentalGate, ThreeRightAnswersInARowGoOnOnceAndLeaveTheBackStackAsItWas) {
   Gate g;
   EXPECT_EQ(g.ctx->backbutton->size(), g.stack + 1);
-  const GateQuestion first = g.gate->question();
-  EXPECT_EQ(g.gate->questionText()->text(),
-            std::to_string(first.a) + " x " + std::to_string(first.b) + " =");
-  g.tapOn(g.button(g.rightPlace()));
-  EXPECT_EQ(g.passed, 0) << "one right answer is not enough";
-  EXPECT_FALSE(g.gate->isRemoved());
-  EXPECT_EQ(g.gate->rightAnswers(), 1);
-  const GateQuestion& second = g.gate->question();
-  EXPECT_TRUE(second.a != first.a || second.b != first.b) << "another question is asked";
-  EXPECT_EQ(g.gate->questionText()->text(),
-            std::to_string(second.a) + " x " + std::to_string(second.b) + " =");
+  EXPECT_EQ(ParentalGate::kRightAnswersNeeded, 3);
+  for (int n = 1; n < ParentalGate::kRightAnswersNeeded; ++n) {
+    SCOPED_TRACE(n);
+    const GateQuestion asked = g.gate->question();
+    EXPECT_EQ(g.gate->questionText()->text(),
+              std::to_string(asked.a) + " x " + std::to_string(asked.b) + " =");
+    g.tapOn(g.button(g.rightPlace()));
+    EXPECT_EQ(g.passed, 0) << n << " right answer(s) are not enough";
+    EXPECT_FALSE(g.gate->isRemoved());
+    EXPECT_EQ(g.gate->rightAnswers(), n);
+    const GateQuestion& next = g.gate->question();
+    EXPECT_TRUE(next.a != asked.a || next.b != asked.b) << "another question is asked";
+    EXPECT_EQ(g.gate->questionText()->text(),
+              std::to_string(next.a) + " x " + std::to_string(next.b) + " =");
+  }
   auto right = g.button(g.rightPlace());
   g.tapOn(right);
   EXPECT_EQ(g.passed, 1);
@@ -141,6 +145,57 @@ TEST(ParentalGate, AWrongAnswerCancelsAfterItsMarkAndShutsTheGateForThirtySecond
     EXPECT_EQ(again->rightAnswers(), 0) << "from the first question";
     EXPECT_EQ(passed, 0);
   }
+}
+
+// Random taps mostly land on the panel: one beside every answer is a miss,
+// and a way out taken half way counts as well. Both close the gate and shut
+// it as a wrong answer does; a way out before any answer shuts nothing.
+TEST(ParentalGate, AMissOrAWayOutHalfWayShutsTheGateAsAWrongAnswer) {
+  enum Then { Miss, LayerHalfWay, BackHalfWay };
+  for (Then then : {Miss, LayerHalfWay, BackHalfWay}) {
+    SCOPED_TRACE(then);
+    Gate g;
+    if (then != Miss) g.tapOn(g.button(g.rightPlace()));
+    if (then == Miss) {
+      // Above the answers, on the lock picture: no button there.
+      const engine::Bounds b = g.gate->answerButton(0)->contentBounds();
+      g.tap((b.xMin + b.xMax) / 2, b.yMin - 60);
+    }
+    if (then == LayerHalfWay) g.tapCorner();
+    if (then == BackHalfWay) g.pressBack();
+    g.rt.step(700);
+    EXPECT_EQ(g.cancelled, 1);
+    EXPECT_EQ(g.passed, 0);
+    EXPECT_NEAR(ParentalGate::closedFor(*g.ctx), 30000 - 700, 50);
+    EXPECT_EQ(g.ctx->backbutton->size(), g.stack);
+  }
+}
+
+// Each wrong answer in turn shuts the gate twice as long, up to ten minutes;
+// passing the gate brings the first length back.
+TEST(ParentalGate, EachWrongAnswerDoublesTheShutUntilTheGateIsPassed) {
+  shelltest::Shell s;
+  auto answer = [&](bool right) {
+    s.rt.step(ParentalGate::closedFor(*s.ctx) + 100);  // open again
+    auto gate = ParentalGate::ask(
+        *s.ctx, s.rt.stage(), [] {}, [] {});
+    EXPECT_TRUE(gate);
+    if (!gate) return 0.0;
+    for (int n = 0; n < (right ? ParentalGate::kRightAnswersNeeded : 1); ++n) {
+      const auto& q = gate->question();
+      const int place = static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.right()) -
+                                         q.answers.begin());
+      s.tapOn(gate->answerButton(right ? place : (place + 1) % 4)->shared_from_this());
+    }
+    const double shut = ParentalGate::closedFor(*s.ctx);
+    s.rt.step(700);  // the mark, and the gate goes
+    return shut;
+  };
+  const double seconds[] = {30, 60, 120, 240, 480, 600, 600};
+  for (double expected : seconds) EXPECT_NEAR(answer(false), expected * 1000, 50) << expected;
+  EXPECT_EQ(answer(true), 0) << "passed: open at once";
+  EXPECT_NEAR(answer(false), 30000, 50) << "and the next wrong answer shuts it for 30 s again";
+  EXPECT_NEAR(answer(false), 60000, 50);
 }
 
 TEST(ParentalGate, EveryWayOutCancelsOnceEvenWhenRepeatedWhileClosing) {

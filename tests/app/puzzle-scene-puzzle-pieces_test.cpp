@@ -10,6 +10,7 @@
 #include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
+#include "damaged_theme.h"
 #include "engine/render/Image.h"
 #include "main_test_platform.h"
 #include "puzzle_fixture.h"
@@ -223,6 +224,25 @@ TEST(PuzzlePlay, LeavingWhileTheMascotPerformsEndsIt) {
   p.tp.runtime.step(12000);
   EXPECT_EQ(p.current(), scene::puzzle::main_menu) << "no step of the celebration runs";
   EXPECT_EQ(p.plays("/cheer/"), 0);
+}
+
+// A mascot that cannot be read ends its sequence as if it had performed: the
+// finale goes on to its next button and the back key works again.
+TEST(PuzzlePlay, AMascotThatCannotBeReadEndsItsSequenceAndUnlocksTheKey) {
+  for (const auto& damage : kMascotDamages) {
+    DamagedTheme theme;
+    damageMascot(theme, damage);
+    Play p([](TestPlatform& tp) { tp.native.environmentAnswer = "simulator"; });
+    p.open("10", 10);
+    p.solve();
+    p.untilMascotHasGone();
+    for (int i = 0; i < 40 && !p.scene()->nextButton(); ++i) p.tp.runtime.step(500);
+    EXPECT_TRUE(p.scene()->nextButton()) << damage.file << " " << damage.how;
+    EXPECT_FALSE(p.ctx->backbutton->isLocked()) << damage.file << " " << damage.how;
+    p.backKey();
+    p.tp.runtime.step(600);
+    EXPECT_EQ(p.current(), scene::puzzle::main_menu) << damage.file << " " << damage.how;
+  }
 }
 
 // The fault decided: leaving in the middle of the celebration (a resume or an

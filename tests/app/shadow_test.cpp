@@ -15,6 +15,7 @@
 #include "app/Scenes/Shadow/shadow.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
+#include "damaged_theme.h"
 
 using namespace app;
 
@@ -337,6 +338,44 @@ TEST(ShadowScene, LeavingWhileTheMascotPerformsEndsIt) {
   f.run(12000);
   EXPECT_EQ(f.plays("/cheer/"), 0) << "no step of the celebration runs";
   EXPECT_EQ(f.waits(), 0u);
+}
+
+// A mascot that cannot be read ends its sequence as if it had performed: the
+// finale goes on to its next button and the back key works again.
+TEST(ShadowScene, AMascotThatCannotBeReadEndsItsSequenceAndUnlocksTheKey) {
+  for (const auto& damage : apptest::kMascotDamages) {
+    apptest::DamagedTheme theme;
+    apptest::damageMascot(theme, damage);
+    Play f;
+    f.openSlide(2);
+    f.placeAll();
+    f.untilMascotHasGone();
+    f.run(7000);
+    EXPECT_TRUE(f.shadow().nextButton()) << damage.file << " " << damage.how;
+    EXPECT_FALSE(f.ctx->backbutton->isLocked()) << damage.file << " " << damage.how;
+    f.backKey();
+    f.run(600);
+    EXPECT_EQ(f.current(), scene::shadow::main_menu) << damage.file << " " << damage.how;
+  }
+}
+
+// Once the mascot has gone, the back button still answers through the cheer
+// until the screen lock stands, 1400 ms later; from then on it does not.
+TEST(ShadowScene, TheBackButtonAnswersUntilTheScreenLockStands) {
+  for (double ms : {200.0, 1000.0, 1350.0, 1450.0}) {
+    Play f(Play::inSimulator);
+    f.openSlide(3);
+    f.placeAll();
+    f.untilMascotHasGone();
+    f.run(ms);
+    f.tap(activitytest::Activity::centre(*f.shadow().backButton()->off));
+    f.run(600);
+    EXPECT_EQ(f.current(), ms < 1400 ? scene::shadow::main_menu : scene::shadow::shadow) << ms;
+    if (ms < 1400) {
+      EXPECT_FALSE(f.ctx->backbutton->isLocked()) << ms;
+      EXPECT_EQ(f.waits(), 0u) << ms;
+    }
+  }
 }
 
 // The fault decided: leaving in the middle of the celebration (a resume or an

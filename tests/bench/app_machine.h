@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <span>
+#include <string>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -40,7 +41,17 @@ inline const int mmapThreshold = mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
 // Everything the app needs, from recording fakes, with a fresh data folder.
 struct Machine : testsupport::RecordingPlatform {
-  Machine() : RecordingPlatform(Options{1280, 720, PELMO_BENCH_RESOURCES, "bench", 1}) {}
+  explicit Machine(const std::string& preferencesText = {})
+      : RecordingPlatform(Options{1280, 720, PELMO_BENCH_RESOURCES, "bench", 1}, preferencesText) {}
 };
+
+// A preference file of `keys` foreign keys besides the app's own (a damaged
+// or foreign file: 200,000 keys make about 5 MB).
+inline std::string foreignPreferences(int64_t keys) {
+  std::string text = "{\n";
+  for (int64_t i = 0; i < keys; ++i)
+    text += "  \"foreign-" + std::to_string(i) + "\": " + std::to_string(i * 7919 % 100000) + ",\n";
+  return text + "  \"music\": \"on\"\n}\n";
+}
 
 }  // namespace bench

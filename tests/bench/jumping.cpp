@@ -1,11 +1,11 @@
 // The app's own budgets, headless on the generated theme:
 //   JumpingFrameSubmission   one frame of the jumping game while the dino hops along the
 //                            row (a hop every 40 frames): update and draw submission
+//   JumpingFrameRaster       the same frames drawn by the software rasterizer into the
+//                            1280 x 720 target (what a window without a GPU draws)
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
-#include <string>
 
 #include "app/AppContext.h"
 #include "app/Classes/Games/Jumping/Jumping.h"
@@ -31,20 +31,22 @@ std::shared_ptr<app::Jumping> openJumping(Machine& m, app::AppContext& ctx) {
   return std::dynamic_pointer_cast<app::Jumping>(scene->game());
 }
 
-void JumpingFrameSubmission(benchmark::State& state) {
+// Frames of the game hopping along, each drawn by the given renderer (the
+// machine's own software rasterizer when there is none).
+void hopAlong(benchmark::State& state, engine::Renderer* given) {
   Machine m;
+  engine::Renderer* renderer = given ? given : &m.renderer;
   auto ctx = app::start(m.platform);
   m.runtime.step(2000);
   auto game = openJumping(m, *ctx);
-  CountingRenderer counting;
-  m.runtime.setRenderer(&counting);
+  m.runtime.setRenderer(renderer);
   int frame = 0;
   for (auto _ : state) {
     if (game->finished()) {
       state.PauseTiming();
       m.runtime.setRenderer(nullptr);
       game = openJumping(m, *ctx);
-      m.runtime.setRenderer(&counting);
+      m.runtime.setRenderer(renderer);
       state.ResumeTiming();
     }
     if (++frame % 40 == 0) {
@@ -54,10 +56,20 @@ void JumpingFrameSubmission(benchmark::State& state) {
     }
     m.runtime.step(engine::Runtime::kFrameMs);
   }
-  state.counters["triangles/frame"] =
-      static_cast<double>(counting.indices) / 3 / static_cast<double>(state.iterations());
   m.runtime.setRenderer(nullptr);
 }
+
+void JumpingFrameSubmission(benchmark::State& state) {
+  CountingRenderer counting;
+  hopAlong(state, &counting);
+  state.counters["triangles/frame"] =
+      static_cast<double>(counting.indices) / 3 / static_cast<double>(state.iterations());
+}
 BENCHMARK(JumpingFrameSubmission)->Unit(benchmark::kMicrosecond);
+
+void JumpingFrameRaster(benchmark::State& state) {
+  hopAlong(state, nullptr);
+}
+BENCHMARK(JumpingFrameRaster)->Unit(benchmark::kMillisecond);
 
 }  // namespace

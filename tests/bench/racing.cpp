@@ -8,6 +8,9 @@
 //                            physics step apart. Each coin stores the coin total at once,
 //                            an atomic write synced to disk (coins/frame); run it with
 //                            TMPDIR=/dev/shm to see the frame without the disk's syncs
+//   RacingCoinFrame/KEYS     one frame of that race in which the car takes a coin (the frame
+//                            that stores the coin total), with KEYS foreign keys in the
+//                            preference file (200,000: about 5 MB)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -175,5 +178,35 @@ void RacingFrameSubmission(benchmark::State& state) {
   m.runtime.setRenderer(nullptr);
 }
 BENCHMARK(RacingFrameSubmission)->Unit(benchmark::kMicrosecond);
+
+void RacingCoinFrame(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  Machine m(state.range(0) > 0 ? foreignPreferences(state.range(0)) : std::string());
+  auto ctx = app::start(m.platform);
+  m.runtime.step(2000);
+  int64_t coins = 0;
+  auto race = openRace(m, *ctx, coins);
+  CountingRenderer counting;
+  m.runtime.setRenderer(&counting);
+  for (auto _ : state) {
+    for (;;) {
+      if (!race->car()->hasControl()) {
+        m.runtime.setRenderer(nullptr);
+        race = openRace(m, *ctx, coins);
+        m.runtime.setRenderer(&counting);
+      }
+      const int64_t before = coins;
+      const auto start = clock::now();
+      m.runtime.step(engine::Runtime::kFrameMs);
+      const double seconds = std::chrono::duration<double>(clock::now() - start).count();
+      if (coins > before) {
+        state.SetIterationTime(seconds);
+        break;
+      }
+    }
+  }
+  m.runtime.setRenderer(nullptr);
+}
+BENCHMARK(RacingCoinFrame)->Arg(0)->Arg(200000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

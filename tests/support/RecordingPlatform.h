@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,13 +53,14 @@ struct RecordingPlatform {
     uint64_t seed = 7;                         // the runtime's random generator
   };
 
-  explicit RecordingPlatform(const Options& o)
+  // `preferencesText`: the preference file found at start (none when empty).
+  explicit RecordingPlatform(const Options& o, const std::string& preferencesText = {})
       : data(o.name),
         runtime(o.seed),
         renderer(o.pixelWidth, o.pixelHeight),
         resources(o.resources),
         files(o.resources, data.path),
-        preferences(data.path / "preferences.json"),
+        preferences(foundFile(data.path / "preferences.json", preferencesText)),
         audio(runtime, std::unique_ptr<engine::AudioBackend>(sound)),
         platform{runtime,
                  resources,
@@ -84,6 +86,11 @@ struct RecordingPlatform {
   RecordingPlatform(const RecordingPlatform&) = delete;
   RecordingPlatform& operator=(const RecordingPlatform&) = delete;
 
+  // The file as an earlier run left it (nothing written when the text is empty).
+  static std::filesystem::path foundFile(std::filesystem::path file, const std::string& text) {
+    if (!text.empty()) std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
   // Stores preferences before the app starts (as an earlier run would have).
   void store(const std::string& key, engine::Value v) { preferences.set(key, std::move(v)); }
   // Draws every step from now on.

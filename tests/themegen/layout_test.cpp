@@ -50,6 +50,12 @@ TEST(ThemeLayout, EachBrokenRuleIsReported) {
       {"waiting off the space", [](auto& l) { l[3].sy = 1200; }, 4},
       {"waiting beyond the right", [](auto& l) { l[2].sx = 1700; }, 4},
       {"a piece without a waiting place", [](auto& l) { l[2].sx.reset(); }, 4},
+      {"waiting under the back button",
+       [](auto& l) {
+         l[3].sx = 249;
+         l[3].sy = 289;
+       },
+       4},
   };
   for (const Case& c : cases) {
     auto layout = fixed_ten();

@@ -37,11 +37,18 @@ void paint_star(cairo_t* cr, const ImageSpec& im) {
   cairo_fill(cr);
 }
 
+// The choosers draw the mask at 0.57, centred over their big 297 x 223
+// frames: its corners come out 22.8 round, on a box 0.27 wider each way than
+// the frame. Frame corners of 20 lie just beyond the mask's (it trims their
+// rim a little), so no sliver of the picture behind a frame shows past them.
+constexpr double kClipRadius = 40;
+constexpr double kBigFrameRadius = 20;
+
 // White shows the thumbnail, black hides it: a rounded window over the frame.
 void paint_thumb_clip(cairo_t* cr, const ImageSpec& im) {
   set(cr, hex(0x000000));
   cairo_paint(cr);
-  rounded_rect(cr, 0, 0, im.width, im.height, 40);
+  rounded_rect(cr, 0, 0, im.width, im.height, kClipRadius);
   set(cr, pal::white);
   cairo_fill(cr);
 }
@@ -69,11 +76,10 @@ void paint_frame(cairo_t* cr, const ImageSpec& im, Color c, double border, doubl
   cairo_reset_clip(cr);
 }
 void paint_frame_pink(cairo_t* cr, const ImageSpec& im) {
-  paint_frame(cr, im, hex(0xf25c9a), 7, 28);
+  paint_frame(cr, im, hex(0xf25c9a), 7, kBigFrameRadius);
 }
 void paint_frame_green(cairo_t* cr, const ImageSpec& im) {
-  // Its corners follow the previews' mask (radius 40 drawn at 0.57).
-  paint_frame(cr, im, hex(0x4cbf4f), 9, 22);
+  paint_frame(cr, im, hex(0x4cbf4f), 9, kBigFrameRadius);
 }
 
 // The tray: a soft cream strip with a wooden edge on its left.

@@ -19,7 +19,7 @@ long overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
 // space on every screen shape and on both boards (the sides are cut a little
 // on 4:3 screens, the bottom on wide ones, and the hard board, 30 canvas
 // units higher, cuts up to 97 design units at the top), well away from the
-// piece's own place.
+// piece's own place and out of the back button's corner.
 constexpr int kLeft = 24, kRight = 2024, kTop = 100, kBottom = 1390;
 constexpr int kKeepAway = 340;
 constexpr int kStep = 8;
@@ -67,6 +67,7 @@ std::vector<LayoutEntry> make_layout(const std::vector<Box>& boxes, int* dx_out,
     for (int y = kTop; y <= std::max(kTop, max_y); y += kStep) {
       for (int x = kLeft; x <= std::max(kLeft, max_x); x += kStep) {
         if (std::abs(x - e.x) < kKeepAway && std::abs(y - e.y) < kKeepAway) continue;
+        if (x < kBackCornerRight && y < kBackCornerBottom) continue;
         long score = overlap(x, y, e.w, e.h, sol_x, sol_y, w, h);
         for (size_t j : done) {
           score +=
@@ -139,6 +140,8 @@ std::vector<std::string> check_layout(const std::vector<LayoutEntry>& layout, in
         std::abs(*p.sy - p.y) < kScatterMinDistance) {
       fail("piece " + p.name + " waits too near its place");
     }
+    if (*p.sx < kBackCornerRight && *p.sy < kBackCornerBottom)
+      fail("piece " + p.name + " waits under the back button");
   }
   if (x0 != s.x || y0 != s.y) fail("the pieces do not start at the Solution's top-left corner");
   if (x1 != s.x + s.w + kShadowDx || y1 != s.y + s.h + kShadowDy) {

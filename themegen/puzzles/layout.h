@@ -30,5 +30,10 @@ inline constexpr int kScatterMinX = -43, kScatterMaxX = 1822;
 inline constexpr int kScatterMinY = 29, kScatterMaxY = 1173;
 inline constexpr int kScatterMaxRight = 2065, kScatterMaxBottom = 1528;
 inline constexpr int kScatterMinDistance = 322;
+// The corner under the play screen's back button, which no waiting piece may
+// reach into: on a 4:3 screen the button covers the design space up to 187
+// across and 191 down (275 on the hard board, 30 canvas units higher), on a
+// 5:4 one up to 237 across; on wider screens it lies beside the design space.
+inline constexpr int kBackCornerRight = 250, kBackCornerBottom = 290;
 
 }  // namespace themegen

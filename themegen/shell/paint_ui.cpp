@@ -54,20 +54,31 @@ void card_frame(cairo_t* cr, double w, double h, Color c) {
   cairo_restore(cr);
 }
 
+// A dialog's panel: the light ground on a thin coloured rim, over a soft
+// shadow. The dialogs lay their buttons to within 8 pixels of the panel's
+// bottom edge and the completed dialog's right star to within 12 of its right
+// edge, so the rim stays thin and both stand on the ground.
 void panel(cairo_t* cr, double w, double h, Color border) {
-  rounded_rect(cr, 3, 5, w - 6, h - 7, 24);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+  rounded_rect(cr, 2, 3, w - 4, h - 3, 22);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
   cairo_fill(cr);
-  rounded_rect(cr, 3, 2, w - 6, h - 7, 24);
+  rounded_rect(cr, 2, 1, w - 4, h - 3, 22);
   set(cr, border);
   cairo_fill(cr);
-  rounded_rect(cr, 12, 11, w - 24, h - 25, 16);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 11, 0, h - 14);
+  rounded_rect(cr, 6, 6, w - 12, h - 11, 18);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, h - 5);
   cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.98, 0.9);
   cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.92, 0.76);
   cairo_set_source(cr, g);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
+  set(cr, darker(border, 0.3));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  // The light along the rim's top, between its round corners.
+  rounded_rect(cr, 24, 2.2, w - 48, 2.2, 1.1);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+  cairo_fill(cr);
 }
 
 void dialog_star(cairo_t* cr, double cx, double cy, double r, bool full) {

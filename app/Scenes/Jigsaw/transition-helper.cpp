@@ -1,8 +1,16 @@
 #include "app/Scenes/Jigsaw/transition-helper.h"
 
 #include "app/Assets/ThemeConfig.h"
+#include "app/common/comp_backbutton.h"
 
 namespace app::jigsaw {
+
+void TransitionHelper::create(const SceneParams& params) {
+  app::TransitionHelper::create(params);
+  // Made as the board starts to fade out: from now on the back key is this
+  // screen's, which swallows it.
+  swallow_ = ctx.backbutton->pushSwallowing();
+}
 
 std::pair<std::string, SceneParams> TransitionHelper::onward(const SceneParams& params) const {
   SceneParams next;

@@ -274,13 +274,20 @@ void ShadowScene::finished() {
 }
 
 void ShadowScene::cheerUp() {
-  // From the moment the mascot has gone, each step under its own blocker.
+  // From the moment the mascot has gone: the cheer, then the screen lock with
+  // the balloons above it, then the next button. Until the lock stands the
+  // back button still answers.
   Celebration& c = *celebration_;
-  c.steps(
-      {{kCheerMs, [&c] { c.cheer(); }}, {kBaloonsMs, [&c] { c.balloons(); }}, {kNextMs, [this, &c] {
-                                                                                 c.unlockBack();
-                                                                                 showNext();
-                                                                               }}});
+  c.steps({{kCheerMs, [&c] { c.cheer(); }, true},
+           {kBaloonsMs,
+            [this, &c] {
+              c.steps({{kNextMs - kBaloonsMs, [this, &c] {
+                          c.unlockBack();
+                          showNext();
+                        }}});
+              c.balloons();
+            },
+            true}});
 }
 
 void ShadowScene::showNext() {

@@ -134,7 +134,10 @@ TEST(BallThrow, AFlickGivesAnImpulseWithinItsReachAndATapThrowsStraightUp) {
   EXPECT_LE(-v.y, 110 / mass * scale + 1);
 }
 
-TEST(BallThrow, AnUpwardThrowShrinksTheBallAndItsCircleOverItsVerticalSpeedInMs) {
+// The depth is the image's alone: the circle keeps its radius of 30 while
+// the ball shrinks, so what a throw hits does not
+// depend on how far away the ball looks.
+TEST(BallThrow, AnUpwardThrowShrinksTheBallOverItsVerticalSpeedInMsAndNotItsCircle) {
   BallRig r;
   r.step(1000);
   r.flick(0, 0);
@@ -144,12 +147,12 @@ TEST(BallThrow, AnUpwardThrowShrinksTheBallAndItsCircleOverItsVerticalSpeedInMs)
   const float mid = r.ball().xScale;
   EXPECT_LT(mid, 1.25f) << "shrinking";
   EXPECT_GT(mid, 0.85f * 1.25f) << "not there yet half-way";
-  EXPECT_NEAR(r.ball().body->circleRadius(), 24 * mid, 0.05) << "the circle follows";
+  EXPECT_FLOAT_EQ(r.ball().body->circleRadius(), 30);
   while (r.now() - t0 < t + gamestest::kFrame) r.frames(1);
   EXPECT_LE(r.ball().xScale, 0.85f * 1.25f + 0.001f);
   while (r.now() - t0 < 2 * t + gamestest::kFrame) r.frames(1);
   EXPECT_NEAR(r.ball().xScale, 0.7f * 1.25f, 0.001);
-  EXPECT_NEAR(r.ball().body->circleRadius(), 24 * 0.7f * 1.25f, 0.05);
+  EXPECT_FLOAT_EQ(r.ball().body->circleRadius(), 30);
 }
 
 TEST(BallThrow, WhichDinoABallKnocksOutGoesByTheLinesItCrossed) {

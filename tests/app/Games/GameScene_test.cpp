@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../damaged_theme.h"
 #include "app/Classes/Ads.h"
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Games/GameScene.h"
+#include "app/Scenes/SceneNames.h"
 #include "app/common/comp_backbutton.h"
 #include "games_fixture.h"
 
@@ -271,6 +273,59 @@ TEST(GameScene, TheWashingRowGoesHomeFromItsButtonAndNeverPausesItsGame) {
   s.tapOn(*s.scene()->backButton()->off);
   EXPECT_FALSE(s.scene()->pauseDialog());
   EXPECT_EQ(s.changes(), std::vector<std::string>{"overlay Scenes.transition-helper-ADS"});
+}
+
+// A game whose sheet descriptor is missing or broken cannot be played, but
+// the child still leaves it: by the back button (the washing game's goes
+// home, the jumping game's through the pause dialog) and by the back key.
+TEST(GameScene, AGameWithABrokenSheetDescriptorCanStillBeLeft) {
+  struct Case {
+    const char* scene;
+    const char* descriptor;  // and its "-hd" variant
+    const char* how;
+  };
+  const Case cases[] = {
+      {scene::games::washing, "Assets/Pelmo/Games/Cleaning/Cleaning", "missing"},
+      {scene::games::washing, "Assets/Pelmo/Games/Cleaning/Cleaning", "cut"},
+      {scene::games::jumping, "Assets/Pelmo/Games/Jumping/Jumping", "missing"},
+      {scene::games::jumping, "Assets/Pelmo/Games/Jumping/Jumping", "garbled"},
+  };
+  for (const Case& c : cases) {
+    for (const bool byKey : {false, true}) {
+      const std::string what = std::string(c.scene) + " " + c.how + (byKey ? " key" : " button");
+      apptest::DamagedTheme theme;
+      for (const char* suffix : {".json", "-hd.json"}) {
+        const std::string file = c.descriptor + std::string(suffix);
+        const std::string bytes = theme.original(file);
+        if (std::string(c.how) == "missing")
+          theme.damage(file, std::nullopt);
+        else if (std::string(c.how) == "cut")
+          theme.damage(file, bytes.substr(0, bytes.size() / 2));
+        else
+          theme.damage(file, std::string(bytes.size(), '\x7f'));
+      }
+      Rig r([](apptest::TestPlatform& tp) { tp.ads.loadsFill = false; });
+      r.ctx->director->animateBottomTo(c.scene);
+      r.step(3000);
+      auto* s = dynamic_cast<GameScene*>(r.ctx->scenes.scene(c.scene));
+      ASSERT_TRUE(s && s->backButton()) << what;
+      bool named = false;
+      for (const std::string& l : r.lines("console"))
+        named = named || l.find(c.descriptor) != std::string::npos;
+      EXPECT_TRUE(named) << what << ": a console line names the descriptor";
+      if (byKey) {
+        r.leaveByTheBackKey();
+      } else {
+        r.tapOn(*s->backButton()->off);
+        r.step(1200);
+        // The jumping game's button pauses it first (the washing game's has left).
+        s = dynamic_cast<GameScene*>(r.ctx->scenes.scene(c.scene));
+        if (s && s->pauseDialog()) r.tapOn(*s->pauseDialog()->button("Home"));
+        r.step(1000);
+      }
+      EXPECT_EQ(r.ctx->scenes.currentSceneName(), scene::landing) << what;
+    }
+  }
 }
 
 TEST(GameScene, TheRacingRowPausesWithoutReplayAndEndsWithNext) {

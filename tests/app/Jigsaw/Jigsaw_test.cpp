@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../damaged_theme.h"
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Button.h"
@@ -486,29 +487,37 @@ TEST(JigsawCompletion, TheCelebrationsStepsOnTheVirtualClock) {
 
 // After the last picture the next panel offers the first; without an
 // advertisement it cross-fades through the jigsaw's own transition scene,
-// which opens the play screen anew with that picture.
+// which opens the play screen anew with that picture. From the tap on "next"
+// the back key does nothing: neither the leaving board nor the transition
+// scene answers it, in either fade.
 TEST(JigsawCompletion, TheNextPictureComesThroughTheJigsawsOwnTransitionScene) {
-  SceneParams last;
-  last.selected_object_index = 8;
-  Finished f("3x3", last, [](apptest::TestPlatform& tp) { tp.ads.loadsFill = false; });
-  f.untilMascotLeft();
-  f.stepTo(f.mascotLeft + 10050);
-  const engine::Vec2 next =
-      centre(f.screen()->nextPanel()->child(0)->contentBounds());  // its picture
-  f.touch(engine::TouchPhase::Began, next);
-  f.touch(engine::TouchPhase::Ended, next);
-  EXPECT_EQ(f.current(), scene::jigsaw::transition_helper);
-  EXPECT_EQ(plays(f.tp, "effects/button.mp3"), 1);
-  f.step(450);
-  EXPECT_EQ(f.current(), scene::jigsaw::jigsaw);
-  f.backKey();
-  EXPECT_EQ(f.current(), scene::jigsaw::jigsaw) << "the back key does nothing meanwhile";
-  f.step(450);
-  Jigsaw* again = f.screen();
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again->index(), 1);
-  EXPECT_EQ(again->entry().name, "j1");
-  EXPECT_EQ(again->remaining(), 9) << "a new board";
+  for (double keyAt : {100.0, 550.0}) {
+    SceneParams last;
+    last.selected_object_index = 8;
+    Finished f("3x3", last, [](apptest::TestPlatform& tp) { tp.ads.loadsFill = false; });
+    f.untilMascotLeft();
+    f.stepTo(f.mascotLeft + 10050);
+    const engine::Vec2 next =
+        centre(f.screen()->nextPanel()->child(0)->contentBounds());  // its picture
+    f.touch(engine::TouchPhase::Began, next);
+    f.touch(engine::TouchPhase::Ended, next);
+    EXPECT_EQ(f.current(), scene::jigsaw::transition_helper);
+    EXPECT_EQ(plays(f.tp, "effects/button.mp3"), 1);
+    f.step(keyAt);
+    EXPECT_EQ(f.current(), keyAt < 400 ? scene::jigsaw::transition_helper : scene::jigsaw::jigsaw);
+    f.backKey();
+    f.step(2000);
+    ASSERT_EQ(f.current(), scene::jigsaw::jigsaw)
+        << "the back key does nothing meanwhile, " << keyAt;
+    Jigsaw* again = f.screen();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->index(), 1);
+    EXPECT_EQ(again->entry().name, "j1");
+    EXPECT_EQ(again->remaining(), 9) << "a new board";
+    f.backKey();
+    f.step(600);
+    EXPECT_EQ(f.current(), scene::jigsaw::main_menu) << "the new board answers the key";
+  }
 }
 
 TEST(JigsawCompletion, TheTransitionSceneWithoutParametersOpensTheFirstPicture) {
@@ -518,6 +527,21 @@ TEST(JigsawCompletion, TheTransitionSceneWithoutParametersOpensTheFirstPicture) 
   ASSERT_EQ(app.current(), scene::jigsaw::jigsaw);
   EXPECT_EQ(app.screen()->index(), 1);
   EXPECT_EQ(app.screen()->entry().name, "j1");
+}
+
+// A mascot that cannot be read ends its sequence as if it had performed: the
+// celebration follows, and the back key leads to the chooser again.
+TEST(JigsawCompletion, AMascotThatCannotBeReadEndsItsSequenceAndUnlocksTheKey) {
+  for (const auto& damage : apptest::kMascotDamages) {
+    apptest::DamagedTheme theme;
+    apptest::damageMascot(theme, damage);
+    Finished f;
+    f.untilMascotLeft();
+    f.stepTo(f.mascotLeft + 10500);
+    EXPECT_TRUE(f.screen()->nextPanel()) << damage.file << " " << damage.how;
+    f.backKey();
+    EXPECT_EQ(f.current(), scene::jigsaw::main_menu) << damage.file << " " << damage.how;
+  }
 }
 
 // Leaving in the middle of the celebration ends it: the blocker goes with the

@@ -82,6 +82,7 @@ TEST(JigsawSettings, ChoicesAreStoredAtOnceAndReadBackAfterARestart) {
   EXPECT_TRUE(d.tp.preferences.get("overlay").isBool());
   EXPECT_FALSE(d.tp.preferences.get("overlay").asBool());
 
+  ASSERT_TRUE(d.tp.preferences.flush());
   engine::Preferences disk(d.tp.preferences.file());
   Play restarted([&](apptest::TestPlatform& tp) {
     tp.store("selected_size", disk.get("selected_size"));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/data/Database.h"
@@ -140,42 +141,96 @@ TEST(Db, AReadOnlyDataFolderReadsTheThemesFileAndStoresNothing) {
     expectReadOnly(f, files, "a folder in the copy's way");
   }
   {
+    // A data folder that cannot be made, for every user the superuser
+    // included: its path runs through a regular file.
     Fixture f;
-    engine::Files files(f.resources.path, f.data.path);
-    fs::permissions(f.data.path, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::geteuid() != 0)  // the superuser writes into any folder
-      expectReadOnly(f, files, "a read-only data folder");
-    fs::permissions(f.data.path, fs::perms::owner_all);
+    engine::testing::writeText(f.data.path / "a-file", "not a folder");
+    engine::Files files(f.resources.path, f.data.path / "a-file" / "data");
+    expectReadOnly(f, files, "a data folder under a file");
   }
 }
 
-TEST(Db, WithoutTheThemesFileAnEmptyDatabaseIsMadeAndAMissingTableFailsCleanly) {
-  {
+// Folder rights hold for a user, not for the superuser, who writes into any
+// folder: under root (as CI runs) this case cannot be made, and says so.
+TEST(Db, AReadOnlyDataFolderForItsUser) {
+  if (::geteuid() == 0) GTEST_SKIP() << "run as root: a folder's rights do not bind the superuser";
+  Fixture f;
+  engine::Files files(f.resources.path, f.data.path);
+  fs::permissions(f.data.path, fs::perms::owner_read | fs::perms::owner_exec);
+  expectReadOnly(f, files, "a read-only data folder");
+  fs::permissions(f.data.path, fs::perms::owner_all);
+}
+
+TEST(Db, WithoutAUsableThemesFileAnEmptyDatabaseIsMade) {
+  for (const bool themeWithoutTable : {false, true}) {
     Fixture f(false);
+    if (themeWithoutTable) {
+      fs::create_directories(f.theme.parent_path());
+      engine::Database other;
+      ASSERT_TRUE(other.open(f.theme, engine::Database::Mode::Create));
+      ASSERT_TRUE(other.execute("CREATE TABLE other (x)"));
+    }
     engine::Files files(f.resources.path, f.data.path);
     app::Db db(files, "Pelmo");
     ConsoleCapture console;
-    EXPECT_FALSE(db.has_key("apple"));
-    EXPECT_TRUE(console.contains("the theme has no Assets/Pelmo/data.db"));
-    EXPECT_TRUE(db.insert("armchair", "{}"));
-    EXPECT_EQ(db.get_value("armchair"), "{}");
+    const app::Db::Read apple = db.read("apple");
+    EXPECT_TRUE(apple.read && !apple.value) << themeWithoutTable;
+    EXPECT_TRUE(console.contains(themeWithoutTable
+                                     ? "the theme's Assets/Pelmo/data.db has no table puzzles"
+                                     : "the theme has no Assets/Pelmo/data.db"))
+        << themeWithoutTable;
+    EXPECT_TRUE(console.contains("an empty database is made")) << themeWithoutTable;
+    EXPECT_TRUE(db.insert("armchair", "{}")) << themeWithoutTable;
+    EXPECT_EQ(db.get_value("armchair"), "{}") << themeWithoutTable;
   }
-  {
-    Fixture f(false);
-    fs::create_directories(f.theme.parent_path());
-    engine::Database empty;
-    ASSERT_TRUE(empty.open(f.theme, engine::Database::Mode::Create));
-    ASSERT_TRUE(empty.execute("CREATE TABLE other (x)"));
-    empty.close();
+}
+
+// A copy in the data folder that is no puzzle database is kept aside, as a
+// bad preference file is, and the theme's file is copied again: the layouts
+// read, and stores work, on this run and the next.
+TEST(Db, ACopyThatIsNoDatabaseIsKeptAsideAndCopiedAgain) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string& good)> bytes;
+  };
+  const Case cases[] = {
+      {"random bytes",
+       [](const std::string&) {
+         std::string b(3000, '\0');
+         for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<char>((i * 7919 + 13) % 251);
+         return b;
+       }},
+      {"cut short", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"its table gone", [](const std::string&) { return std::string(); }},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    std::string bad = c.bytes(readText(f.theme));
+    if (std::string(c.what) == "its table gone") {
+      engine::Database other;
+      ASSERT_TRUE(other.open(f.copy(), engine::Database::Mode::Create));
+      ASSERT_TRUE(other.execute("CREATE TABLE other (x)"));
+      other.close();
+      bad = readText(f.copy());
+    } else {
+      engine::testing::writeText(f.copy(), bad);
+    }
     engine::Files files(f.resources.path, f.data.path);
     app::Db db(files, "Pelmo");
     ConsoleCapture console;
-    EXPECT_EQ(db.get_value("apple"), std::nullopt);
-    EXPECT_TRUE(console.contains("no such table: puzzles"));
-    EXPECT_FALSE(db.insert("apple", "{}"));
-    EXPECT_TRUE(console.contains("comp_db: apple was not stored"));
-    EXPECT_TRUE(db.create()) << "the table can be made";
-    EXPECT_TRUE(db.insert("apple", "{}"));
+    const app::Db::Read apple = db.read("apple");
+    EXPECT_TRUE(apple.read) << c.what;
+    EXPECT_EQ(apple.value, "{\"a\":1}") << c.what;
+    const fs::path aside = f.copy().string() + ".corrupt-1";
+    EXPECT_TRUE(console.contains("kept as " + aside.string() + ", copied again from the theme"))
+        << c.what;
+    ASSERT_TRUE(fs::exists(aside)) << c.what;
+    EXPECT_EQ(readText(aside), bad) << c.what << ": nothing of it is lost";
+    EXPECT_TRUE(db.insert("armchair", "{}")) << c.what;
+    app::Db later(files, "Pelmo");
+    EXPECT_EQ(later.get_value("armchair"), "{}") << c.what;
+    EXPECT_FALSE(fs::exists(f.copy().string() + ".corrupt-2")) << c.what;
   }
 }
 

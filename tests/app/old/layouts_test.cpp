@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "app/Assets/PuzzleLayout.h"
 #include "app/Classes/Puzzle/Puzzle_e.h"
@@ -77,10 +79,18 @@ TEST(LayoutDocument, ALayerWithBadNumbersOrAPathForAFileIsSkippedWithALine) {
       "sposition='3,4'/>"
       "<l name='b' source='b.png' interactive='true' position='1' sposition='3,4'/>"
       "<l name='c' source='c.png' position='nan, 4'/>"
+      "<l name='e' source='e.png' interactive='true' position='1e60,2' sposition='3,4'/>"
       "<l name='d' source='d.png' interactive='true' position='1,2' sposition='3,4'/></p>");
   ASSERT_EQ(p.layers.size(), 1u);
   EXPECT_EQ(p.layers[0].name, "d");
-  for (const char* n : {"(a)", "(b)", "(c)"}) EXPECT_TRUE(console.contains(n)) << n;
+  for (const char* n : {"(a)", "(b)", "(c)", "(e)"}) EXPECT_TRUE(console.contains(n)) << n;
+  // A version-3 place too large to show is as bad as none.
+  const auto v3 = plan(
+      "<p v3='1'><l name='Shadow' shadow='1' x='60' y='424'/>"
+      "<l name='1' x='480' y='194' tx='1.2e86' ty='424'/><l name='2' x='1' y='2' tx='3' "
+      "ty='4'/></p>");
+  ASSERT_EQ(v3.layers.size(), 2u);
+  EXPECT_EQ(v3.layers[1].name, "2");
 }
 
 TEST(StoredLayout, ReadsNumbersOrDecimalTextAndSkipsBadPieces) {
@@ -166,6 +176,38 @@ TEST(LayoutConverter, TheExportWritesTheNewStartsAndKeepsThePlaces) {
     EXPECT_NEAR(after->pieces[0].x, before.pieces[0].x, 0.01) << doc;
     EXPECT_EQ(after->shadow.source, "Assets/Pelmo/images/armchair/Shadow.png") << doc;
   }
+}
+
+TEST(LayoutConverter, WritesThePuzzlesLayoutModuleToTheConsole) {
+  Console console;
+  Converter c;
+  const auto& l = console.lines;
+  const auto head = std::find(l.begin(), l.end(), "Assets/Pelmo/Puzzles/armchair/armchair.json:");
+  ASSERT_NE(head, l.end());
+  // The module as it is: its records in their order, their values as text.
+  const std::vector<std::string> first(head + 1, head + 9);
+  EXPECT_EQ(first,
+            (std::vector<std::string>{"list: {", "  [1] => table: {", "    [name] => \"Solution\"",
+                                      "    [x] => \"672\"", "    [y] => \"448\"",
+                                      "    [w] => \"704\"", "    [h] => \"640\"", "  }"}));
+  EXPECT_NE(std::find(head, l.end(), "    [name] => \"5\""), l.end());
+}
+
+TEST(LayoutConverter, NumbersAreWrittenAsTheyAreShown) {
+  // The armchair's outline stands at (60, 424) half points, 47 up: its centre
+  // is (118, 245), and the text says so, without a rounding error's digits.
+  Converter c;
+  ASSERT_TRUE(c.scene().exportLayout());
+  const std::string stored = *c.ctx->modules.of<app::Db>().get_value("armchair");
+  EXPECT_NE(stored.find("\"x\":118,\"y\":245}"), std::string::npos) << stored;
+  EXPECT_FALSE(std::regex_search(stored, std::regex("[0-9]\\.[0-9]{6,}"))) << stored;
+  // A float of the scene is written by its shortest text.
+  ShownItem piece{"a.png", 10.1f, 0.3f, 1, 1, 7.7f, 2.9f};
+  const std::string json = storedLayoutJson(
+      exportLayout(DocumentKind::Plain, {"s.png", 1.1f, 2.2f, 0, 0, 0, 0}, {piece}));
+  EXPECT_EQ(json,
+            "{\"shadow\":{\"source\":\"s.png\",\"x\":1.1,\"y\":2.2},"
+            "\"pieces\":[{\"source\":\"a.png\",\"tx\":7.7,\"ty\":2.9,\"x\":10.1,\"y\":0.3}]}");
 }
 
 TEST(LayoutConverter, WhenTheDatabaseCannotBeWrittenTheLayoutIsPrinted) {

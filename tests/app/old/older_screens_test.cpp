@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
+#include "app/Scenes/Puzzle/old/scene-puzzle-pieces_bkp.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
 #include "app/Scenes/SceneNames.h"
 #include "app/common/comp_db.h"
 #include "app/common/comp_localization.h"
 #include "app/common/comp_parental-gate.h"
+#include "app/common/comp_sound-control.h"
 #include "app/common/scene-info.h"
 #include "app/common/scene-languages.h"
 #include "engine/core/Trace.h"
 #include "engine/native/RecordingNative.h"
 #include "engine/render/Image.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/app/damaged_theme.h"
 #include "tests/app/main_test_platform.h"
 #include "tests/app/puzzle_fixture.h"
 #include "tests/engine/data/ConsoleCapture.h"
@@ -27,8 +33,10 @@ using namespace apptest;
 struct OpenedOn {
   TestPlatform tp;
   std::unique_ptr<app::AppContext> ctx;
-  explicit OpenedOn(const char* scene, const char* difficulty = nullptr) {
+  explicit OpenedOn(const char* scene, const char* difficulty = nullptr,
+                    const std::function<void(TestPlatform&)>& before = {}) {
     if (difficulty) tp.store("dificulty", difficulty);
+    if (before) before(tp);
     tp.platform.firstScene = scene;
     ctx = app::start(tp.platform);
     tp.runtime.step(100);
@@ -68,18 +76,28 @@ void solve(OpenedOn& app) {
     dragBy(app.tp.runtime, *p, p->end_x - p->x, p->end_y - p->y, 4);
 }
 
-TEST(OlderDifficulty, CloseActsOnItsReleaseAndBackGoesToTheChooser) {
+TEST(OlderDifficulty, CloseActsAtItsPressOnceAndBackGoesToTheChooser) {
   OpenedOn app(app::scene::puzzle::old::settings);
   auto* screen =
       dynamic_cast<app::puzzle::old::SceneSettings*>(app.ctx->scenes.scene(app.current()));
   ASSERT_TRUE(screen && screen->panel());
+  std::vector<std::string> scenes;
+  app.tp.runtime.trace().setSink([&](const std::string& l) {
+    if (l.find(" scene ") != std::string::npos) scenes.push_back(l);
+  });
   const engine::Image& close = *screen->closeMark();
-  press(app.tp.runtime, close.x, close.y);
+  const float x = close.x, y = close.y;
+  engine::Runtime& rt = app.tp.runtime;
+  press(rt, x, y);
+  moveTo(rt, x + 2, y + 2);
+  rt.step(100);
+  EXPECT_EQ(scenes.size(), 1u) << "the return starts at the press";
+  release(rt, x + 2, y + 2);  // the same finger, still on the sliding mark
+  tap(rt, x, y);              // and a second touch while the screen leaves
   app.settle();
-  EXPECT_EQ(app.current(), app::scene::puzzle::old::settings) << "nothing at the press";
-  release(app.tp.runtime, close.x, close.y);
-  app.settle();
-  EXPECT_EQ(app.current(), app::scene::puzzle::main_menu);
+  rt.trace().setSink({});
+  EXPECT_EQ(app.current(), app::scene::puzzle::main_menu) << "the press goes back";
+  EXPECT_EQ(scenes.size(), 1u) << "once";
 
   OpenedOn again(app::scene::puzzle::old::settings);
   again.tp.runtime.input().key("volumeUp", true);
@@ -88,6 +106,39 @@ TEST(OlderDifficulty, CloseActsOnItsReleaseAndBackGoesToTheChooser) {
   EXPECT_EQ(again.current(), app::scene::puzzle::old::settings);
   again.back();
   EXPECT_EQ(again.current(), app::scene::puzzle::main_menu);
+}
+
+// Both older puzzle screens raise the sound switch over their view, its left
+// edge at 20 and its middle 38 above the canvas's bottom; a release on it
+// switches the music as the footer's button does, and it leaves with them.
+TEST(OlderPuzzle, BothScreensRaiseTheSoundSwitchThatSwitchesTheMusic) {
+  OpenedOn app(kClone);
+  engine::Runtime& rt = app.tp.runtime;
+  app::SoundControl& sounds = *app.ctx->sound_controls;
+  bool musicOn = true;
+  for (const char* screen : {kClone, app::scene::puzzle::old::pieces_bkp, kClone}) {
+    app.ctx->director->jumpToScene(screen);
+    rt.step(100);
+    engine::Group* sw = sounds.soundSwitch();
+    ASSERT_TRUE(sw) << screen;
+    const engine::Group& view = app.ctx->scenes.scene(screen)->view();
+    EXPECT_EQ(sw->parent(), &view) << screen;
+    EXPECT_EQ(view.children().back().get(), sw) << screen << ": on top";
+    const engine::Bounds b = sw->contentBounds();
+    EXPECT_NEAR(b.xMin, 20, 0.5) << screen;
+    EXPECT_NEAR((b.yMin + b.yMax) / 2, rt.display().contentHeight - 38, 0.5) << screen;
+    EXPECT_EQ(sw->child(0)->isVisible, musicOn) << screen << ": the music's look";
+    tap(rt, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    musicOn = !musicOn;
+    EXPECT_EQ(app.tp.preferences.get("music").asString(), musicOn ? "on" : "off") << screen;
+    EXPECT_EQ(sw->child(0)->isVisible, musicOn) << screen;
+    EXPECT_EQ(sounds.musicPath().has_value(), musicOn) << screen;
+  }
+  app.ctx->director->jumpToScene(app::scene::puzzle::main_menu);
+  rt.step(100);
+  EXPECT_NE(app.ctx->scenes.currentSceneName(), kClone);
+  for (const auto& o : app.ctx->scenes.scene(app::scene::puzzle::main_menu)->view().children())
+    EXPECT_NE(o.get(), sounds.soundSwitch()) << "not on the other screens";
 }
 
 TEST(OlderPuzzle, PiecesWaitThenFlyOutAndTheReleaseRuleFollowsTheDifficulty) {
@@ -212,6 +263,47 @@ TEST(OlderPuzzle, AMissingOrBadLayoutLeavesTheBackgroundAndTheWayBack) {
   }
 }
 
+// A data folder whose copy of the puzzle database is garbled: it is kept
+// aside, the theme's layouts show, and the converter's export is stored.
+TEST(OlderPuzzle, AGarbledDatabaseCopyIsKeptAsideTheLayoutShowsAndTheExportIsStored) {
+  engine::testing::ConsoleCapture console;
+  OpenedOn app(kClone, nullptr, [](TestPlatform& tp) {
+    std::ofstream(tp.data.path / app::Db::kCopy, std::ios::binary)
+        << std::string(4096, '\x5a') << "not a database";
+  });
+  EXPECT_TRUE(console.contains("data.db.corrupt-1, copied again from the theme"));
+  EXPECT_FALSE(console.contains("no layout stored"));
+  EXPECT_EQ(cloneOf(app).pieces().size(), 5u) << "apple's stored layout";
+  EXPECT_TRUE(std::filesystem::exists(app.tp.data.path / "data.db.corrupt-1"));
+
+  app.ctx->director->jumpToScene(app::scene::puzzle::old::pieces_bkp);
+  app.tp.runtime.step(1900);
+  auto* converter = dynamic_cast<app::puzzle::old::ScenePuzzlePiecesBkp*>(
+      app.ctx->scenes.scene(app::scene::puzzle::old::pieces_bkp));
+  ASSERT_TRUE(converter);
+  EXPECT_TRUE(converter->exportLayout());
+  app::SceneParams p;
+  p.selected_object = "armchair";
+  app.ctx->director->jumpToScene(kClone, p);
+  app.settle();
+  EXPECT_EQ(cloneOf(app).pieces().size(), 5u) << "the exported layout plays";
+}
+
+// "No layout stored" is said only of a store that was read: with no
+// database to read at all (none in the theme, a folder in the copy's place)
+// the screen says so instead.
+TEST(OlderPuzzle, AStoreThatCannotBeReadIsNotTakenForAMissingLayout) {
+  apptest::DamagedTheme theme;
+  theme.damage("Assets/Pelmo/data.db", std::nullopt);
+  engine::testing::ConsoleCapture console;
+  OpenedOn app(kClone, nullptr, [](TestPlatform& tp) {
+    std::filesystem::create_directories(tp.data.path / app::Db::kCopy);
+  });
+  EXPECT_TRUE(console.contains("the puzzle database cannot be read, so apple has no layout"));
+  EXPECT_FALSE(console.contains("no layout stored"));
+  EXPECT_TRUE(cloneOf(app).pieces().empty());
+}
+
 }  // namespace
 
 namespace {
@@ -258,8 +350,13 @@ TEST(OlderLanguageList, AChoiceIsStoredAndReturnsWhereItCameFromAndBackGoesHome)
   EXPECT_EQ(app.current(), app::scene::parents);
 
   OpenedOn again(app::scene::common::languages);
+  engine::testing::ConsoleCapture console;
+  again.tp.runtime.input().key("volumeUp", true);
+  again.tp.runtime.input().key("volumeUp", false);
   again.back();
   EXPECT_EQ(again.current(), app::scene::landing);
+  // Every key event of the list's visit, volume keys and the back key alike.
+  EXPECT_EQ(std::count(console.lines.begin(), console.lines.end(), "onBackButtonPressed langs"), 4);
 }
 
 }  // namespace

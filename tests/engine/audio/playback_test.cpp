@@ -7,43 +7,20 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "tests/engine/audio/ToneFile.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-// A mono 16-bit PCM WAV file of a sine tone.
-void writeWav(const fs::path& file, double seconds, int rate = 22050, double hz = 440) {
-  const uint32_t samples = static_cast<uint32_t>(seconds * rate);
-  const uint32_t dataBytes = samples * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + dataBytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(static_cast<uint32_t>(rate));
-  u32(static_cast<uint32_t>(rate) * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(dataBytes);
-  for (uint32_t i = 0; i < samples; ++i)
-    u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(2 * M_PI * hz * i / rate))));
-}
+using testing::writeWav;
 
 class PlaybackTest : public ::testing::Test {
  protected:

@@ -72,7 +72,9 @@ TEST(Clip, TheRendererGetsOnlyTrianglesAroundWhatItDrawsInto) {
     Recording r;
     r.draw(nullptr, c.vertices, c.indices, BlendMode::Normal);
     ASSERT_EQ(r.calls, c.calls) << c.what;
-    if (c.calls) EXPECT_EQ(r.indices, c.handed) << c.what;
+    if (c.calls) {
+      EXPECT_EQ(r.indices, c.handed) << c.what;
+    }
   }
 
   // A far triangle is cut at the margin, its texture coordinates and colour

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/engine/data/ConsoleCapture.h"
@@ -100,6 +101,45 @@ TEST_F(DatabaseTest, FailuresAreReportedAndLeaveTheTableAsItWas) {
   EXPECT_FALSE(missing.open(dir_ / "nope.db", Database::Mode::ReadOnly));
   EXPECT_FALSE(missing.execute("SELECT 1"));
   EXPECT_EQ(console.lines.size(), 2u);
+}
+
+TEST_F(DatabaseTest, AFileThatIsNoWholeDatabaseIsToldApart) {
+  const fs::path good = dir_ / "good.db";
+  {
+    Database db;
+    ASSERT_TRUE(db.open(good, Database::Mode::Create));
+    ASSERT_TRUE(db.execute("CREATE TABLE puzzles (id, value)"));
+    for (int i = 0; i < 200; ++i)
+      ASSERT_TRUE(db.execute("INSERT INTO puzzles VALUES (?, ?)",
+                             {Value(std::to_string(i)), Value(std::string(500, 'v'))}));
+  }
+  std::string bytes;
+  {
+    std::ifstream in(good, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool sound, table;
+  };
+  const Case cases[] = {
+      {"whole", bytes, true, true},
+      {"random bytes", std::string(4096, '\x33'), false, false},
+      {"cut short", bytes.substr(0, bytes.size() / 3), false, false},
+      {"empty", "", true, false},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir_ / "case.db";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+    Database db;
+    ASSERT_TRUE(db.open(file, Database::Mode::ReadWrite)) << c.what;
+    ConsoleCapture console;
+    EXPECT_EQ(db.isSound(), c.sound) << c.what;
+    EXPECT_EQ(console.lines.empty(), c.sound) << c.what << ": a damaged file is named";
+    EXPECT_EQ(db.hasTable("puzzles"), c.table) << c.what;
+    EXPECT_FALSE(db.hasTable("other")) << c.what;
+  }
 }
 
 }  // namespace

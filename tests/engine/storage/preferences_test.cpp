@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 
 #include "tests/engine/data/ConsoleCapture.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -59,13 +61,15 @@ TEST(Preferences, AWriteStoppedBeforeTheRenameLeavesTheOldValue) {
   {
     Preferences prefs(file);
     ASSERT_TRUE(prefs.set("selected_size", "4x3"));
+    ASSERT_TRUE(prefs.flush());
     fs::path leftover;
     prefs.setBeforeRename([&](const fs::path& temporary) {
       leftover = temporary;
       EXPECT_NE(readText(temporary).find("5x4"), std::string::npos);  // complete, just not in place
       return false;                                                   // the app dies here
     });
-    EXPECT_FALSE(prefs.set("selected_size", "5x4"));
+    EXPECT_TRUE(prefs.set("selected_size", "5x4"));
+    EXPECT_FALSE(prefs.flush());
     EXPECT_TRUE(fs::exists(leftover));
     EXPECT_EQ(leftover.parent_path(), dir.path);
   }
@@ -95,6 +99,7 @@ TEST(Preferences, ABadFileGivesDefaultsAndIsKeptAside) {
     EXPECT_EQ(readText(dir.path / "preferences.json.corrupt-1"), "an older bad file");
     // The store works on: a new file is written beside the kept one.
     ASSERT_TRUE(prefs.set("sound", "on"));
+    ASSERT_TRUE(prefs.flush());
     EXPECT_EQ(Preferences(file).get("sound"), Value("on"));
   }
 }
@@ -109,6 +114,7 @@ TEST(Preferences, AnUnreadableFileGivesDefaultsAndIsKeptAside) {
   EXPECT_TRUE(console.contains("cannot be read"));
   EXPECT_TRUE(fs::is_directory(dir.path / "preferences.json.corrupt-1"));
   ASSERT_TRUE(prefs.set("music", "off"));
+  ASSERT_TRUE(prefs.flush());
   EXPECT_EQ(Preferences(file).get("music"), Value("off"));
 }
 
@@ -129,6 +135,7 @@ TEST(Preferences, WithEveryNumberedNameTakenABadFileIsKeptUnderAnotherFreeName) 
     EXPECT_TRUE(prefs.all().entries().empty());
     EXPECT_EQ(readText(dir.path / (name + ".corrupt-999")), "older 999");
     EXPECT_EQ(prefs.set("sound", "on"), fits);
+    EXPECT_EQ(prefs.flush(), fits);
     if (fits) {
       fs::path kept;
       for (const auto& e : fs::directory_iterator(dir.path))
@@ -162,9 +169,87 @@ TEST(Preferences, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   const fs::path file = dir.path / "missing-folder" / "preferences.json";
   ConsoleCapture console;
   Preferences prefs(file);
-  EXPECT_FALSE(prefs.set("music", "off"));
+  EXPECT_TRUE(prefs.set("music", "off")) << "handed to the writer";
+  EXPECT_FALSE(prefs.flush());
   EXPECT_TRUE(console.contains("cannot write"));
   EXPECT_EQ(prefs.get("music"), Value("off"));
+  // Once the folder is there, the next write takes the value along.
+  fs::create_directories(file.parent_path());
+  EXPECT_TRUE(prefs.set("sound", "on"));
+  EXPECT_TRUE(prefs.flush());
+  EXPECT_EQ(Preferences(file).get("music"), Value("off"));
+}
+
+TEST(Preferences, AStoreReturnsBeforeItsWriteAndLaterStoresShareTheNextWrite) {
+  TempFolder dir;
+  const fs::path file = dir.path / "preferences.json";
+  Preferences prefs(file);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> writes{0};
+  prefs.setBeforeRename([&](const fs::path&) {
+    if (writes++ == 0) released.wait();  // the disk is slow, this once
+    return true;
+  });
+  // Each store is in the store at once and returns without waiting for the disk.
+  ASSERT_TRUE(prefs.set("game_config", gameConfig(1)));
+  EXPECT_EQ(prefs.get("game_config"), gameConfig(1));
+  for (int coins = 2; coins <= 40; ++coins)
+    ASSERT_TRUE(prefs.set("game_config", gameConfig(coins)));
+  EXPECT_EQ(prefs.get("game_config"), gameConfig(40));
+  EXPECT_FALSE(fs::exists(file)) << "nothing written yet: the writer is held";
+  release.set_value();
+  ASSERT_TRUE(prefs.flush());
+  EXPECT_EQ(Preferences(file).get("game_config"), gameConfig(40)) << "the latest state";
+  EXPECT_LE(writes.load(), 3) << "the stores made while a write was under way share one write";
+}
+
+TEST(Preferences, ANumberTooLargeToHoldCostsOnlyItsOwnKey) {
+  TempFolder dir;
+  const fs::path file = dir.path / "preferences.json";
+  const std::string text =
+      "{\"language\": \"German\", \"music\": \"off\", \"more_apps_count\": 1e999,\n"
+      " \"game_config\": {\"global_coin_count\": 500, \"selected_car\": -2e400},\n"
+      " \"list\": [1, 2, 1E+999], \"hint\": false}\n";
+  writeText(file, text);
+  ConsoleCapture console;
+  Preferences prefs(file);
+  EXPECT_EQ(prefs.get("language"), Value("German"));
+  EXPECT_EQ(prefs.get("music"), Value("off"));
+  EXPECT_EQ(prefs.get("hint"), Value(false));
+  EXPECT_FALSE(prefs.has("more_apps_count"));
+  EXPECT_FALSE(prefs.has("list"));
+  EXPECT_EQ(prefs.get("game_config")["global_coin_count"], Value(500)) << "the coins stay";
+  EXPECT_FALSE(prefs.get("game_config").has("selected_car"));
+  for (const char* key : {"more_apps_count is read as absent", "game_config.selected_car is read",
+                          "list is read as absent"})
+    EXPECT_TRUE(console.contains(key)) << key;
+  // The file as it was is kept as a copy; it stays in place until the next write.
+  EXPECT_EQ(readText(dir.path / "preferences.json.corrupt-1"), text);
+  EXPECT_TRUE(console.contains("a copy is kept as"));
+  EXPECT_EQ(readText(file), text);
+  ASSERT_TRUE(prefs.set("sound", "on"));
+  ASSERT_TRUE(prefs.flush());
+  Preferences again(file);
+  EXPECT_EQ(again.get("game_config")["global_coin_count"], Value(500));
+  EXPECT_EQ(again.all().size(), 5u);
+}
+
+TEST(Preferences, WholeNumbersBeyondWhatADoubleKeepsAreNamed) {
+  TempFolder dir;
+  const fs::path file = dir.path / "preferences.json";
+  writeText(file,
+            "{\"day_of_install\": 9007199254740993, \"a\": 9007199254740992,"
+            " \"b\": {\"c\": 123456789012345678901234567890}, \"d\": -9223372036854775807}");
+  ConsoleCapture console;
+  Preferences prefs(file);
+  EXPECT_EQ(prefs.get("day_of_install").asNumber(), 9007199254740992.0) << "read as today";
+  EXPECT_TRUE(console.contains("9007199254740993 at day_of_install is beyond"))
+      << (console.lines.empty() ? "" : console.lines[0]);
+  EXPECT_TRUE(console.contains("at b.c is beyond"));
+  EXPECT_TRUE(console.contains("at d is beyond"));
+  EXPECT_FALSE(console.contains(" at a ")) << "2^53 itself is kept exactly";
+  EXPECT_FALSE(fs::exists(dir.path / "preferences.json.corrupt-1")) << "nothing was dropped";
 }
 
 }  // namespace

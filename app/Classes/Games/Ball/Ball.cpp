@@ -30,8 +30,8 @@ std::shared_ptr<Ball> Ball::construct(AppContext& ctx, float x, float y) {
   ball->x = x;
   ball->y = y;
   ball->xScale = ball->yScale = kOScale;
-  ball->drawnScale_ = kOScale;
 
+  // The circle keeps this radius: the depth changes only the image.
   engine::FixtureDef circle = engine::FixtureDef::circle(kRadius * kOScale);
   circle.density = 2;
   circle.friction = 0.3f;
@@ -45,14 +45,6 @@ std::shared_ptr<Ball> Ball::construct(AppContext& ctx, float x, float y) {
     if (auto b = weak.lock()) b->onPreCollision(e);
   });
   return ball;
-}
-
-void Ball::followSize() {
-  if (isRemoved() || !body) return;
-  const float s = std::max(std::abs(xScale), std::abs(yScale));
-  if (s == drawnScale_) return;
-  drawnScale_ = s;
-  body->setCircleRadius(kRadius * s);
 }
 
 void Ball::comeIn() {
@@ -71,7 +63,6 @@ void Ball::comeIn() {
   up.time = kComeInMs;
   up.delay = kComeInLagMs;
   up.transition = engine::easing::outElastic;
-  up.onStep = [](engine::DisplayObject* o, float) { static_cast<Ball*>(o)->followSize(); };
   ctx_.runtime.tweens().to(self, std::move(up));
 }
 
@@ -95,7 +86,6 @@ void Ball::throwBy(float dx, float dy) {
   near.props = {{engine::Prop::XScale, kNear * oScale}, {engine::Prop::YScale, kNear * oScale}};
   near.time = t;
   near.transition = engine::easing::inSine;
-  near.onStep = [](engine::DisplayObject* o, float) { static_cast<Ball*>(o)->followSize(); };
   std::weak_ptr<Ball> weak = std::static_pointer_cast<Ball>(shared_from_this());
   near.onComplete = [weak, t](engine::DisplayObject*) {
     auto b = weak.lock();
@@ -114,7 +104,6 @@ void Ball::recede(double ms) {
   far.props = {{engine::Prop::XScale, kFar * oScale}, {engine::Prop::YScale, kFar * oScale}};
   far.time = ms;
   far.transition = engine::easing::outSine;
-  far.onStep = [](engine::DisplayObject* o, float) { static_cast<Ball*>(o)->followSize(); };
   ctx_.runtime.tweens().to(shared_from_this(), std::move(far));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The ball of the ball game: one of the three balls of the sheet at 1.25
 // times its size, on a circle body that waits static until it is thrown.
-// Thrown, it flies under gravity and shrinks as if it went into the distance;
-// its circle shrinks with it. It tells the stage what it crosses and hits:
-// "onReachedMax" (it is high enough to go behind a row), "onHit" (it knocked
-// a dino out, at the contact point) and "onFallen" (it left the screen at
-// the bottom, once).
+// Thrown, it flies under gravity and its image shrinks as if it went into the
+// distance; its circle keeps its radius of 30. It tells the stage what it
+// crosses and hits: "onReachedMax" (it is high enough to go behind a row),
+// "onHit" (it knocked a dino out, at the contact point) and "onFallen" (it
+// left the screen at the bottom, once).
 
 #include <memory>
 #include <string>
@@ -52,8 +52,6 @@ class Ball : public engine::Image {
   // The throw of a gesture that travelled (dx, dy), already made at least 10 each way.
   void throwBy(float dx, float dy);
   void clean() {}
-  // Keeps the circle as large as the ball is drawn (each step of its size's tweens).
-  void followSize();
 
   // The impulse a gesture gives: each way its sign times the smaller of its
   // reach (200 across, 300 up or down) and its length, halved.
@@ -74,7 +72,6 @@ class Ball : public engine::Image {
 
   AppContext& ctx_;
   bool fallen_ = false;
-  float drawnScale_ = 0;
 };
 
 }  // namespace app::ball

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppContext.h"
+#include "app/Classes/Games/TiledRect.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/core/Shapes.h"
 
@@ -26,7 +27,7 @@ std::shared_ptr<BallThrow> BallThrow::construct(AppContext& ctx) {
 
   // The sky: the screen's size from 100 above its top, in tiles as high as the screen.
   const auto& d = ctx.runtime.display();
-  auto bg = std::make_shared<engine::Rect>(0, 0, d.actualContentWidth, d.actualContentHeight);
+  auto bg = std::make_shared<TiledRect>(0, 0, d.actualContentWidth, d.actualContentHeight, &d);
   bg->anchorX = bg->anchorY = 0;
   bg->x = d.screenOriginX;
   bg->y = d.screenOriginY - kBackgroundRise;

@@ -5,6 +5,7 @@
 #include "app/Classes/Games/Ball/BallThrow.h"
 #include "app/Classes/Games/CartoonFX.h"
 #include "app/Classes/Games/MiniGame.h"
+#include "app/Classes/Games/TiledRect.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Input.h"
@@ -72,7 +73,7 @@ std::shared_ptr<Stage> Stage::construct(AppContext& ctx) {
   front.group = std::make_shared<engine::Group>();
   front.rockWrap = std::make_shared<engine::Group>();
   for (const char* tile : {kWall, kWallCap}) {
-    auto band = std::make_shared<engine::Rect>(0, 0, W, kWallHeight);
+    auto band = std::make_shared<TiledRect>(0, 0, W, kWallHeight, &d);
     band->anchorX = band->anchorY = 0;
     band->fill.texture = ctx.platform.resources.texture(tile);
     band->fill.tileWidth = band->fill.tileHeight = kWallTile;

@@ -5,6 +5,7 @@
 
 #include "app/AppContext.h"
 #include "app/Classes/Games/Jumping/JumpingSheet.h"
+#include "app/Classes/Games/TiledRect.h"
 #include "app/Classes/Text.h"
 
 namespace app::jumping {
@@ -13,7 +14,7 @@ namespace {
 
 std::shared_ptr<engine::Rect> strip(AppContext& ctx, float length, float H,
                                     const std::string& image) {
-  auto r = std::make_shared<engine::Rect>(0, 0, length, H);
+  auto r = std::make_shared<TiledRect>(0, 0, length, H, &ctx.runtime.display());
   r->anchorX = r->anchorY = 0;
   r->fill.texture = ctx.platform.resources.texture(image);
   r->fill.tileWidth = H;

@@ -2,7 +2,8 @@
 // The stepping-stone game's scenery, back to front: the sky (a W x H
 // rectangle of "70d1e4" that never moves), the back strip of hills and the
 // front strip of water, each a rectangle as high as the screen filled with
-// its picture repeated in tiles of H x H. Every hop moves the strips on:
+// its picture repeated in tiles of H x H (a TiledRect: only the tiles on the
+// screen are drawn, however long the strip). Every hop moves the strips on:
 // the back strip by 0.45 and the front strip by twice the distance, over the
 // jump time; nothing moves them back.
 //

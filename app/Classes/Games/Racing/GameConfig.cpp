@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/Settings.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Trace.h"
 
 namespace app {
@@ -31,10 +32,18 @@ GameConfig::GameConfig(Settings& settings) : settings_(settings) {
   loaded_ = r;
   if (r.has("scenes")) scenes = r["scenes"];
   if (r.has("cars")) cars = r["cars"];
-  if (r["selected_car"].isNumber()) selected_car = r["selected_car"].asNumber();
+  if (r["selected_car"].isNumber())
+    selected_car = r["selected_car"].asNumber();
+  else if (r.has("selected_car"))
+    engine::console("game_config: the stored selected_car " +
+                    engine::printable(engine::describe(r["selected_car"]), 60) +
+                    " is not a number; read as 1");
   const engine::Value& total = r["global_coin_count"];
   if (total.isNumber() && std::isfinite(total.asNumber())) {
     global_coin_count = std::fabs(total.asNumber());
+    if (total.asNumber() < 0)
+      engine::console("game_config: the stored coin total " + engine::describe(total) +
+                      " is below 0; counting from " + engine::describe(global_coin_count));
   } else if (r.has("global_coin_count")) {
     engine::console("game_config: the coin total " + engine::describe(total) +
                     " is not a number; counting from 0");

@@ -1,5 +1,8 @@
 #include "app/Scenes/Puzzle/old/LayoutDocument.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Trace.h"
 
 namespace app::puzzle::old {
@@ -10,6 +13,13 @@ namespace {
 bool isFileName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos &&
          name.find('\\') == std::string::npos && name.front() != '.' && isPicturePath(name);
+}
+
+// Two numbers as a point; nothing when either is beyond what a float holds.
+std::optional<engine::Vec2> pointAt(double x, double y) {
+  constexpr double kMost = std::numeric_limits<float>::max();
+  if (!(std::fabs(x) <= kMost) || !(std::fabs(y) <= kMost)) return std::nullopt;
+  return engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
 }
 
 // "x, y": cut at every run of commas and blanks.
@@ -28,7 +38,7 @@ std::optional<engine::Vec2> pointOf(const std::string* text) {
   if (parts.size() < 2) return std::nullopt;
   const auto x = decimalOf(parts[0]), y = decimalOf(parts[1]);
   if (!x || !y) return std::nullopt;
-  return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+  return pointAt(*x, *y);
 }
 
 std::optional<engine::Vec2> pairOf(const engine::XmlElement& e, const char* xKey,
@@ -38,7 +48,7 @@ std::optional<engine::Vec2> pairOf(const engine::XmlElement& e, const char* xKey
   if (!xs || !ys) return std::nullopt;
   const auto x = decimalOf(*xs), y = decimalOf(*ys);
   if (!x || !y) return std::nullopt;
-  return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+  return pointAt(*x, *y);
 }
 
 bool is(const engine::XmlElement& e, const char* key, const char* value) {
@@ -67,7 +77,10 @@ float documentOffset(DocumentKind kind, bool tall, bool iPad, float H, float Hc)
       start = tall ? 20 : 30;
       break;
   }
-  return start + (H - Hc) / 2;
+  // Half the band, to a sixteenth of a unit: sizes that differ by a rounding
+  // error of the display's arithmetic make no band (and no stray digits in
+  // what the converter exports).
+  return start + std::round((H - Hc) / 2 * 16) / 16;
 }
 
 DocumentPlan readLayoutDocument(const engine::XmlElement& root, float o, float Hc,
@@ -150,12 +163,13 @@ DocumentPlan readLayoutDocument(const engine::XmlElement& root, float o, float H
 StoredLayout exportLayout(DocumentKind kind, const ShownItem& outline,
                           const std::vector<ShownItem>& pieces) {
   const bool topLeft = kind != DocumentKind::Plain;
-  auto half = [topLeft](float size) { return topLeft ? size / 2 : 0.0f; };
+  // The scene's numbers are floats: each is written as its shortest text.
+  auto centre = [topLeft](float at, float size) { return asWritten(topLeft ? at + size / 2 : at); };
   StoredLayout layout;
-  layout.shadow = {outline.source, outline.x + half(outline.w), outline.y + half(outline.h)};
+  layout.shadow = {outline.source, centre(outline.x, outline.w), centre(outline.y, outline.h)};
   for (const ShownItem& p : pieces) {
     layout.pieces.push_back(
-        {p.source, p.endX + half(p.w), p.endY + half(p.h), p.x + half(p.w), p.y + half(p.h)});
+        {p.source, centre(p.endX, p.w), centre(p.endY, p.h), centre(p.x, p.w), centre(p.y, p.h)});
   }
   return layout;
 }

@@ -1,5 +1,7 @@
 #include "app/Scenes/Puzzle/old/OlderScreen.h"
 
+#include "app/common/comp_sound-control.h"
+
 namespace app::puzzle::old {
 
 std::shared_ptr<engine::Image> olderBackground(AppContext& ctx) {
@@ -12,6 +14,11 @@ std::shared_ptr<engine::Image> olderBackground(AppContext& ctx) {
   bg->anchorX = bg->anchorY = 0;
   bg->x = bg->y = 0;
   return bg;
+}
+
+void raiseSoundSwitch(AppContext& ctx) {
+  ctx.sound_controls->showToFront();
+  ctx.sound_controls->position(kSwitchX, ctx.runtime.display().contentHeight - kSwitchAbove);
 }
 
 void flyToStarts(engine::Scope& scope, const OlderPieces& pieces, const PieceTouch& touch) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the older puzzle screens share: their background, the screen that
-// stands for the "main menu" they lead back to (the puzzle chooser), their
+// stands for the "main menu" they lead back to (the puzzle chooser), the
+// sound switch they raise, their
 // pieces, the fly-out to the start places and the one-to-one drag.
 
 #include <functional>
@@ -23,6 +24,11 @@ inline constexpr const char* kMainMenu = scene::puzzle::main_menu;
 // The theme's background when it loads, else the interface one, stretched
 // over the visible screen from (0, 0).
 std::shared_ptr<engine::Image> olderBackground(AppContext& ctx);
+
+// The sound control's switch raised over the screen and placed at
+// (20, Hc - 38).
+inline constexpr float kSwitchX = 20, kSwitchAbove = 38;
+void raiseSoundSwitch(AppContext& ctx);
 
 // A piece: its picture at its own size, with a drop shadow behind it (the
 // easy screens) or a wood layer over it (the hard one).

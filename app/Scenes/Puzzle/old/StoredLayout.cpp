@@ -58,6 +58,15 @@ std::optional<double> decimalOf(std::string_view text) {
   return v;
 }
 
+double asWritten(float v) {
+  if (!std::isfinite(v)) return v;
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  double d = v;
+  std::from_chars(text, end, d);
+  return d;
+}
+
 std::optional<double> numberOf(const engine::Value& v) {
   if (v.isNumber()) {
     const double n = v.asNumber();

@@ -44,6 +44,10 @@ bool isPicturePath(std::string_view path);
 std::optional<double> numberOf(const engine::Value& v);
 std::optional<double> decimalOf(std::string_view text);
 
+// A float as the number its shortest decimal text names (0.1f gives 0.1,
+// not 0.10000000149011612), so that what is written is what was shown.
+double asWritten(float v);
+
 // Reads the stored text of the puzzle `name` (named on the console lines).
 std::optional<StoredLayout> parseStoredLayout(std::string_view json, const std::string& name);
 // The JSON text of a layout, every coordinate a number.

@@ -43,10 +43,14 @@ void ScenePuzzlePiecesClone::create(const SceneParams& params) {
     index_ = memory.index;
     ctx.analytics->logEvent("Puzzle Created " + name_);
     std::optional<StoredLayout> layout;
-    if (auto text = ctx.modules.of<Db>().get_value(name_))
-      layout = parseStoredLayout(*text, name_);
-    else
+    const Db::Read stored = ctx.modules.of<Db>().read(name_);
+    if (stored.value)
+      layout = parseStoredLayout(*stored.value, name_);
+    else if (stored.read)
       engine::console("scene-puzzle-pieces-clone: no layout stored for " + name_);
+    else
+      engine::console("scene-puzzle-pieces-clone: the puzzle database cannot be read, so " + name_ +
+                      " has no layout");
     if (layout) build(*layout);
   } else {
     engine::console("scene-puzzle-pieces-clone: no puzzle to show");
@@ -58,6 +62,7 @@ void ScenePuzzlePiecesClone::create(const SceneParams& params) {
   back_->y = d.actualContentHeight - 10;
   view().insert(back_);
   engine::onTap(*back_, {}, engine::Claim::Every, [this] { goBack(); });
+  raiseSoundSwitch(ctx);
   ctx.platform.native.hideSystemBars();
 }
 

@@ -8,6 +8,8 @@
 #include "app/common/comp_device.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/core/Trace.h"
+#include "engine/data/Dump.h"
+#include "engine/data/Json.h"
 #include "engine/data/Xml.h"
 
 namespace app::puzzle::old {
@@ -15,6 +17,7 @@ namespace app::puzzle::old {
 void ScenePuzzlePiecesBkp::create(const SceneParams&) {
   const engine::Display& d = ctx.runtime.display();
   ctx.analytics->logEvent(std::string("Puzzle Created ") + kPuzzle);
+  dumpLayoutModule();
   view().insert(olderBackground(ctx));
   group_ = view().add<engine::Group>();
 
@@ -66,7 +69,19 @@ void ScenePuzzlePiecesBkp::create(const SceneParams&) {
     p.bobject_index = 1;
     ctx.director->animateTopTo(kMainMenu, p);
   });
+  raiseSoundSwitch(ctx);
   ctx.platform.native.hideSystemBars();
+}
+
+void ScenePuzzlePiecesBkp::dumpLayoutModule() {
+  // Only written out: nothing of it is used. The reader names a module that
+  // is missing or does not read.
+  const auto text = ctx.platform.files.read(engine::Files::Root::Resources, kLayoutModule);
+  if (!text) return;
+  const auto module = engine::parseJson(*text, kLayoutModule);
+  if (!module) return;
+  engine::console(std::string(kLayoutModule) + ":");
+  for (const std::string& line : engine::dumpLines(*module)) engine::console(line);
 }
 
 std::shared_ptr<ScenePuzzlePiecesBkp::Piece> ScenePuzzlePiecesBkp::item(

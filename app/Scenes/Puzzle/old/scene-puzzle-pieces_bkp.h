@@ -2,7 +2,8 @@
 // The layout converter: an authoring screen for the older puzzle screen. It
 // builds the puzzle "armchair" from a layout document (LayoutDocument.h; the
 // version-3 one of its picture folder unless the converter's memory names
-// another), flies the pieces from their places to their start places after a
+// another), writes the puzzle's layout data module to the console with the
+// table dump, flies the pieces from their places to their start places after a
 // second, and lets them be dragged anywhere, without snapping or sounds. A
 // release on the white square in the top-left corner stores the layout, each
 // piece's current position as its new start, in the puzzle database under
@@ -30,6 +31,8 @@ class ScenePuzzlePiecesBkp : public AppScene {
  public:
   static constexpr const char* kPuzzle = "armchair";
   static constexpr const char* kFolder = "Assets/Pelmo/images/armchair/";
+  // The puzzle's layout data module, which the converter only writes out.
+  static constexpr const char* kLayoutModule = "Assets/Pelmo/Puzzles/armchair/armchair.json";
   static constexpr float kExportSize = 75;
   using Piece = OlderPiece;
 
@@ -49,6 +52,7 @@ class ScenePuzzlePiecesBkp : public AppScene {
   void exit() override;
 
  private:
+  void dumpLayoutModule();
   std::shared_ptr<Piece> item(const DocumentLayer& layer);
   void flyOut();
 

@@ -5,7 +5,7 @@
 #include "app/Classes/Util/Director.h"
 #include "app/Scenes/Puzzle/old/OlderScreen.h"
 #include "app/common/comp_backbutton.h"
-#include "engine/core/Gestures.h"
+#include "engine/core/Input.h"
 
 namespace app::puzzle::old {
 
@@ -18,7 +18,13 @@ void SceneSettings::create(const SceneParams&) {
   close_->x = ctx.runtime.display().contentWidth - kCloseRight;
   close_->y = kCloseTop;
   v.insert(close_);
-  engine::onTap(*close_, {}, engine::Claim::Every, [this] { leave(); });
+  // The close mark acts at the press, once: the rest of that touch, and any
+  // touch after it while the screen slides away, starts nothing more.
+  leaving_ = false;
+  close_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+    if (e.phase == engine::TouchPhase::Began) leave();
+    return true;
+  });
 }
 
 void SceneSettings::enter(const SceneParams&) {
@@ -29,6 +35,8 @@ void SceneSettings::enter(const SceneParams&) {
 }
 
 void SceneSettings::leave() {
+  if (leaving_) return;
+  leaving_ = true;
   ctx.director->animateBottomTo(kMainMenu);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The older difficulty screen: the puzzle's difficulty panel over the older
-// background, and a close mark at the top right. The close mark (on its
-// release, silently) and the back key slide down to the puzzle chooser; the
+// background, and a close mark at the top right. The close mark (at its
+// press, once, silently) and the back key slide down to the puzzle chooser; the
 // advertisement is hidden when the screen is entered.
 
 #include <memory>
@@ -38,6 +38,7 @@ class SceneSettings : public AppScene {
 
   std::shared_ptr<Settings> panel_;
   std::shared_ptr<engine::Image> close_;
+  bool leaving_ = false;
 };
 
 }  // namespace app::puzzle::old

@@ -9,6 +9,7 @@
 #include "app/Scenes/Memory/memory.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
+#include "damaged_theme.h"
 
 using namespace app;
 
@@ -121,6 +122,24 @@ TEST(MemoryScene, BothBacksLeadHome) {
               c.advert && !c.key);
     EXPECT_EQ(f.current(), scene::landing);
     EXPECT_EQ(f.waits(), 0u);
+  }
+}
+
+// The memory finale has no mascot: a theme whose mascot cannot be read
+// changes nothing of it, the key works again with the next button.
+TEST(MemoryScene, AMascotThatCannotBeReadLeavesTheFinaleWhole) {
+  for (const auto& damage : apptest::kMascotDamages) {
+    apptest::DamagedTheme theme;
+    apptest::damageMascot(theme, damage);
+    Game f(Game::inSimulator);
+    f.openLevel(1);
+    f.solve();
+    f.run(9100);
+    EXPECT_TRUE(f.memory().nextButton()) << damage.file << " " << damage.how;
+    EXPECT_FALSE(f.ctx->backbutton->isLocked()) << damage.file << " " << damage.how;
+    f.backKey();
+    f.run(600);
+    EXPECT_EQ(f.current(), scene::landing) << damage.file << " " << damage.how;
   }
 }
 

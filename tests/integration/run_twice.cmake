@@ -1,0 +1,46 @@
+# Runs PELMO headless with --trace on SCRIPT twice, each time on a fresh data
+# folder WORK/data with the same seed, and expects the two traces to be the
+# same byte for byte: a script plays the same way on every run.
+cmake_policy(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+foreach(run first second)
+  file(MAKE_DIRECTORY ${WORK}/${run})
+  file(REMOVE_RECURSE ${WORK}/data)
+  execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data --script ${SCRIPT}
+                  WORKING_DIRECTORY ${WORK}/${run}
+                  RESULT_VARIABLE status
+                  OUTPUT_VARIABLE trace
+                  ERROR_VARIABLE errors)
+  file(WRITE ${WORK}/${run}.txt "${trace}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pelmo exited with ${status} on its ${run} run\n${errors}")
+  endif()
+  set(${run} "${trace}")
+endforeach()
+if(NOT first STREQUAL second)
+  string(REPLACE "\n" ";" a "${first}")
+  string(REPLACE "\n" ";" b "${second}")
+  list(LENGTH a na)
+  list(LENGTH b nb)
+  set(i 0)
+  while(i LESS na AND i LESS nb)
+    list(GET a ${i} la)
+    list(GET b ${i} lb)
+    if(NOT la STREQUAL lb)
+      break()
+    endif()
+    math(EXPR i "${i} + 1")
+  endwhile()
+  math(EXPR line "${i} + 1")
+  set(la "(none)")
+  set(lb "(none)")
+  if(i LESS na)
+    list(GET a ${i} la)
+  endif()
+  if(i LESS nb)
+    list(GET b ${i} lb)
+  endif()
+  message(FATAL_ERROR "the two runs differ from trace line ${line}:\n  first:  ${la}\n  second: ${lb}\n"
+                      "the traces are ${WORK}/first.txt and ${WORK}/second.txt")
+endif()
+message(STATUS "the same trace twice: ${WORK}/first.txt")
