@@ -1,24 +1,24 @@
 # Runs PELMO headless with --trace on SCRIPT in the folder WORK (its data
 # folder inside), then looks for each regular expression of EXPECTED in the
 # trace lines, each after the line that matched the one before.
-# With SCENE set, the app opens that scene first (--scene); with SIZE (WxH)
-# it runs on a screen of that size with every frame drawn (--draw-frames).
+# With SCENE set, the app opens that scene first (--scene). With SIZE (WxH)
+# it runs on a screen of that size with every frame drawn (--draw-frames),
+# and its trace must be the trace of the run at 1280x720 without (made first,
+# trace-1280x720.txt) from the second line on, the screen's own line.
 # Each file of CACHED (paths in the data folder) must be there after the run;
 # the script then runs again on the same data folder, which must leave them
 # as they are (read back, not made again).
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/same_trace.cmake)
 set(first_scene)
 if(SCENE)
   set(first_scene --scene ${SCENE})
 endif()
-set(screen)
-if(SIZE)
-  set(screen --size ${SIZE} --draw-frames)
-endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# play(TRACE_FILE [OPTION...]): one run with those options; its trace in `trace`.
 function(play trace_file)
-  execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data ${first_scene} ${screen} --script ${SCRIPT}
+  execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data ${first_scene} ${ARGN} --script ${SCRIPT}
                   WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE status
                   OUTPUT_VARIABLE trace
@@ -29,7 +29,18 @@ function(play trace_file)
   endif()
   set(trace "${trace}" PARENT_SCOPE)
 endfunction()
-play(trace.txt)
+set(screen)
+if(SIZE)
+  set(screen --size ${SIZE} --draw-frames)
+  play(trace-1280x720.txt)
+  string(REGEX REPLACE "^[^\n]*\n" "" usual "${trace}")
+  file(REMOVE_RECURSE ${WORK}/data)
+endif()
+play(trace.txt ${screen})
+if(SIZE)
+  string(REGEX REPLACE "^[^\n]*\n" "" drawn "${trace}")
+  expect_same_trace("${usual}" "${drawn}" 1280x720 ${SIZE} "${WORK}/trace-1280x720.txt and ${WORK}/trace.txt")
+endif()
 string(REPLACE "\n" ";" lines "${trace}")
 set(at 0)
 list(LENGTH lines count)
@@ -56,7 +67,7 @@ if(CACHED)
     file(TIMESTAMP ${WORK}/data/${file} at "%Y-%m-%dT%H:%M:%S.%f")
     list(APPEND made "${at}")
   endforeach()
-  play(trace-again.txt)
+  play(trace-again.txt ${screen})
   foreach(file IN LISTS CACHED)
     file(TIMESTAMP ${WORK}/data/${file} at "%Y-%m-%dT%H:%M:%S.%f")
     list(POP_FRONT made was)
