@@ -34,8 +34,14 @@ PAUSE_BUTTON = (38, 39)
 # The pause dialog's Resume: the third of three buttons, the second of two (no Replay).
 RESUME = (525.6, 316.2)
 RESUME_WITHOUT_REPLAY = (479, 316.2)
+
 SANITIZER = re.compile(r"ERROR: (Address|Leak|Thread|Memory)Sanitizer|runtime error:|"
                        r"SUMMARY: UndefinedBehaviorSanitizer")
+
+
+def dialog_buttons(resume):
+    """The pause dialog's buttons where Resume lies there: Home, Replay, Resume or Home, Resume."""
+    return 3 if resume == RESUME else 2
 
 
 class Failure(Exception):
@@ -250,27 +256,29 @@ class App:
             return any(re.search(pattern, l) for l in self.lines[since:])
 
 
-def open_dialog(app, action, how):
-    """Does what opens the pause dialog and waits until it shows (its buttons slide in, each
-    with a sound)."""
+def open_dialog(app, action, how, buttons):
+    """Does what opens the pause dialog and waits until it shows: its buttons slide in one after
+    the other, each with a sound, and take touches once they move."""
     since = app.mark()
     action()
     try:
-        app.wait_for(r"^\d+ sound play \d+ .*/slide\.mp3$", 10, since)
+        for _ in range(buttons):
+            app.wait_for(r"^\d+ sound play \d+ .*/slide\.mp3$", 10, since)
     except Failure as f:
         raise Failure(f"no pause dialog opened by {how} ({f})")
-    time.sleep(1.0)  # every button is in
+    time.sleep(0.5)  # the last one is about in its place
     app.alive()
 
 
 def pause_and_resume(app, x, has_pause_button, resume):
     """Paused by the back key and resumed; paused by the pause button and resumed. Each time the
     dialog must open, and Resume must close it (or the pause button would open another)."""
-    open_dialog(app, x.back, "the back key")
+    buttons = dialog_buttons(resume)
+    open_dialog(app, x.back, "the back key", buttons)
     x.tap(*resume)
     time.sleep(0.8)
     if has_pause_button:
-        open_dialog(app, lambda: x.tap(*PAUSE_BUTTON), "the pause button")
+        open_dialog(app, lambda: x.tap(*PAUSE_BUTTON), "the pause button", buttons)
         x.tap(*resume)
         time.sleep(0.8)
     app.alive()
@@ -278,162 +286,115 @@ def pause_and_resume(app, x, has_pause_button, resume):
         raise Failure("a pause dialog was opened over one still open: Resume did not close it")
 
 
-def leave_game(app, x):
+def leave_game(app, x, buttons):
     """The back key opens the pause dialog (so Resume closed the last one: with a dialog open
     it goes home); the back key again goes home."""
-    open_dialog(app, x.back, "the back key after Resume")
+    open_dialog(app, x.back, "the back key after Resume", buttons)
     x.back()
     app.scene(HOME)
 
 
-def second_page(app, x):
-    time.sleep(0.5)
-    x.drag(600, 30, 300, 30, 300)
-    time.sleep(0.8)
+def leave_app(app, x):
+    """The home screen's back key ends the app. It is pressed again while the app goes on: a
+    machine under load may still be bringing the home screen in."""
+    for _ in range(5):
+        x.back()
+        try:
+            app.wait_for(r"^\d+ quit", 6)
+            return
+        except Failure:
+            app.alive()
+    raise Failure("the home screen's back key did not end the app")
 
 
-def hops(x, n):
-    for i in range(n):
-        x.tap(*((800, 450) if i % 3 else (60, 450)))
-        time.sleep(0.75)
+# A visit is a list of steps, each a tuple: ("tap", x, y), ("drag", x1, y1, x2, y2, ms),
+# ("back",), ("wait", seconds), ("scene", name) (waits until that screen is shown), ("pause",
+# has_pause_button, resume) (pause_and_resume) and ("leave", buttons) (leave_game). Coordinates are
+# canvas units, as in the scripts of tests/integration.
+SECOND_PAGE = [("wait", 0.5), ("drag", 600, 30, 300, 30, 300), ("wait", 0.8)]
 
 
-def washing(app, x):
-    second_page(app, x)
-    x.tap(165, 250)
-    app.scene("Scenes.Games.scene-washing")
-    time.sleep(1.5)
-    pause_and_resume(app, x, False, RESUME)  # its top button goes home, not to the dialog
-    x.drag(691.8, 357.3, 245.0, 220.0, 1500)  # the blower over the leaves
-    x.drag(225.0, 200.0, 745.0, 265.0, 1500)
-    leave_game(app, x)
+def game(card, scene, settle, pause_button, resume, play):
+    """A game opened from its card on the home screen's second page (or, without a card, the
+    first screen), left alone for `settle` seconds, paused and resumed, played and left."""
+    opened = SECOND_PAGE + [("tap", card, 250), ("scene", scene)] if card else []
+    return opened + [("wait", settle), ("pause", pause_button, resume)] + play + [("leave", dialog_buttons(resume))]
 
 
-def cards(app, x):
-    second_page(app, x)
-    x.tap(330, 250)
-    app.scene("Scenes.Games.scene-cards")
-    time.sleep(4.5)  # touches are shut out for the first 4 s
-    pause_and_resume(app, x, True, RESUME)
-    x.drag(724.9, 208.8, 473.6, 397.9, 400)
-    time.sleep(1.0)
-    x.drag(573.6, 208.8, 473.6, 397.9, 400)
-    time.sleep(1.0)
-    leave_game(app, x)
+def hops(n):
+    """Hops along the row: the right button two fields, every third the left button one."""
+    return [s for i in range(n) for s in (("tap", 800, 450) if i % 3 else ("tap", 60, 450),
+                                          ("wait", 0.75))]
 
 
-def jumping(app, x):
-    second_page(app, x)
-    x.tap(495, 250)
-    app.scene("Scenes.Games.scene-jumping")
-    time.sleep(1.0)
-    pause_and_resume(app, x, True, RESUME)
-    hops(x, 12)
-    leave_game(app, x)
-
-
-def racing(app, x):
-    second_page(app, x)
-    x.tap(660, 250)
-    app.scene("Scenes.Games.scene-racing")
-    time.sleep(1.5)
-    pause_and_resume(app, x, True, RESUME_WITHOUT_REPLAY)
-    x.drag(800, 430, 800, 430, 3000)  # the forward pedal held
-    time.sleep(0.5)
-    leave_game(app, x)
-
-
-def ball(app, x):
-    time.sleep(2.0)  # the rows rise, the ball comes in
-    pause_and_resume(app, x, True, RESUME)
-    x.tap(432.4, 437.8)
-    time.sleep(2.5)
-    x.drag(432.4, 437.8, 540, 300, 150)
-    time.sleep(2.5)
-    leave_game(app, x)
-
-
-def home(app, x):
-    second_page(app, x)
-    x.drag(300, 30, 600, 30, 300)
-    time.sleep(0.8)
-    x.tap(773, 451)  # the language chooser
-    app.scene("Scenes.scene-languages")
-    time.sleep(1.0)
-    x.drag(300, 300, 300, 100, 500)
-    time.sleep(0.5)
-    x.back()
-    app.scene(HOME)
-
-
-def puzzle(app, x):
-    x.tap(140, 230)
-    app.scene("Scenes.Puzzle.main-menu")
-    time.sleep(0.8)
-    x.tap(190, 180)
-    app.scene("Scenes.Puzzle.scene-puzzle-pieces")
-    time.sleep(2.5)
-    x.drag(731, 145, 344, 260, 600)
-    time.sleep(0.5)
-    x.drag(190, 92, 408, 266, 600)
-    time.sleep(0.5)
-    x.back()
-    app.scene("Scenes.Puzzle.main-menu")
-    time.sleep(0.8)
-    x.back()
-    app.scene(HOME)
-
-
-def jigsaw(app, x):
-    x.tap(300, 250)
-    app.scene("Scenes.Jigsaw.main-menu")
-    time.sleep(1.0)
-    x.tap(430, 230)
-    app.scene("Scenes.Jigsaw.jigsaw")
-    time.sleep(2.0)
-    x.drag(769, 30, 185, 223, 500)
-    time.sleep(1.0)
-    x.drag(769, 30, 532, 223, 500)
-    time.sleep(1.0)
-    x.back()
-    app.scene("Scenes.Jigsaw.main-menu")
-    time.sleep(1.0)
-    x.tap(38, 452)
-    app.scene(HOME)
-
-
-def shadow(app, x):
-    x.tap(520, 250)
-    app.scene("Scenes.Shadow.main-menu")
-    time.sleep(1.0)
-    x.tap(430, 250)
-    app.scene("Scenes.Shadow.shadow")
-    time.sleep(3.5)
-    x.drag(92.4, 399.4, 671.4, 332, 500)
-    time.sleep(2.0)
-    x.back()
-    app.scene("Scenes.Shadow.main-menu")
-    time.sleep(1.0)
-    x.back()
-    app.scene(HOME)
-
-
-def memory(app, x):
-    x.tap(690, 250)
-    app.scene("Scenes.Memory.memory")
-    time.sleep(1.2)
-    for a, b in [((259.6, 154.9), (605, 154.9)), ((432.3, 154.9), (259.6, 331.4))]:
-        x.tap(*a)
-        time.sleep(0.2)
-        x.tap(*b)
-        time.sleep(1.8)
-    x.back()
-    app.scene(HOME)
-
-
-VISITS = {f.__name__: f for f in
-          (home, puzzle, jigsaw, shadow, memory, washing, cards, jumping, racing, ball)}
+VISITS = {
+    "home": SECOND_PAGE + [
+        ("drag", 300, 30, 600, 30, 300), ("wait", 0.8),
+        ("tap", 773, 451), ("scene", "Scenes.scene-languages"), ("wait", 1.0),
+        ("drag", 300, 300, 300, 100, 500), ("wait", 0.5),
+        ("back",), ("scene", HOME)],
+    "puzzle": [
+        ("tap", 140, 230), ("scene", "Scenes.Puzzle.main-menu"), ("wait", 0.8),
+        ("tap", 190, 180), ("scene", "Scenes.Puzzle.scene-puzzle-pieces"), ("wait", 2.5),
+        ("drag", 731, 145, 344, 260, 600), ("wait", 0.5),
+        ("drag", 190, 92, 408, 266, 600), ("wait", 0.5),
+        ("back",), ("scene", "Scenes.Puzzle.main-menu"), ("wait", 0.8),
+        ("back",), ("scene", HOME)],
+    "jigsaw": [
+        ("tap", 300, 250), ("scene", "Scenes.Jigsaw.main-menu"), ("wait", 1.0),
+        ("tap", 430, 230), ("scene", "Scenes.Jigsaw.jigsaw"), ("wait", 2.0),
+        ("drag", 769, 30, 185, 223, 500), ("wait", 1.0),
+        ("drag", 769, 30, 532, 223, 500), ("wait", 1.0),
+        ("back",), ("scene", "Scenes.Jigsaw.main-menu"), ("wait", 1.0),
+        ("tap", 38, 452), ("scene", HOME)],
+    "shadow": [
+        ("tap", 520, 250), ("scene", "Scenes.Shadow.main-menu"), ("wait", 1.0),
+        ("tap", 430, 250), ("scene", "Scenes.Shadow.shadow"), ("wait", 3.5),
+        ("drag", 92.4, 399.4, 671.4, 332, 500), ("wait", 2.0),
+        ("back",), ("scene", "Scenes.Shadow.main-menu"), ("wait", 1.0),
+        ("back",), ("scene", HOME)],
+    "memory": [
+        ("tap", 690, 250), ("scene", "Scenes.Memory.memory"), ("wait", 1.2),
+        ("tap", 259.6, 154.9), ("wait", 0.2), ("tap", 605, 154.9), ("wait", 1.8),
+        ("tap", 432.3, 154.9), ("wait", 0.2), ("tap", 259.6, 331.4), ("wait", 1.8),
+        ("back",), ("scene", HOME)],
+    # The washing game's top button goes home, not to the dialog: the back key pauses it.
+    "washing": game(165, "Scenes.Games.scene-washing", 1.5, False, RESUME, [
+        ("drag", 691.8, 357.3, 245.0, 220.0, 1500),  # the blower over the leaves
+        ("drag", 225.0, 200.0, 745.0, 265.0, 1500)]),
+    # Touches are shut out for the first 4 s; two cards go onto the slot.
+    "cards": game(330, "Scenes.Games.scene-cards", 4.5, True, RESUME, [
+        ("drag", 724.9, 208.8, 473.6, 397.9, 400), ("wait", 1.0),
+        ("drag", 573.6, 208.8, 473.6, 397.9, 400), ("wait", 1.0)]),
+    "jumping": game(495, "Scenes.Games.scene-jumping", 1.0, True, RESUME, hops(12)),
+    # The forward pedal held for 3 s.
+    "racing": game(660, "Scenes.Games.scene-racing", 1.5, True, RESUME_WITHOUT_REPLAY, [
+        ("drag", 800, 430, 800, 430, 3000), ("wait", 0.5)]),
+    # No card opens the ball game: it is the first screen. A throw, then a flick.
+    "ball": game(None, None, 2.0, True, RESUME, [
+        ("tap", 432.4, 437.8), ("wait", 2.5),
+        ("drag", 432.4, 437.8, 540, 300, 150), ("wait", 2.5)]),
+}
 FIRST_SCENE = {"ball": "Scenes.Games.scene-ball"}
+
+
+def walk(app, x, steps):
+    for kind, *a in steps:
+        if kind == "tap":
+            x.tap(*a)
+        elif kind == "drag":
+            x.drag(*a)
+        elif kind == "back":
+            x.back()
+        elif kind == "wait":
+            time.sleep(a[0])
+        elif kind == "scene":
+            app.scene(a[0])
+        elif kind == "pause":
+            pause_and_resume(app, x, *a)
+        elif kind == "leave":
+            leave_game(app, x, *a)
+        app.alive()
 
 
 def play(args, work):
@@ -446,10 +407,9 @@ def play(args, work):
         app.scene(scene or HOME, 60)
         x = XInput(xvfb.display, app.scale)
         time.sleep(1.0)  # the window is shown and the first screen has settled
-        VISITS[args.visit](app, x)
+        walk(app, x, VISITS[args.visit])
         time.sleep(0.5)
-        x.back()  # the home screen's back key leaves the app
-        app.wait_for(r"^\d+ quit")
+        leave_app(app, x)
         try:
             status = app.proc.wait(timeout=60)
         except subprocess.TimeoutExpired:
