@@ -164,18 +164,20 @@ TEST(LevelPolygon, AnOutlineOfExactlyTenThousandPointsIsOnePiece) {
   EXPECT_EQ(g.live(), (std::vector<int>{1}));
 }
 
-TEST(LevelPolygon, TheStartWallStandsOnTheGroundLeftOfTheStart) {
+TEST(LevelPolygon, TheStartWallHangsByItsBottomCentreWhereTheStartPlacesIt) {
   Ground g(3000);
   const auto wall = g.ground->startWall();
   EXPECT_FLOAT_EQ(wall->x, 0);
   EXPECT_FLOAT_EQ(wall->y, 0) << "at the track's origin until placed";
   g.ground->ajust_start(1000, 300);
   g.frame();
-  // Its hull spans 384 from 210 above its middle to 174 below, the foot on
-  // the ground, 250 left of the given point.
+  // The bottom centre at (1000 - 250, 300 - 300); the body about the middle,
+  // 200 above it.
+  EXPECT_FLOAT_EQ(wall->x + wall->width() / 2, 750);
+  EXPECT_FLOAT_EQ(wall->y + wall->height(), 0);
   const Vec2 mid = g.ctx->physics.bodyOf(wall.get())->position();
   EXPECT_NEAR(mid.x, 750, 1e-3);
-  EXPECT_NEAR(mid.y + 174, 300, 1e-3);
+  EXPECT_NEAR(mid.y, -200, 1e-3);
 }
 
 TEST(LevelPolygon, TheFillCoversItsOutlineWithTilesOfTheRuleSize) {
@@ -204,6 +206,30 @@ TEST(LevelPolygon, TheFillCoversItsOutlineWithTilesOfTheRuleSize) {
   engine::DrawContext pc{p, {}, 1};
   plain.draw(pc);
   EXPECT_NEAR(p.area, std::fabs(area), std::fabs(area) * 2e-4);
+
+  // A cliff with a hollow at its foot: the ground folds back under itself
+  // along the hollow's roof, and the hollow stays open.
+  app::LevelUtils::Points cliff{{0, 900}};
+  for (int x = 6; x <= 468; x += 6) cliff.push_back({float(x), -120});
+  for (int y = -114; y < 280; y += 6) cliff.push_back({468, float(y)});
+  for (int x = 468; x > 318; x -= 6) cliff.push_back({float(x), 280 + 90 * (468 - x) / 150.0f});
+  for (int y = 370; y < 400; y += 6) cliff.push_back({318, float(y)});
+  for (int x = 318; x <= 1200; x += 6)
+    cliff.push_back({float(x), 400 - (x > 700 ? 30 * std::sin(x / 50.0f) : 0)});
+  cliff.push_back({1200, 900});
+  double cliffArea = 0;
+  for (size_t i = 0; i < cliff.size(); ++i) {
+    const Vec2 a = cliff[i], b = cliff[(i + 1) % cliff.size()];
+    cliffArea += (a.x * b.y - b.x * a.y) / 2;
+  }
+  app::TiledFill folded(cliff, nullptr);
+  folded.fill.texture = std::make_shared<engine::SdlTexture>(engine::Bitmap(4, 4));
+  folded.fill.tileWidth = folded.fill.tileHeight = 100;
+  Triangles f;
+  engine::DrawContext fc{f, {}, 1};
+  folded.draw(fc);
+  EXPECT_NEAR(f.area, std::fabs(cliffArea), std::fabs(cliffArea) * 2e-4) << "the hollow left open";
+  EXPECT_TRUE(f.uvInside);
 
   // A fill taller than wide tiles in squares of 100 x height / width.
   Ground g(3000);

@@ -288,13 +288,6 @@ class Rules {
       return out;
     }
     out.length = pts.back().first - pts.front().first;
-    for (size_t i = 1; i < pts.size(); ++i) {
-      if (pts[i].first - pts[i - 1].first < 5) {
-        fail(rel + ": points " + std::to_string(i) + " and " + std::to_string(i + 1) +
-             " are not increasing by at least 5 in x");
-        break;
-      }
-    }
     double lowest = -1e9;
     for (size_t i = 1; i < pts.size(); ++i) lowest = std::max(lowest, pts[i].second);
     if (pts.front().second < lowest + 600)
@@ -362,6 +355,25 @@ class Rules {
       fail(rel + ": the end flag's foot is not on the ground with flat ground after it");
     if (highest(pts.front().first, sx - 200) > sFoot - 300)
       fail(rel + ": no high rise at the start");
+    // From the start on the points run left to right; behind it the ground
+    // may fold back under itself, and does: the rise has a hollow at its foot
+    // with a roof low enough to hold a reversing car.
+    bool folded = false, roofed = false;
+    for (size_t i = 2; i < pts.size(); ++i) {
+      const double dx = pts[i].first - pts[i - 1].first;
+      if (pts[i - 1].first >= sx - 200 && dx < 5) {
+        fail(rel + ": points " + std::to_string(i) + " and " + std::to_string(i + 1) +
+             " are not increasing by at least 5 in x");
+        break;
+      }
+      if (dx < 0) {
+        folded = true;
+        const double lift = sFoot - pts[i].second;
+        roofed = roofed || (lift >= 20 && lift <= 130);
+      }
+    }
+    if (!folded || !roofed)
+      fail(rel + ": no hollow with a low roof at the foot of the start's rise");
     if (highest(ex + ew + 300, pts.back().first) > eFoot - 300)
       fail(rel + ": no high rise at the end");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Geometry.h"
@@ -99,6 +100,14 @@ GroundLine::GroundLine(const std::vector<Vec2>& outline, const engine::Display* 
   while (drawn_.size() > 2 && drawn_[0].x == drawn_[1].x) drawn_.erase(drawn_.begin());
   while (drawn_.size() > 2 && drawn_[drawn_.size() - 1].x == drawn_[drawn_.size() - 2].x)
     drawn_.pop_back();
+  // The points run left to right, but for where the ground folds back over
+  // a hollow; how far right each point's run has reached, and how far left
+  // the rest still goes, find the visible run all the same.
+  reached_.resize(drawn_.size());
+  rest_.resize(drawn_.size());
+  float most = -INFINITY, least = INFINITY;
+  for (size_t i = 0; i < drawn_.size(); ++i) reached_[i] = most = std::max(most, drawn_[i].x);
+  for (size_t i = drawn_.size(); i-- > 0;) rest_[i] = least = std::min(least, drawn_[i].x);
 }
 
 void GroundLine::draw(engine::DrawContext& ctx) {
@@ -107,17 +116,17 @@ void GroundLine::draw(engine::DrawContext& ctx) {
     engine::geometry::strokePolyline(ctx, stroke, drawn_, strokeWidth, false, blendMode);
     return;
   }
-  // The points run left to right (the closing ends go straight down), so
-  // the visible ones are one run of them, with one more at each side.
-  auto first = std::lower_bound(drawn_.begin(), drawn_.end(), x0,
-                                [](const Vec2& p, float x) { return p.x < x; });
-  auto last = std::upper_bound(drawn_.begin(), drawn_.end(), x1,
-                               [](float x, const Vec2& p) { return x < p.x; });
-  if (first != drawn_.begin()) --first;
-  if (last != drawn_.end()) ++last;
-  if (last - first < 2) return;
-  const std::vector<Vec2> part(first, last);
-  engine::geometry::strokePolyline(ctx, stroke, part, strokeWidth, false, blendMode);
+  // The visible points are one run of them, with one more at each side:
+  // from the first that reaches x0 to the last before all the rest lie
+  // right of x1.
+  auto first = static_cast<size_t>(std::lower_bound(reached_.begin(), reached_.end(), x0) -
+                                   reached_.begin());
+  auto last = static_cast<size_t>(std::upper_bound(rest_.begin(), rest_.end(), x1) - rest_.begin());
+  if (first > 0) --first;
+  if (last < drawn_.size()) ++last;
+  if (last < first + 2) return;
+  part_.assign(drawn_.begin() + static_cast<long>(first), drawn_.begin() + static_cast<long>(last));
+  engine::geometry::strokePolyline(ctx, stroke, part_, strokeWidth, false, blendMode);
 }
 
 TiledFill::TiledFill(const std::vector<Vec2>& outline, const engine::Display* display)
@@ -126,6 +135,50 @@ TiledFill::TiledFill(const std::vector<Vec2>& outline, const engine::Display* di
 size_t TiledFill::triangleCount() {
   build();
   return indices_.size() / 3;
+}
+
+void TiledFill::sliceFolded(
+    float x0, float x1, float cellX, float top, float tw, float th,
+    const std::function<void(const std::vector<Vec2>&, float, float)>& emit) {
+  // Cut at every corner's x, so that no edge begins or ends inside a slab;
+  // in a slab the edges keep their order from top to bottom, and the ground
+  // lies between an edge running right (ground under it) and the next edge
+  // below, which runs left (a roof, or the bottom line closing the outline).
+  const size_t n = outline_.size();
+  std::vector<float> xs{x0, x1};
+  for (Vec2 p : outline_)
+    if (p.x > x0 && p.x < x1) xs.push_back(p.x);
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  struct Crossing {
+    float ya, yb;
+    bool right;
+  };
+  std::vector<Crossing> crossings;
+  for (size_t s = 0; s + 1 < xs.size(); ++s) {
+    const float sa = xs[s], sb = xs[s + 1];
+    crossings.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const Vec2 a = outline_[i], b = outline_[(i + 1) % n];
+      if (a.x == b.x || std::min(a.x, b.x) > sa || std::max(a.x, b.x) < sb) continue;
+      auto y = [&](float x) { return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+      crossings.push_back({y(sa), y(sb), b.x > a.x});
+    }
+    std::sort(crossings.begin(), crossings.end(),
+              [](const Crossing& p, const Crossing& q) { return p.ya + p.yb < q.ya + q.yb; });
+    for (size_t k = 0; k + 1 < crossings.size(); ++k) {
+      const Crossing &up = crossings[k], &down = crossings[k + 1];
+      if (!up.right || down.right) continue;
+      const std::vector<Vec2> slab{{sa, up.ya}, {sb, up.yb}, {sb, down.yb}, {sa, down.ya}};
+      const float y0 = std::min(up.ya, up.yb), y1 = std::max(down.ya, down.yb);
+      for (int r = std::max(0, static_cast<int>(std::floor((y0 - top) / th))); top + r * th < y1;
+           ++r) {
+        const float rowTop = top + r * th;
+        const auto piece = clipRows(slab, rowTop, rowTop + th);
+        if (piece.size() >= 3) emit(piece, cellX, rowTop);
+      }
+    }
+  }
 }
 
 void TiledFill::build() {
@@ -161,6 +214,17 @@ void TiledFill::build() {
                       {base, base + static_cast<int>(k), base + static_cast<int>(k) + 1});
   };
 
+  // Edges running left: a roof over a hollow where the ground folds back
+  // under itself (the bottom line's closing edge is not one of them).
+  std::vector<std::pair<float, float>> roofs;  // their x ranges
+  for (size_t i = 0; i + 1 < outline_.size(); ++i)
+    if (outline_[i + 1].x < outline_[i].x) roofs.push_back({outline_[i + 1].x, outline_[i].x});
+  auto folded = [&](float x0, float x1) {
+    for (const auto& [a, b] : roofs)
+      if (a < x1 && b > x0) return true;
+    return false;
+  };
+
   size_t seg = 0;  // the first edge that may reach into the column
   const int columns = static_cast<int>(std::ceil((right - left) / tw));
   for (int c = 0; c < columns; ++c) {
@@ -170,6 +234,13 @@ void TiledFill::build() {
     col.x1 = std::min(cellX + tw, right);
     col.v0 = verts_.size();
     col.i0 = indices_.size();
+    if (folded(col.x0, col.x1)) {
+      sliceFolded(col.x0, col.x1, cellX, top, tw, th, emit);
+      col.v1 = verts_.size();
+      col.i1 = indices_.size();
+      columns_.push_back(col);
+      continue;
+    }
     // The surface's edges within the column.
     std::vector<std::pair<Vec2, Vec2>> parts;
     float lowest = top;
