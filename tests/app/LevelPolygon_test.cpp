@@ -228,7 +228,11 @@ TEST(LevelPolygon, TheFillCoversItsOutlineWithTilesOfTheRuleSize) {
   Triangles f;
   engine::DrawContext fc{f, {}, 1};
   folded.draw(fc);
-  EXPECT_NEAR(f.area, std::fabs(cliffArea), std::fabs(cliffArea) * 2e-4) << "the hollow left open";
+  // Its pieces overlap a little, so that thin ones show no seam; a hollow
+  // filled in would add 150 x 75.
+  const double hollow = 150 * 75;
+  EXPECT_GT(f.area, std::fabs(cliffArea) - 1);
+  EXPECT_LT(f.area, std::fabs(cliffArea) + hollow / 2) << "the hollow left open";
   EXPECT_TRUE(f.uvInside);
 
   // A fill taller than wide tiles in squares of 100 x height / width.

@@ -73,18 +73,46 @@ std::vector<Vec2> clipRows(const std::vector<Vec2>& poly, float top, float botto
       out, [&](Vec2 p) { return p.y <= bottom; }, bottom);
 }
 
+// A piece that is a whole rectangle, its corners clockwise from the top-left.
+bool isRect(const std::vector<Vec2>& p) {
+  return p.size() == 4 && p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x &&
+         p[1].x == p[2].x && p[0].x < p[1].x && p[0].y < p[3].y;
+}
+
+// A cut piece that is a whole rectangle (corners repeated or in another
+// order) as one, so that it is drawn and cut to the screen as one.
+std::vector<Vec2> asRect(const std::vector<Vec2>& p) {
+  if (p.size() < 4) return p;
+  engine::Bounds b;
+  for (Vec2 c : p) b.add(c);
+  int corners = 0;  // which of the four corners it has
+  for (Vec2 c : p) {
+    if ((c.x != b.xMin && c.x != b.xMax) || (c.y != b.yMin && c.y != b.yMax)) return p;
+    corners |= 1 << ((c.x == b.xMax ? 1 : 0) + (c.y == b.yMax ? 2 : 0));
+  }
+  if (corners != 15 || !(b.xMin < b.xMax && b.yMin < b.yMax)) return p;
+  return {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
+}
+
 }  // namespace
 
-bool visibleRange(const engine::DrawContext& ctx, const engine::Display* display, float margin,
-                  float* x0, float* x1) {
+bool visibleBox(const engine::DrawContext& ctx, const engine::Display* display, float margin,
+                engine::Bounds* box) {
   if (!display || display->actualContentWidth <= 0 || display->actualContentHeight <= 0)
     return false;
   const engine::Affine inv = ctx.world.inverse();
   const float l = display->screenOriginX - margin, t = display->screenOriginY - margin;
   const float r = l + display->actualContentWidth + 2 * margin,
               b = t + display->actualContentHeight + 2 * margin;
+  *box = {};
+  for (Vec2 c : {Vec2{l, t}, Vec2{r, t}, Vec2{r, b}, Vec2{l, b}}) box->add(inv.apply(c));
+  return true;
+}
+
+bool visibleRange(const engine::DrawContext& ctx, const engine::Display* display, float margin,
+                  float* x0, float* x1) {
   engine::Bounds box;
-  for (Vec2 c : {Vec2{l, t}, Vec2{r, t}, Vec2{r, b}, Vec2{l, b}}) box.add(inv.apply(c));
+  if (!visibleBox(ctx, display, margin, &box)) return false;
   *x0 = box.xMin;
   *x1 = box.xMax;
   return true;
@@ -144,6 +172,9 @@ void TiledFill::sliceFolded(
   // in a slab the edges keep their order from top to bottom, and the ground
   // lies between an edge running right (ground under it) and the next edge
   // below, which runs left (a roof, or the bottom line closing the outline).
+  // Slabs are drawn a little wider than they are, so that the thin ones by a
+  // rounded corner show no seam.
+  constexpr float kOverlap = 1;
   const size_t n = outline_.size();
   std::vector<float> xs{x0, x1};
   for (Vec2 p : outline_)
@@ -166,11 +197,18 @@ void TiledFill::sliceFolded(
     }
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& p, const Crossing& q) { return p.ya + p.yb < q.ya + q.yb; });
-    for (size_t k = 0; k + 1 < crossings.size(); ++k) {
-      const Crossing &up = crossings[k], &down = crossings[k + 1];
-      if (!up.right || down.right) continue;
-      const std::vector<Vec2> slab{{sa, up.ya}, {sb, up.yb}, {sb, down.yb}, {sa, down.ya}};
-      const float y0 = std::min(up.ya, up.yb), y1 = std::max(down.ya, down.yb);
+    const Crossing* up = nullptr;
+    for (const Crossing& c : crossings) {
+      if (c.right) {
+        if (!up) up = &c;
+        continue;
+      }
+      if (!up) continue;
+      const Crossing& down = c;
+      const float l = std::max(x0, sa - kOverlap), r = std::min(x1, sb + kOverlap);
+      const std::vector<Vec2> slab{{l, up->ya}, {r, up->yb}, {r, down.yb}, {l, down.ya}};
+      const float y0 = std::min(up->ya, up->yb), y1 = std::max(down.ya, down.yb);
+      up = nullptr;
       for (int r = std::max(0, static_cast<int>(std::floor((y0 - top) / th))); top + r * th < y1;
            ++r) {
         const float rowTop = top + r * th;
@@ -193,6 +231,7 @@ void TiledFill::build() {
   builtAnchorY_ = anchorY;
   verts_.clear();
   indices_.clear();
+  pieces_.clear();
   columns_.clear();
   if (corners().size() < 3 || tw <= 0 || th <= 0) return;
 
@@ -205,8 +244,10 @@ void TiledFill::build() {
   const float bottom = outline_.front().y;
   const float left = box.xMin, top = box.yMin, right = box.xMax;
 
-  auto emit = [&](const std::vector<Vec2>& poly, float cellX, float cellY) {
+  auto emit = [&](const std::vector<Vec2>& cut, float cellX, float cellY) {
+    const std::vector<Vec2> poly = asRect(cut);
     const int base = static_cast<int>(verts_.size());
+    pieces_.push_back({verts_.size(), poly.size(), isRect(poly)});
     for (Vec2 p : poly)
       verts_.push_back({p, {1, 1, 1, 1}, {(p.x - cellX) / tw, (p.y - cellY) / th}});
     for (size_t k = 1; k + 1 < poly.size(); ++k)
@@ -234,10 +275,12 @@ void TiledFill::build() {
     col.x1 = std::min(cellX + tw, right);
     col.v0 = verts_.size();
     col.i0 = indices_.size();
+    col.p0 = pieces_.size();
     if (folded(col.x0, col.x1)) {
       sliceFolded(col.x0, col.x1, cellX, top, tw, th, emit);
       col.v1 = verts_.size();
       col.i1 = indices_.size();
+      col.p1 = pieces_.size();
       columns_.push_back(col);
       continue;
     }
@@ -274,6 +317,7 @@ void TiledFill::build() {
     }
     col.v1 = verts_.size();
     col.i1 = indices_.size();
+    col.p1 = pieces_.size();
     columns_.push_back(col);
   }
 }
@@ -287,27 +331,46 @@ void TiledFill::draw(engine::DrawContext& ctx) {
   color.a *= ctx.alpha;
   if (color.a <= 0 || columns_.empty()) return;
   size_t c0 = 0, c1 = columns_.size();
-  float x0 = 0, x1 = 0;
-  if (visibleRange(ctx, display_, 0, &x0, &x1)) {
+  engine::Bounds box;
+  const bool known = visibleBox(ctx, display_, 0, &box);
+  if (known) {
     const float w = builtTileW_, left = columns_.front().x0;
     c0 = static_cast<size_t>(
-        std::clamp(std::floor((x0 - left) / w), 0.0f, static_cast<float>(columns_.size())));
-    c1 = static_cast<size_t>(
-        std::clamp(std::floor((x1 - left) / w) + 1, 0.0f, static_cast<float>(columns_.size())));
+        std::clamp(std::floor((box.xMin - left) / w), 0.0f, static_cast<float>(columns_.size())));
+    c1 = static_cast<size_t>(std::clamp(std::floor((box.xMax - left) / w) + 1, 0.0f,
+                                        static_cast<float>(columns_.size())));
   }
   if (c0 >= c1) return;
-  const Column &a = columns_[c0], &b = columns_[c1 - 1];
-  std::vector<engine::Vertex> verts(verts_.begin() + static_cast<long>(a.v0),
-                                    verts_.begin() + static_cast<long>(b.v1));
-  for (auto& v : verts) {
-    v.pos = ctx.world.apply(v.pos);
-    v.color = color;
+  // Whole tiles are cut to the screen: a scaled image that reaches past the
+  // edge of what it is drawn into costs the software renderer a picture of
+  // its own whole size, every frame. The buffers are kept from frame to frame.
+  drawVerts_.clear();
+  drawIndices_.clear();
+  for (size_t p = columns_[c0].p0; p < columns_[c1 - 1].p1; ++p) {
+    const Piece& piece = pieces_[p];
+    const engine::Vertex* v = &verts_[piece.v0];
+    const int base = static_cast<int>(drawVerts_.size());
+    if (piece.rect && known) {
+      const Vec2 a = v[0].pos, b = v[2].pos;
+      const float x0 = std::max(a.x, box.xMin), x1 = std::min(b.x, box.xMax);
+      const float y0 = std::max(a.y, box.yMin), y1 = std::min(b.y, box.yMax);
+      if (x0 >= x1 || y0 >= y1) continue;
+      auto at = [&](float x, float y) {
+        const float u = v[0].uv.x + (v[2].uv.x - v[0].uv.x) * (x - a.x) / (b.x - a.x);
+        const float w = v[0].uv.y + (v[2].uv.y - v[0].uv.y) * (y - a.y) / (b.y - a.y);
+        drawVerts_.push_back({ctx.world.apply(Vec2{x, y}), color, Vec2{u, w}});
+      };
+      at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1);
+    } else {
+      for (size_t k = 0; k < piece.n; ++k)
+        drawVerts_.push_back({ctx.world.apply(v[k].pos), color, v[k].uv});
+    }
+    const int n = static_cast<int>(drawVerts_.size()) - base;
+    for (int k = 1; k + 1 < n; ++k)
+      drawIndices_.insert(drawIndices_.end(), {base, base + k, base + k + 1});
   }
-  std::vector<int> idx(indices_.begin() + static_cast<long>(a.i0),
-                       indices_.begin() + static_cast<long>(b.i1));
-  const int base = static_cast<int>(a.v0);
-  for (int& i : idx) i -= base;
-  if (!idx.empty()) ctx.renderer.drawTriangles(texture.get(), verts, idx, blendMode);
+  if (!drawIndices_.empty())
+    ctx.renderer.drawTriangles(texture.get(), drawVerts_, drawIndices_, blendMode);
 }
 
 }  // namespace app

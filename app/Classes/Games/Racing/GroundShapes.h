@@ -49,7 +49,11 @@ class TiledFill : public engine::Polygon {
  private:
   struct Column {
     float x0 = 0, x1 = 0;
-    size_t v0 = 0, v1 = 0, i0 = 0, i1 = 0;
+    size_t v0 = 0, v1 = 0, i0 = 0, i1 = 0, p0 = 0, p1 = 0;
+  };
+  struct Piece {
+    size_t v0 = 0, n = 0;  // its corners in verts_
+    bool rect = false;     // a whole rectangle, corners clockwise from the top-left
   };
   void build();
   // One column that a hollow under an overhang reaches into, cut slab by slab.
@@ -60,10 +64,16 @@ class TiledFill : public engine::Polygon {
   std::vector<engine::Vec2> outline_;  // in the box's own coordinates, thinned
   std::vector<engine::Vertex> verts_;  // local positions, white, texture coordinates
   std::vector<int> indices_;
+  std::vector<Piece> pieces_;
   std::vector<Column> columns_;
+  std::vector<engine::Vertex> drawVerts_;  // the frame's pieces, on the screen
+  std::vector<int> drawIndices_;
   float builtTileW_ = -1, builtTileH_ = -1, builtAnchorX_ = -1, builtAnchorY_ = -1;
 };
 
+// The local box a draw context shows of a display (false when nothing is known).
+bool visibleBox(const engine::DrawContext& ctx, const engine::Display* display, float margin,
+                engine::Bounds* box);
 // The local x range a draw context shows of a display (all when nothing is known).
 bool visibleRange(const engine::DrawContext& ctx, const engine::Display* display, float margin,
                   float* x0, float* x1);

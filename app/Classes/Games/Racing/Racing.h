@@ -56,8 +56,8 @@ class Racing : public MiniGame {
   static constexpr float kZoomRest = 1.4f, kZoomSpeed = 500, kZoomMin = 0.5f, kZoomMax = 1.5f;
   static constexpr float kZoomEase = 150;
   // Gaps to the camera's targets under which it stands still (content units;
-  // zoom factor: a thousandth moves the screen's far edge by about a pixel).
-  static constexpr float kStillMove = 0.05f, kStillZoom = 1e-3f;
+  // zoom factor: five thousandths leave the screen's far edge a few pixels off).
+  static constexpr float kStillMove = 0.05f, kStillZoom = 5e-3f;
   // Stars by the share of the coins taken, in per cent.
   static constexpr double kOneStar = 45, kTwoStars = 65, kThreeStars = 80;
 
