@@ -1,6 +1,7 @@
 #include "app/Classes/Games/Racing/GroundShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -343,9 +344,13 @@ void TiledFill::draw(engine::DrawContext& ctx) {
   if (c0 >= c1) return;
   // Whole tiles are cut to the screen: a scaled image that reaches past the
   // edge of what it is drawn into costs the software renderer a picture of
-  // its own whole size, every frame. The buffers are kept from frame to frame.
+  // its own whole size, every frame. Each goes on its own, so that the
+  // renderer can draw it from a copy of the tile at its size on the screen,
+  // kept while the zoom stays; the cut pieces along the surface go together.
+  // The buffers are kept from frame to frame.
   drawVerts_.clear();
   drawIndices_.clear();
+  static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
   for (size_t p = columns_[c0].p0; p < columns_[c1 - 1].p1; ++p) {
     const Piece& piece = pieces_[p];
     const engine::Vertex* v = &verts_[piece.v0];
@@ -355,12 +360,15 @@ void TiledFill::draw(engine::DrawContext& ctx) {
       const float x0 = std::max(a.x, box.xMin), x1 = std::min(b.x, box.xMax);
       const float y0 = std::max(a.y, box.yMin), y1 = std::min(b.y, box.yMax);
       if (x0 >= x1 || y0 >= y1) continue;
-      auto at = [&](float x, float y) {
+      std::array<engine::Vertex, 4> quad;
+      auto at = [&](int k, float x, float y) {
         const float u = v[0].uv.x + (v[2].uv.x - v[0].uv.x) * (x - a.x) / (b.x - a.x);
         const float w = v[0].uv.y + (v[2].uv.y - v[0].uv.y) * (y - a.y) / (b.y - a.y);
-        drawVerts_.push_back({ctx.world.apply(Vec2{x, y}), color, Vec2{u, w}});
+        quad[k] = {ctx.world.apply(Vec2{x, y}), color, Vec2{u, w}};
       };
-      at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1);
+      at(0, x0, y0), at(1, x1, y0), at(2, x1, y1), at(3, x0, y1);
+      ctx.renderer.drawTriangles(texture.get(), quad, kQuad, blendMode);
+      continue;
     } else {
       for (size_t k = 0; k < piece.n; ++k)
         drawVerts_.push_back({ctx.world.apply(v[k].pos), color, v[k].uv});
