@@ -1,4 +1,5 @@
 // The racing files' validator: a clean copy passes, each kind of break is named.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +123,19 @@ TEST(RacingTheme, TheValidatorNamesEachBrokenRule) {
   setNumbers(l8, n8);
   c.write("Levels/8.json", l8);
 
+  // Car10's second face drawn up to its frame's left edge.
+  {
+    const std::string sheet = c.racing("Cars/Car10/Car10.png").string();
+    cairo_surface_t* s = cairo_image_surface_create_from_png(sheet.c_str());
+    cairo_t* cr = cairo_create(s);
+    cairo_rectangle(cr, 2 + 97 + 2, 40, 1, 5);  // frame 2 begins at x 101
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, sheet.c_str());
+    cairo_surface_destroy(s);
+  }
+
   // A car frame off its grid place, a bent polygon, clouds too short.
   auto car = c.read("Cars/Car8/Car8.json");
   car["sheet"]["frames"][2]["x"] = 3;
@@ -144,6 +158,8 @@ TEST(RacingTheme, TheValidatorNamesEachBrokenRule) {
   EXPECT_TRUE(mentions(problems, "5.json: " + kind5 + " does not rest on the ground"));
   EXPECT_TRUE(mentions(problems, "6.json: steep ground"));
   EXPECT_TRUE(mentions(problems, "Car8.json: frame 3 is not smile"));
+  EXPECT_TRUE(mentions(problems, "Car10.png: frame 2 is drawn up to its edge"));
+  EXPECT_FALSE(mentions(problems, "Car10.png: frame 1 is drawn")) << "the others whole";
   EXPECT_TRUE(mentions(problems, "AllCars.json: Car6 has a polygon that is not convex"));
   EXPECT_TRUE(mentions(problems, "paralax.json: clouds ends at"));
   EXPECT_FALSE(mentions(problems, "1.json")) << ::testing::PrintToString(problems);

@@ -85,7 +85,7 @@ constexpr double kOutline = 5;  // the body's outline, centred on its edge
 // the frame (a truck's box reaching past it) or too near its edge for the
 // outline is drawn that much inside, so every car shows whole in its frame.
 void drawn_silhouette(cairo_t* cr, const CarArt& car) {
-  const double m = kOutline / 2 + 0.5;
+  const double m = kOutline / 2 + 1.5;
   for (auto p : shape_of(car.name).polygons) {
     for (size_t i = 0; i < p.size(); i += 2) {
       p[i] = std::clamp(p[i] + car.frame_w / 2.0, m, car.frame_w - m);
@@ -267,8 +267,8 @@ void paint_car(cairo_t* cr, const CarArt& car, int face) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 3; ++i) {
       const double y = car.frame_h * (0.35 + 0.15 * i);
-      cairo_move_to(cr, 1.5, y);
-      cairo_line_to(cr, 7.5 - i, y);
+      cairo_move_to(cr, 3.5, y);
+      cairo_line_to(cr, 9.5 - i, y);
       cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
       cairo_set_line_width(cr, 2.2);
       cairo_stroke(cr);
