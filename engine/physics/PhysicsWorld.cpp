@@ -3,6 +3,7 @@
 #include "engine/physics/Box2dUnits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Group.h"
 #include "engine/core/Trace.h"
@@ -13,6 +14,8 @@ namespace {
 
 using box2d::toB2;
 constexpr float kRad = box2d::kRadPerDeg;
+// Moves below this (content units, degrees) never show on any screen.
+constexpr float kUnseen = 1e-4f;
 
 Body* bodyOfFixture(b2Fixture* f) {
   return reinterpret_cast<Body*>(f->GetBody()->GetUserData().pointer);
@@ -341,8 +344,14 @@ void PhysicsWorld::pushToDisplay() {
     const float rotation = b->b2_->GetAngle() / kRad;
     // Where the object's centre sits relative to its (x, y) at this rotation and scale.
     const Vec2 off = Affine::make(0, 0, rotation, obj->xScale, obj->yScale).apply(b->centre_);
-    obj->x = p.x * scale_ - off.x;
-    obj->y = p.y * scale_ - off.y;
+    const float x = p.x * scale_ - off.x, y = p.y * scale_ - off.y;
+    // A body that is awake but at rest drifts by rounding errors; what moved
+    // less than could ever show is not written, so it marks no change.
+    if (std::fabs(x - obj->x) < kUnseen && std::fabs(y - obj->y) < kUnseen &&
+        std::fabs(rotation - obj->rotation) < kUnseen)
+      continue;
+    obj->x = x;
+    obj->y = y;
     obj->rotation = rotation;
     b->lastX_ = obj->x;
     b->lastY_ = obj->y;

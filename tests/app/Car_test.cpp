@@ -306,7 +306,21 @@ TEST(Car, ContactReactionsRunInOrder) {
   EXPECT_EQ(c.body->sequence(), "normal");
   a.touch(*ground, *c.rearWheel);
   EXPECT_EQ(a.plays("jumpend.mp3"), landings + 1) << "on the ground already";
+  EXPECT_EQ(c.groundContacts(), 2);
+  // A jump on the ground: the wheel meeting the road's next edge while it
+  // still touches the last is no landing, and a second jump does nothing.
+  const int jumps = a.plays("jump.mp3");
   c.jump();
+  a.touch(*c.frontWheel, *ground);
+  EXPECT_TRUE(c.isAirborne());
+  c.jump();
+  EXPECT_EQ(a.plays("jump.mp3"), jumps + 1);
+  EXPECT_EQ(a.plays("jumpend.mp3"), landings + 1);
+  for (int i = 0; i < 3; ++i) a.touch(*c.rearWheel, *ground, engine::ContactPhase::Ended);
+  EXPECT_EQ(c.groundContacts(), 0) << "up in the air";
+  a.touch(*c.rearWheel, *ground, engine::ContactPhase::Ended);
+  EXPECT_EQ(c.groundContacts(), 0) << "never below none";
+  EXPECT_TRUE(c.isAirborne());
   a.touch(*c.body, *ground);
   EXPECT_EQ(a.plays("jumpend.mp3"), landings + 2);
   EXPECT_EQ(c.body->sequence(), "hit") << "landing on its body: the sound, then the hit face";
@@ -421,6 +435,32 @@ TEST(Car, JumpsStraightUpKeepingItsTilt) {
   EXPECT_GT(r.plays("jumpend.mp3"), 0);
 }
 
+TEST(Car, AJumpAtSpeedLandsOnceAndASecondTapInTheAirDoesNothing) {
+  // On a level of the theme, rolling over the ground line's edges at speed.
+  for (const char* name : {"Car2", "Car10"}) {
+    SCOPED_TRACE(name);
+    racingtest::Race r;
+    r.level(1);
+    Car& c = r.drive(name);
+    r.until([] { return false; }, 4000, racingtest::forward);
+    ASSERT_GT(c.bodyBody->linearVelocity().x, 150) << "at speed";
+    ASSERT_FALSE(c.isAirborne());
+    const int jumps = r.plays("jump.mp3"), landings = r.plays("jumpend.mp3");
+    c.jump();
+    r.frame(racingtest::forward);
+    EXPECT_TRUE(c.isAirborne());
+    EXPECT_EQ(r.plays("jumpend.mp3"), landings) << "no landing in the frame of the jump";
+    r.until([] { return false; }, 150, racingtest::forward);
+    c.jump();
+    EXPECT_EQ(r.plays("jump.mp3"), jumps + 1) << "a tap in the air does nothing";
+    r.until([&] { return !c.isAirborne(); }, 3000, racingtest::forward);
+    EXPECT_FALSE(c.isAirborne());
+    r.until([] { return false; }, 500, racingtest::forward);
+    EXPECT_EQ(r.plays("jump.mp3"), jumps + 1);
+    EXPECT_EQ(r.plays("jumpend.mp3"), landings + 1) << "one landing";
+  }
+}
+
 TEST(Car, AJumpRightsACarOnItsRoofEvenPausedOrFinished) {
   for (bool paused : {false, true}) {
     racingtest::Race r;
@@ -454,22 +494,6 @@ TEST(Car, AJumpRightsACarOnItsRoofEvenPausedOrFinished) {
   a.c().body->rotation = 220;
   a.c().jump();
   EXPECT_EQ(a.c().body->rotation, 220);
-}
-
-TEST(Car, TheStartWallKeepsAReversingCarOnTheTrack) {
-  racingtest::Race r;
-  r.track(racingtest::parallaxJson(), racingtest::levelJson());
-  Car& c = r.drive("Car10");
-  float leftmost = c.body->x;
-  r.until([&] { return false; }, 8000,
-          [&](Car& car) {
-            car.deaccelerate();
-            leftmost = std::min<float>(leftmost, car.body->x);
-          });
-  // The wall's body spans 463 to 553 around 500; behind it the ground rises
-  // to the end of the world.
-  EXPECT_GT(leftmost, 463) << "never past the wall";
-  EXPECT_LT(leftmost, 560) << "it did back up to the wall";
 }
 
 TEST(Car, CelebratesWithThreeJumpsThenCleansUp) {

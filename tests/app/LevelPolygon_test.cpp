@@ -164,46 +164,78 @@ TEST(LevelPolygon, AnOutlineOfExactlyTenThousandPointsIsOnePiece) {
   EXPECT_EQ(g.live(), (std::vector<int>{1}));
 }
 
-TEST(LevelPolygon, TheStartWallStandsOnTheGroundLeftOfTheStart) {
+TEST(LevelPolygon, TheStartWallHangsByItsBottomCentreWhereTheStartPlacesIt) {
   Ground g(3000);
   const auto wall = g.ground->startWall();
   EXPECT_FLOAT_EQ(wall->x, 0);
   EXPECT_FLOAT_EQ(wall->y, 0) << "at the track's origin until placed";
   g.ground->ajust_start(1000, 300);
   g.frame();
-  // Its hull spans 384 from 210 above its middle to 174 below, the foot on
-  // the ground, 250 left of the given point.
+  // The bottom centre at (1000 - 250, 300 - 300); the body about the middle,
+  // 200 above it.
+  EXPECT_FLOAT_EQ(wall->x + wall->width() / 2, 750);
+  EXPECT_FLOAT_EQ(wall->y + wall->height(), 0);
   const Vec2 mid = g.ctx->physics.bodyOf(wall.get())->position();
   EXPECT_NEAR(mid.x, 750, 1e-3);
-  EXPECT_NEAR(mid.y + 174, 300, 1e-3);
+  EXPECT_NEAR(mid.y, -200, 1e-3);
 }
 
-TEST(LevelPolygon, TheFillCoversItsOutlineWithTilesOfTheRuleSize) {
-  // A wavy outline, wider than tall: 100-unit tiles; drawn whole (nothing
-  // known of the screen), its triangles add up to the outline's area.
-  app::LevelUtils::Points wavy{{0, 700}};
-  for (int i = 1; i <= 2400; ++i)
-    wavy.push_back({i * 1.0f, 300 + 120 * std::sin(i / 97.0f) + 40 * std::sin(i / 13.0f)});
-  wavy.push_back({2400, 700});
-  app::TiledFill fill(wavy, nullptr);
-  fill.fill.texture = std::make_shared<engine::SdlTexture>(engine::Bitmap(4, 4));
+namespace {
+
+// The area an outline encloses.
+double outlineArea(const app::LevelUtils::Points& p) {
+  double area = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Vec2 a = p[i], b = p[(i + 1) % p.size()];
+    area += (a.x * b.y - b.x * a.y) / 2;
+  }
+  return std::fabs(area);
+}
+
+// A fill of the outline in 100-unit tiles drawn whole (nothing known of the
+// screen), with its image or in its plain colour.
+Triangles drawnFill(const app::LevelUtils::Points& outline, bool image = true) {
+  app::TiledFill fill(outline, nullptr);
+  if (image) fill.fill.texture = std::make_shared<engine::SdlTexture>(engine::Bitmap(4, 4));
   fill.fill.tileWidth = fill.fill.tileHeight = 100;
   Triangles t;
   engine::DrawContext dc{t, {}, 1};
   fill.draw(dc);
-  double area = 0;
-  for (size_t i = 0; i < wavy.size(); ++i) {
-    const Vec2 a = wavy[i], b = wavy[(i + 1) % wavy.size()];
-    area += (a.x * b.y - b.x * a.y) / 2;
-  }
-  EXPECT_NEAR(t.area, std::fabs(area), std::fabs(area) * 2e-4);
+  return t;
+}
+
+}  // namespace
+
+TEST(LevelPolygon, TheFillCoversItsOutlineWithTilesOfTheRuleSize) {
+  // A wavy outline, wider than tall: its triangles add up to its area.
+  app::LevelUtils::Points wavy{{0, 700}};
+  for (int i = 1; i <= 2400; ++i)
+    wavy.push_back({i * 1.0f, 300 + 120 * std::sin(i / 97.0f) + 40 * std::sin(i / 13.0f)});
+  wavy.push_back({2400, 700});
+  const double area = outlineArea(wavy);
+  const Triangles t = drawnFill(wavy);
+  EXPECT_NEAR(t.area, area, area * 2e-4);
   EXPECT_TRUE(t.uvInside) << "each piece maps inside its own tile";
   // Without its image it covers the same, in its plain colour.
-  app::TiledFill plain(wavy, nullptr);
-  Triangles p;
-  engine::DrawContext pc{p, {}, 1};
-  plain.draw(pc);
-  EXPECT_NEAR(p.area, std::fabs(area), std::fabs(area) * 2e-4);
+  EXPECT_NEAR(drawnFill(wavy, false).area, area, area * 2e-4);
+
+  // A cliff with a hollow at its foot: the ground folds back under itself
+  // along the hollow's roof, and the hollow stays open.
+  app::LevelUtils::Points cliff{{0, 900}};
+  for (int x = 6; x <= 468; x += 6) cliff.push_back({float(x), -120});
+  for (int y = -114; y < 280; y += 6) cliff.push_back({468, float(y)});
+  for (int x = 468; x > 318; x -= 6) cliff.push_back({float(x), 280 + 90 * (468 - x) / 150.0f});
+  for (int y = 370; y < 400; y += 6) cliff.push_back({318, float(y)});
+  for (int x = 318; x <= 1200; x += 6)
+    cliff.push_back({float(x), 400 - (x > 700 ? 30 * std::sin(x / 50.0f) : 0)});
+  cliff.push_back({1200, 900});
+  const Triangles f = drawnFill(cliff);
+  // Its pieces overlap a little, so that thin ones show no seam; a hollow
+  // filled in would add 150 x 75.
+  const double hollow = 150 * 75;
+  EXPECT_GT(f.area, outlineArea(cliff) - 1);
+  EXPECT_LT(f.area, outlineArea(cliff) + hollow / 2) << "the hollow left open";
+  EXPECT_TRUE(f.uvInside);
 
   // A fill taller than wide tiles in squares of 100 x height / width.
   Ground g(3000);

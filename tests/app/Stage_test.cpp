@@ -66,14 +66,15 @@ TEST(Stage, CoinsAndFlagsBecomeSensors) {
   EXPECT_EQ(t.stage->endSensor->contentBounds(), engine::Bounds::of(2370, -600, 30, 1000));
   EXPECT_EQ(t.stage->ending->contentBounds(),
             engine::Bounds::of(2425, 400 - 136.5f, 116.5f, 136.5f));
-  // The start flag hides and gives the start point; the start wall stands on
-  // the flag's ground 250 left of its right edge.
+  // The start flag hides and gives the start point; the start wall hangs by
+  // its bottom centre 250 left of the flag's right edge and 300 above its top,
+  // its middle 200 above that.
   EXPECT_FALSE(coins.child(0)->isVisible);
   EXPECT_EQ(t.stage->getStartPoint(), (Vec2{740, 310}));
   t.frame();
   const Vec2 wall = t.ctx->physics.bodyOf(t.stage->poly_layer->startWall().get())->position();
   EXPECT_NEAR(wall.x, 500, 1e-3);
-  EXPECT_NEAR(wall.y, 400 - 174, 1e-3);
+  EXPECT_NEAR(wall.y, 310 - 300 - 200, 1e-3);
 }
 
 TEST(Stage, ObstaclesGoToTheFrontLayerAndSensorsAreNamed) {

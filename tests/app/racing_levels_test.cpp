@@ -56,6 +56,32 @@ TEST_P(RacingLevels, TheForwardPedalAloneReachesTheEndFlag) {
   }
 }
 
+TEST_P(RacingLevels, TheBackPedalHeldFromTheStartLeavesTheCarOnTheTrackOnItsWheels) {
+  const Pair p = GetParam();
+  racingtest::Race r;
+  r.level(p.level);
+  app::Car& car = r.drive(p.car);
+  // The road's height under x, from the first piece (the start lies in it):
+  // the lowest ground there, which is the floor of the hollow behind the start.
+  const auto& outline = r.stage->poly_layer->outlines().front();
+  auto road = [&](float x) {
+    float y = -1e9f;
+    for (size_t i = 1; i + 1 < outline.size(); ++i)
+      if (std::fabs(outline[i].x - x) <= 3) y = std::max(y, outline[i].y);
+    return y;
+  };
+  float worst = 0;
+  r.until([] { return false; }, 10000,
+          [&](app::Car& c) {
+            c.deaccelerate();
+            worst = std::max(worst, std::fabs(std::remainder(c.body->rotation, 360.0f)));
+          });
+  EXPECT_LT(worst, 60) << "tipped over; it stands at x " << car.body->x;
+  EXPECT_GT(car.body->x, r.stage->getBounds().first) << "on the track";
+  for (const auto& w : {car.rearWheel, car.frontWheel})
+    EXPECT_LT(w->y, road(w->x) + 2) << "a wheel under the road at x " << w->x;
+}
+
 INSTANTIATE_TEST_SUITE_P(AllCarsOnAllLevels, RacingLevels, ::testing::ValuesIn(pairs()),
                          [](const auto& info) {
                            return std::string(info.param.car) + "_level" +

@@ -1,6 +1,7 @@
 // The four racing cars: each a sheet of four faces on a two-by-two grid, a
 // wheel and a pair of legs. The body is painted from the car's own physics
 // polygons, so the picture and the body the physics world moves agree.
+#include <algorithm>
 #include <cmath>
 
 #include "themegen/common/images.h"
@@ -56,7 +57,7 @@ const Features& features(const std::string& car) {
   static const Features car8{
       {44, 8, 68, 8, 74, 12, 78, 32, 42, 32}, 54, 20, 6, 13, 92, 52, 10, 97, 41, 10, 46, 54};
   static const Features car10{
-      {62, 27, 71, 27, 79, 37, 84, 47, 62, 47}, 68, 38, 4.3, 9, 81, 64, 9, 88, 56, 3, 60, 52};
+      {62, 27, 71, 27, 79, 37, 84, 47, 62, 47}, 68, 38, 4.3, 9, 81, 64, 9, 88, 56, 6, 60, 52};
   if (car == "Car6") return car6;
   if (car == "Car8") return car8;
   if (car == "Car10") return car10;
@@ -78,20 +79,32 @@ void polygon_path(cairo_t* cr, std::vector<double> xy, double dx = 0, double dy 
   polygon(cr, xy);
 }
 
+constexpr double kOutline = 5;  // the body's outline, centred on its edge
+
+// The body's polygons as drawn, in frame pixels: a corner that lies outside
+// the frame (a truck's box reaching past it) or too near its edge for the
+// outline is drawn that much inside, so every car shows whole in its frame.
+void drawn_silhouette(cairo_t* cr, const CarArt& car) {
+  const double m = kOutline / 2 + 1.5;
+  for (auto p : shape_of(car.name).polygons) {
+    for (size_t i = 0; i < p.size(); i += 2) {
+      p[i] = std::clamp(p[i] + car.frame_w / 2.0, m, car.frame_w - m);
+      p[i + 1] = std::clamp(p[i + 1] + car.frame_h / 2.0, m, car.frame_h - m);
+    }
+    polygon(cr, p);
+  }
+}
+
 // The body: the union of the car's polygons with rounded corners, a thick
 // outline around the whole, a soft light from above.
 void paint_body(cairo_t* cr, const CarArt& car) {
-  const Shape& shape = shape_of(car.name);
-  const double cx = car.frame_w / 2.0, cy = car.frame_h / 2.0;
-  auto silhouette = [&](cairo_t* k) {
-    for (const auto& p : shape.polygons) polygon_path(k, p, cx, cy);
-  };
+  auto silhouette = [&](cairo_t* k) { drawn_silhouette(k, car); };
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_new_path(cr);
   silhouette(cr);
   set(cr, kInk);
-  cairo_set_line_width(cr, 5);
+  cairo_set_line_width(cr, kOutline);
   cairo_stroke_preserve(cr);
   set(cr, car.paint);
   cairo_set_line_width(cr, 1.6);
@@ -254,8 +267,8 @@ void paint_car(cairo_t* cr, const CarArt& car, int face) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 3; ++i) {
       const double y = car.frame_h * (0.35 + 0.15 * i);
-      cairo_move_to(cr, 1.5, y);
-      cairo_line_to(cr, 7.5 - i, y);
+      cairo_move_to(cr, 3.5, y);
+      cairo_line_to(cr, 9.5 - i, y);
       cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
       cairo_set_line_width(cr, 2.2);
       cairo_stroke(cr);
@@ -265,8 +278,7 @@ void paint_car(cairo_t* cr, const CarArt& car, int face) {
   // A stripe along the side, in the car's second colour.
   cairo_save(cr);
   cairo_new_path(cr);
-  const Shape& shape = shape_of(car.name);
-  for (const auto& p : shape.polygons) polygon_path(cr, p, car.frame_w / 2.0, car.frame_h / 2.0);
+  drawn_silhouette(cr, car);
   cairo_clip(cr);
   cairo_rectangle(cr, 0, f.stripe_y, car.frame_w, 3.2);
   set(cr, car.trim);

@@ -2,8 +2,11 @@
 // sequences, the shapes, the sounds and the font, the obstacles sized to
 // their shapes, and what makes a level drivable to its end flag with the
 // forward pedal alone.
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -74,10 +77,39 @@ class Rules {
         png(base + ".png", k * (2 * r.w + 6), k * (2 * r.h + 6));
         json d;
         if (load(base + ".json", &d)) car_descriptor(base + ".json", d, r, k);
+        whole_in_frames(base + ".png", r, k);
       }
       png(folder + "Wheel.png", up(r.wheel), up(r.wheel));
       png(folder + "legs.png", up(r.legs_w), up(r.legs_h));
     }
+  }
+
+  // Each face shows the car whole: nothing drawn on its frame's outermost
+  // pixels, where a car reaching past the frame would be cut off.
+  void whole_in_frames(const std::string& rel, const SheetRule& r, int k) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png((c_.root() / rel).c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+        cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
+      cairo_surface_flush(s);
+      const unsigned char* px = cairo_image_surface_get_data(s);
+      const int stride = cairo_image_surface_get_stride(s);
+      const int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+      auto alpha = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= sw || y >= sh) return 0u;
+        uint32_t v;
+        std::memcpy(&v, px + y * stride + x * 4, 4);
+        return v >> 24;
+      };
+      for (int i = 0; i < 4; ++i) {
+        const int x0 = k * (2 + (i % 2) * (r.w + 2)), y0 = k * (2 + (i / 2) * (r.h + 2));
+        const int w = k * r.w, h = k * r.h;
+        bool edge = false;
+        for (int x = x0; x < x0 + w; ++x) edge = edge || alpha(x, y0) || alpha(x, y0 + h - 1);
+        for (int y = y0; y < y0 + h; ++y) edge = edge || alpha(x0, y) || alpha(x0 + w - 1, y);
+        if (edge) fail(rel + ": frame " + std::to_string(i + 1) + " is drawn up to its edge");
+      }
+    }
+    cairo_surface_destroy(s);
   }
 
   void car_descriptor(const std::string& rel, const json& d, const SheetRule& r, int k) {
@@ -288,13 +320,6 @@ class Rules {
       return out;
     }
     out.length = pts.back().first - pts.front().first;
-    for (size_t i = 1; i < pts.size(); ++i) {
-      if (pts[i].first - pts[i - 1].first < 5) {
-        fail(rel + ": points " + std::to_string(i) + " and " + std::to_string(i + 1) +
-             " are not increasing by at least 5 in x");
-        break;
-      }
-    }
     double lowest = -1e9;
     for (size_t i = 1; i < pts.size(); ++i) lowest = std::max(lowest, pts[i].second);
     if (pts.front().second < lowest + 600)
@@ -362,6 +387,25 @@ class Rules {
       fail(rel + ": the end flag's foot is not on the ground with flat ground after it");
     if (highest(pts.front().first, sx - 200) > sFoot - 300)
       fail(rel + ": no high rise at the start");
+    // From the start on the points run left to right; behind it the ground
+    // may fold back under itself, and does: the rise has a hollow at its foot
+    // with a roof low enough to hold a reversing car.
+    bool folded = false, roofed = false;
+    for (size_t i = 2; i < pts.size(); ++i) {
+      const double dx = pts[i].first - pts[i - 1].first;
+      if (pts[i - 1].first >= sx - 200 && dx < 5) {
+        fail(rel + ": points " + std::to_string(i) + " and " + std::to_string(i + 1) +
+             " are not increasing by at least 5 in x");
+        break;
+      }
+      if (dx < 0) {
+        folded = true;
+        const double lift = sFoot - pts[i].second;
+        roofed = roofed || (lift >= 20 && lift <= 130);
+      }
+    }
+    if (!folded || !roofed)
+      fail(rel + ": no hollow with a low roof at the foot of the start's rise");
     if (highest(ex + ew + 300, pts.back().first) > eFoot - 300)
       fail(rel + ": no high rise at the end");
 

@@ -1,5 +1,7 @@
 // The nine race tracks and the parallax file. A track is a gentle run of
-// hills between two high rises: a flat start with the start flag, hills and
+// hills between two high rises: a cliff with a hollow at its foot behind the
+// start, which a reversing car backs into and stays in (its wheels grip any
+// slope, so only a roof over them holds it), a flat start with the start flag, hills and
 // plateaus that grow longer, higher and steeper from level to level, coins in
 // trails just above the road, obstacles and mud on the plateaus from the
 // second and third levels on, and a long flat finish with the end flag, so
@@ -21,6 +23,23 @@ constexpr double kDepth = 1200;       // the bottom line below the lowest ground
 constexpr double kCrestRadius = 800;  // the tightest bend of a hill
 constexpr double kCoinLift = 22;      // a coin's foot above the road
 constexpr double kStartFlagX = 700, kEndFlagFromEnd = 2000;
+// The cliff behind the start: its face at kCliffX, and the hollow at its foot
+// kHollowDepth deep, kHollowMouth high at the face and kHollowInner at its end.
+constexpr double kCliffX = 468, kHollowDepth = 150, kHollowMouth = 120, kHollowInner = 30;
+
+// The cliff and the hollow, from the track's left end to the cliff's foot:
+// the outline folds back under itself along the hollow's roof.
+void add_cliff(std::vector<std::pair<double, double>>& polygon) {
+  const double top = kBase - kRise, mouth = kBase - kHollowMouth, inner = kBase - kHollowInner;
+  const double back = kCliffX - kHollowDepth;
+  for (double x = kStep; x <= kCliffX; x += kStep) polygon.push_back({x, top});
+  for (double y = top + kStep; y < mouth; y += kStep) polygon.push_back({kCliffX, y});
+  for (double x = kCliffX; x > back; x -= kStep)
+    polygon.push_back(
+        {x, std::round((mouth + (inner - mouth) * (kCliffX - x) / kHollowDepth) * 100) / 100});
+  for (double y = inner; y < kBase; y += kStep) polygon.push_back({back, y});
+  for (double x = back; x <= kCliffX; x += kStep) polygon.push_back({x, kBase});
+}
 
 // The surface: cosine easing between knots, flat where two knots are level.
 struct Surface {
@@ -68,7 +87,7 @@ Level make_level(int n) {
   const double endFlagX = L - kEndFlagFromEnd;
 
   Surface s;
-  s.knots = {{0, kBase - kRise}, {200, kBase - kRise}, {470, kBase}, {1000, kBase}};
+  s.knots = {{0, kBase}, {1000, kBase}};
   std::vector<Plateau> plateaus;
   double x = 1000, y = kBase;
   bool plateauNext = false;
@@ -107,16 +126,20 @@ Level make_level(int n) {
   const double bottom = std::round(lowestGround + kDepth);
   level.height = bottom;
   level.polygon.push_back({0, bottom});
-  for (double px = kStep; px <= L + 1e-6; px += kStep)
+  add_cliff(level.polygon);
+  for (double px = kCliffX + kStep; px <= L + 1e-6; px += kStep)
     level.polygon.push_back({px, std::round(s.at(px) * 100) / 100});
 
   // Obstacles from the second level on, every other level one more, and
   // from the third level on puddles of mud, each on a plateau of its own,
-  // the plateaus spread along the course. The obstacles are the long, low
-  // ones, which a car rolls over at full speed.
+  // the plateaus spread along the course. The kinds take turns from level
+  // to level, so that each stands somewhere; they are those that every car
+  // rolls over with the forward pedal alone (the stone pile "o1" and the
+  // tall hay bale "o10" turn a car over).
   const int obstacles = n / 2;
   const int mud = n >= 3 ? 1 + (n - 3) / 3 : 0;
-  static const char* const kinds[] = {"o3", "o4"};
+  static const char* const kinds[] = {"o2", "o3", "o4", "o5", "o6", "o7", "o8", "o9"};
+  constexpr int kKinds = sizeof kinds / sizeof *kinds;
   Layer obst{"obsticles", {}}, sensors{"sensors", {}};
   std::vector<double> busy;  // the middles of obstacles, where no coin goes
   const int wanted = std::min<int>(obstacles + mud, static_cast<int>(plateaus.size()));
@@ -132,7 +155,7 @@ Level make_level(int n) {
       sensors.elements.push_back(e);
       continue;
     }
-    const std::string kind = kinds[obst.elements.size() % 2];
+    const std::string kind = kinds[(3 * n + static_cast<int>(obst.elements.size())) % kKinds];
     Element e = element(kind + ".png", 0, 0);
     double maxY = 0;
     for (const auto& poly : obstacle_shape(kind).polygons)

@@ -30,11 +30,11 @@ std::optional<RacingTurn> SceneRacing::chosenTurn(const SceneParams& params) {
 }
 
 std::shared_ptr<MiniGame> SceneRacing::constructGame(AppContext& ctx, const SceneParams& params) {
-  if (const auto chosen = chosenTurn(params))
-    return Racing::construct(ctx, chosen->car(), chosen->level);
-  const RacingTurn turn = storedTurn(ctx);
+  // A race chosen on the selection screen is raced as chosen; the rotation
+  // advances on every build all the same.
+  const RacingTurn turn = chosenTurn(params).value_or(storedTurn(ctx));
   auto game = Racing::construct(ctx, turn.car(), turn.level);
-  advance(ctx, turn);
+  advance(ctx, storedTurn(ctx));
   return game;
 }
 

@@ -8,7 +8,8 @@
 // from home and a Next on the completed dialog alike take the next car on
 // the next level; each of the 36 pairs comes once in every 36 races.
 // A race chosen on the selection screen (the parameters `car`, a name of the
-// car list, and `level`, 1 to 9) is that race, and the rotation stays.
+// car list, and `level`, 1 to 9) is that race; the rotation moves on all the
+// same, as it does on every building of the scene.
 
 #include <array>
 #include <memory>
@@ -40,8 +41,8 @@ class SceneRacing {
   static void advance(AppContext& ctx, const RacingTurn& turn);
   // The chosen turn of the parameters, when they name one.
   static std::optional<RacingTurn> chosenTurn(const SceneParams& params);
-  // The racing row's game: the chosen race, or the stored turn's race and
-  // the rotation moves on.
+  // The racing row's game: the chosen race, or the stored turn's race; the
+  // rotation moves on either way.
   static std::shared_ptr<MiniGame> constructGame(AppContext& ctx, const SceneParams& params);
 };
 

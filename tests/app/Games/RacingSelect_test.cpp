@@ -103,7 +103,7 @@ TEST(RacingSelect, SwipesArrowsAndDotsWrapRoundTheFourCars) {
   EXPECT_EQ(r.cars().numChildren(), 1u + 1 + 4 + 1 + 1) << "one picture at a time";
 }
 
-TEST(RacingSelect, ALevelTapRacesTheCarOnShowOnThatLevelAndKeepsTheRotation) {
+TEST(RacingSelect, ALevelTapRacesTheCarOnShowOnThatLevelAndAdvancesTheRotation) {
   SelectRig r;
   r.tapOn(*r.cars().nextButton);  // Car6
   int finished = 0;
@@ -121,7 +121,9 @@ TEST(RacingSelect, ALevelTapRacesTheCarOnShowOnThatLevelAndKeepsTheRotation) {
   ASSERT_TRUE(game);
   EXPECT_EQ(game->carName(), "Car6");
   EXPECT_EQ(game->level(), 7);
-  EXPECT_TRUE(r.tp.preferences.get("saved_car_index").isNull()) << "the rotation stays";
+  // The rotation moves on from where it stood (a fresh install: the first turn).
+  EXPECT_EQ(r.tp.preferences.get("saved_car_index").asNumber(), 2);
+  EXPECT_EQ(r.tp.preferences.get("saved_level_index").asNumber(), 2);
 }
 
 TEST(RacingSelect, TheBackKeyAndTheBackButtonGoHome) {

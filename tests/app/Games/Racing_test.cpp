@@ -177,6 +177,19 @@ TEST(Racing, TheCameraHoldsTheCarAndStopsAtTheTracksEnds) {
   game->clean();
 }
 
+TEST(Racing, ACarAtRestMarksNoChangeSoTheScreenIsNotDrawnAgain) {
+  RaceRig r;
+  r.step(25000);  // fallen to the ground, the camera and the zoom settled
+  const uint64_t still = r.rt.stage().revision();
+  r.step(2000);
+  EXPECT_EQ(r.rt.stage().revision(), still);
+  // The forward pedal moves it all again.
+  r.press(*r.game->forward(), 1);
+  r.step(500);
+  r.lift(*r.game->forward(), 1);
+  EXPECT_NE(r.rt.stage().revision(), still);
+}
+
 TEST(Racing, PedalsDriveOneWayAtATimeUnderTwoFingers) {
   RaceRig r;
   Racing& g = *r.game;
@@ -270,15 +283,16 @@ TEST(Racing, EveryCoinGoesToTheStoredTotalAndFliesFromWhereItStoodToTheCounter) 
   }
 }
 
-TEST(Racing, StarsGoByTheShareOfTheLevelsCoinsAndALevelWithoutCoinsGivesNone) {
+TEST(Racing, StarsGoByTheShareOfTheLevelsCoinsAndALevelWithoutCoinsGivesAllOrNone) {
   struct Case {
     double collected;
     int count;
     int stars;
   };
-  for (const Case& c : {Case{0, 20, 0}, Case{8.9, 20, 0}, Case{9, 20, 1}, Case{12.9, 20, 1},
-                        Case{13, 20, 2}, Case{15.9, 20, 2}, Case{16, 20, 3}, Case{31, 20, 3},
-                        Case{31, 0, 0}, Case{0, 0, 0}, Case{5, -4, 0}})
+  for (const Case& c :
+       {Case{0, 20, 0}, Case{8.9, 20, 0}, Case{9, 20, 1}, Case{12.9, 20, 1}, Case{13, 20, 2},
+        Case{15.9, 20, 2}, Case{16, 20, 3}, Case{31, 20, 3}, Case{31, 0, 3}, Case{1, 0, 3},
+        Case{0, 0, 0}, Case{5, -4, 0}, Case{0, -4, 0}})
     EXPECT_EQ(Racing::starsFor(c.collected, c.count), c.stars) << c.collected << " of " << c.count;
 }
 

@@ -305,17 +305,24 @@ void Car::onCollision(engine::CollisionEvent& e) {
     return nullptr;
   };
 
+  const bool ground = named("ground", &Car::isPart) != nullptr;
   if (e.phase == engine::ContactPhase::Ended) {
+    if (ground && groundContacts_ > 0) --groundContacts_;
     if (named("ssinkhole", &Car::isWheel)) slowZone(false);
     return;
   }
+  // Rolling on, a wheel meets the ground line's next edge while it still
+  // touches the last one; only a contact that begins while no part touches
+  // the ground is a landing.
+  const bool landing = airborne_ && ground && groundContacts_ == 0;
+  if (ground) ++groundContacts_;
   if (named("obsticle", &Car::isPart)) {
     bodyBody->setFixedRotation(false);
     airborne_ = false;
     makeExpression("normal");
   }
   if (named("ssinkhole", &Car::isWheel)) slowZone(true);
-  if (airborne_ && named("ground", &Car::isPart)) {
+  if (landing) {
     bodyBody->setFixedRotation(false);
     airborne_ = false;
     play("jumpend");

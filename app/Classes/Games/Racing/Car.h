@@ -125,6 +125,7 @@ class Car : public engine::Group {
   bool isCoasting() const { return coasting_; }
   bool hasControl() const { return control_; }
   bool isAirborne() const { return airborne_; }
+  int groundContacts() const { return groundContacts_; }
   float speedMultiplier() const { return multiplier_; }
   float engineLevel() const { return engineLevel_; }
   const engine::Playback& engineLoop() const { return engineLoop_; }
@@ -150,6 +151,7 @@ class Car : public engine::Group {
   bool coasting_ = false;
   bool control_ = true;
   bool airborne_ = false;
+  int groundContacts_ = 0;  // contacts of the body and wheels with the ground, begun and not ended
   float multiplier_ = 1;
   float engineLevel_ = 0;
   engine::Playback engineLoop_;

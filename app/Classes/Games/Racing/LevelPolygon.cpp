@@ -14,7 +14,6 @@ using engine::Vec2;
 // The start wall's body in its own coordinates (around its middle): the
 // hull of the wall's outline, clockwise on the screen.
 const std::vector<Vec2> kStartWallHull = {{-37, -210}, {37, -210}, {53, 14}, {-23, 174}};
-constexpr float kStartWallFoot = 174;  // the hull's lowest point below the middle
 
 engine::FixtureDef groundMaterial(engine::FixtureDef f) {
   f.material(LevelPolygon::kDensity, LevelPolygon::kFriction, LevelPolygon::kBounce);
@@ -129,9 +128,9 @@ void LevelPolygon::update(float stageX) {
 
 void LevelPolygon::ajust_start(float x, float y) {
   if (!startWall_) return;
-  // The wall's reference point is its bottom centre; it goes where the
-  // hull's foot rests on y. The wall itself stays placed by its top-left.
-  const float bottomX = x - kStartWallLeft, bottomY = y - kStartWallFoot + kWallHeight / 2;
+  // The wall's reference point is its bottom centre; the wall itself stays
+  // placed by its top-left corner.
+  const float bottomX = x - kStartWallLeft, bottomY = y - kStartWallRise;
   startWall_->x = bottomX - kWallWidth / 2;
   startWall_->y = bottomY - kWallHeight;
 }

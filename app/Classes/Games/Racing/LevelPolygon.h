@@ -52,6 +52,7 @@ class LevelPolygon : public engine::Group {
   static constexpr float kEndWallY = 100;
   // The start wall stands this far left of the point ajust_start is given.
   static constexpr float kStartWallLeft = 250;
+  static constexpr float kStartWallRise = 300;  // its bottom centre this far above the given y
   static constexpr const char* kStrokeImage = "stroke.png";
   static constexpr const char* kFillImage = "Road/River/base.png";
 
@@ -67,8 +68,10 @@ class LevelPolygon : public engine::Group {
   void update(float stageX);
   // The first and last x of the outline.
   std::pair<float, float> getBounds() const { return bounds_; }
-  // Stands the start wall on the ground: its foot on y, its middle
-  // kStartWallLeft left of x (the start flag's right edge and foot).
+  // Places the start wall by its bottom centre at (x - kStartWallLeft,
+  // y - kStartWallRise): the track gives the start flag's right edge and top,
+  // so the wall hangs above the rise behind the start, which holds a
+  // reversing car.
   void ajust_start(float x, float y);
 
   // State, for the track and tests.

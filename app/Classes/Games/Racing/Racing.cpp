@@ -138,13 +138,19 @@ void Racing::followCar() {
   const auto& body = *car_->body;
   const float tx = std::max(std::min(minX_, kCarLeft - body.x) - kTrackMargin, -(maxX_ - W));
   const float ty = kCarMiddle - (body.y + body.height() / 2);
-  const float x = t.lastX ? *t.lastX + (tx - *t.lastX) * kFollow : tx;
-  const float y = t.lastY ? *t.lastY + (ty - *t.lastY) * kFollow : ty;
-  t.moveTo(x, y);
+  // Close enough to its target, the camera stands still: easing on by
+  // ever smaller steps would move nothing one could see, and would draw
+  // every frame of a car at rest.
+  auto ease = [](const std::optional<float>& last, float target, float share, float still) {
+    if (!last) return target;
+    return std::fabs(target - *last) < still ? *last : *last + (target - *last) * share;
+  };
+  t.moveTo(ease(t.lastX, tx, kFollow, kStillMove), ease(t.lastY, ty, kFollow, kStillMove));
   t.lastX = t.x;
   t.lastY = t.y;
-  float z = std::max(kZoomMin, std::min(kZoomMax, kZoomRest - car_->getSpeed() / kZoomSpeed));
-  if (t.lastScale) z = *t.lastScale + (z - *t.lastScale) / kZoomEase;
+  const float zt =
+      std::max(kZoomMin, std::min(kZoomMax, kZoomRest - car_->getSpeed() / kZoomSpeed));
+  const float z = ease(t.lastScale, zt, 1 / kZoomEase, kStillZoom);
   zoom_->xScale = zoom_->yScale = z;
   t.lastScale = z;
 }
@@ -226,7 +232,9 @@ void Racing::jumpedForJoy() {
 }
 
 int Racing::starsFor(double collected, int coinCount) {
-  if (coinCount <= 0) return 0;
+  // A level without coins: any coin taken is all of them.
+  if (coinCount == 0) return collected > 0 ? 3 : 0;
+  if (coinCount < 0) return 0;
   const double p = collected / coinCount * 100;
   return p >= kThreeStars ? 3 : p >= kTwoStars ? 2 : p >= kOneStar ? 1 : 0;
 }

@@ -55,6 +55,9 @@ class Racing : public MiniGame {
   static constexpr float kCarLeft = 200, kTrackMargin = 50, kCarMiddle = 240, kFollow = 0.05f;
   static constexpr float kZoomRest = 1.4f, kZoomSpeed = 500, kZoomMin = 0.5f, kZoomMax = 1.5f;
   static constexpr float kZoomEase = 150;
+  // Gaps to the camera's targets under which it stands still (content units;
+  // zoom factor: five thousandths leave the screen's far edge a few pixels off).
+  static constexpr float kStillMove = 0.05f, kStillZoom = 5e-3f;
   // Stars by the share of the coins taken, in per cent.
   static constexpr double kOneStar = 45, kTwoStars = 65, kThreeStars = 80;
 

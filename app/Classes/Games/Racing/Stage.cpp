@@ -174,8 +174,7 @@ void Stage::initCoins() {
       } else if (kind == "startflag") {
         start_ = {fx + fw - kStartInset, fy};
         img->isVisible = false;
-        // The start wall stands on the ground the flag stands on.
-        poly_layer->ajust_start(fx + fw, fy + fh);
+        poly_layer->ajust_start(fx + fw, fy);
       }
     }
   }

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +32,8 @@ std::string readFile(const fs::path& p) {
   return s.str();
 }
 
-// Starts the race script in `data` and kills it after `ms`. True when it was
-// still running then (a run that had ended by itself is not a kill).
-bool raceAndKill(const fs::path& data, const std::string& script, int ms) {
+// Starts the race script in `data`.
+pid_t startRace(const fs::path& data, const std::string& script) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::freopen("/dev/null", "w", stdout);
@@ -46,6 +46,23 @@ bool raceAndKill(const fs::path& data, const std::string& script, int ms) {
             data.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  return pid;
+}
+
+// How long a whole run of the script takes on this machine and build (a
+// sanitizer build is several times slower), in milliseconds.
+int wholeRunMs(const fs::path& data, const std::string& script) {
+  const auto start = std::chrono::steady_clock::now();
+  ::waitpid(startRace(data, script), nullptr, 0);
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count());
+}
+
+// Starts the race script in `data` and kills it after `ms`. True when it was
+// still running then (a run that had ended by itself is not a kill).
+bool raceAndKill(const fs::path& data, const std::string& script, int ms) {
+  const pid_t pid = startRace(data, script);
   ::usleep(static_cast<useconds_t>(ms) * 1000);
   const bool running = ::waitpid(pid, nullptr, WNOHANG) == 0;
   ::kill(pid, SIGKILL);
@@ -61,16 +78,21 @@ TEST(KilledRace, LeavesAWholeFileAndATotalThatNeverGoesDown) {
   engine::testing::TempFolder dir;
   const fs::path data = dir.path / "data";
   const std::string script = PELMO_TEST_SOURCE_DIR "/tests/integration/racing_round_trip.txt";
+  // The kills fall anywhere in a run, whatever the machine's speed: a first
+  // run to its end says how long one takes (and stores what it collects).
+  const int whole = wholeRunMs(data, script);
   std::mt19937 random(20270105);
-  std::uniform_int_distribution<int> wait(120, 650);
+  std::uniform_int_distribution<int> wait(whole / 10, whole * 9 / 10);
+  const fs::path file = data / "preferences.json";
   double last = 0;
+  if (const auto stored = engine::Preferences::decode(readFile(file), file.string()))
+    if (const engine::Value& t = (*stored)["game_config"]["global_coin_count"]; t.isNumber())
+      last = t.asNumber();
   int killed = 0;
-  std::string totals;
+  std::string totals = " " + std::to_string(static_cast<long long>(last));
   for (int run = 0; run < runs; ++run) {
     const int ms = wait(random);
     killed += raceAndKill(data, script, ms);
-    const fs::path file = data / "preferences.json";
-    if (!fs::exists(file)) continue;  // killed before the first store
     const auto stored = engine::Preferences::decode(readFile(file), file.string());
     ASSERT_TRUE(stored) << "run " << run << ", killed after " << ms << " ms";
     const engine::Value& total = (*stored)["game_config"]["global_coin_count"];
