@@ -27,9 +27,6 @@ constexpr double kMaxFrameMs = 250;
 // The longest the window's loop sleeps with nothing due (see runWindow).
 constexpr double kLongestSleepMs = 500;
 constexpr int kMouseTouchId = 1;
-// A long wait of a script runs in steps of this much, so that a stop signal
-// ends it soon.
-constexpr double kWaitStepMs = 1000;
 
 // SIGINT or SIGTERM, once one has come: the run then ends cleanly, with 128
 // and the signal's number as its exit status.
@@ -152,24 +149,31 @@ void Host::keepAlive(std::shared_ptr<void> app) const {
 
 namespace {
 
-// Plays a script on the virtual clock. Returns the exit status. Nothing is
-// drawn but what a screenshot asks for.
+// Plays a script on the virtual clock, a frame a step as a window's loop
+// steps, with the renderer attached: each changed frame is drawn, so masks,
+// effects, snapshots and what the app draws through the renderer happen as in
+// a window. The screen itself is drawn every frame with --draw-frames, else
+// only for a screenshot (Runtime::setScreenDrawn). Returns the exit status.
 int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
   engine::Runtime& rt = *s.runtime;
   const double frame = engine::Runtime::kFrameMs;
   auto say = [&](const std::string& details) { rt.trace().line("script", details); };
-  rt.setRenderer(nullptr);
-  struct DrawAgain {
-    Session& s;
-    ~DrawAgain() { s.runtime->setRenderer(s.renderer.get()); }
-  } drawAgain{s};
+  rt.setDrawing(engine::Drawing::OnChange);
+  rt.setScreenDrawn(s.options.drawFrames);
+  auto pass = [&](double ms) {
+    double done = 0;
+    for (int i = 1; done < ms && !stopSignal; ++i) {
+      const double to = std::min(ms, i * frame);
+      rt.step(to - done);
+      done = to;
+    }
+  };
   for (const ScriptCommand& c : commands) {
     if (s.quit || stopSignal) break;
     switch (c.kind) {
       case ScriptCommand::Kind::Wait:
         say("wait " + num(c.ms));
-        for (double left = c.ms; left > 0 && !stopSignal; left -= kWaitStepMs)
-          rt.step(std::min(left, kWaitStepMs));
+        pass(c.ms);
         break;
       case ScriptCommand::Kind::Tap:
         say("tap " + num(c.x1) + " " + num(c.y1));
@@ -203,9 +207,7 @@ int playScript(Session& s, const std::vector<ScriptCommand>& commands) {
         break;
       case ScriptCommand::Kind::Screenshot:
         say("screenshot " + c.text);
-        rt.setRenderer(s.renderer.get());
         rt.render();
-        rt.setRenderer(nullptr);
         if (!s.renderer->saveScreenshot(c.text)) {
           std::fprintf(stderr, "script line %d: cannot write the screenshot %s\n", c.line,
                        c.text.c_str());

@@ -15,8 +15,8 @@ bool toInt(const std::string& s, long long& out) {
 
 const char* Options::usage() {
   return "usage: pelmo [--size WxH] [--resources DIR] [--data DIR] [--locale CODE] [--seed N]\n"
-         "             [--headless] [--script FILE] [--trace] [--frame-stats] [--scene NAME]\n"
-         "             [--start old]\n";
+         "             [--headless] [--script FILE] [--draw-frames] [--trace] [--frame-stats]\n"
+         "             [--scene NAME] [--start old]\n";
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string* error) {
@@ -38,6 +38,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
       o.headless = true;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--draw-frames") {
+      o.drawFrames = true;
     } else if (a == "--frame-stats") {
       o.frameStats = true;
     } else if (a == "--help" || a == "-h") {

@@ -16,10 +16,11 @@ struct Options {
   std::optional<uint64_t> seed;    // the random generator's seed
   bool headless = false;           // no window; drawing into a surface
   std::string script;              // a script file that drives the app
-  bool trace = false;              // trace lines to standard output
-  std::string scene;               // a registered scene opened at start instead of the home screen
-  std::string start;               // the start-up: empty for the current one, "old" for the older
-  bool frameStats = false;         // the window's frame counts and times, printed at quit
+  bool drawFrames = false;  // a script run draws the screen every frame, not only at screenshots
+  bool trace = false;       // trace lines to standard output
+  std::string scene;        // a registered scene opened at start instead of the home screen
+  std::string start;        // the start-up: empty for the current one, "old" for the older
+  bool frameStats = false;  // the window's frame counts and times, printed at quit
   bool help = false;
 
   // Reads argv; on a bad option returns nothing and says why in *error.

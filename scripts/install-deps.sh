@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev libjpeg-dev espeak-ng lame sox
   libgtest-dev libgmock-dev googletest libbenchmark-dev libclang-rt-14-dev
   fonts-roboto fonts-dejavu-core fonts-noto-core fonts-wqy-microhei
-  xvfb
+  xvfb python3 libx11-6 libxtst6 x11-utils
 )
 
 missing=()

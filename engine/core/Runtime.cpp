@@ -5,8 +5,43 @@
 
 namespace engine {
 namespace {
+
 Runtime* currentRuntime = nullptr;
-}
+
+// Hands on to a renderer what a frame draws offscreen, and nothing that
+// would land on the screen itself.
+class OffscreenOnly final : public Renderer {
+ public:
+  explicit OffscreenOnly(Renderer& r) : r_(r) {}
+  void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices, BlendMode mode) override {
+    if (depth_ > 0) r_.draw(texture, vertices, indices, mode);
+  }
+  void pushClip(const Bounds& contentRect) override {
+    if (depth_ > 0) r_.pushClip(contentRect);
+  }
+  void popClip() override {
+    if (depth_ > 0) r_.popClip();
+  }
+  bool drawsOffscreen() const override { return r_.drawsOffscreen(); }
+  bool drawOffscreen(Texture& target, const Bounds& contentRect, float scale,
+                     const std::function<void()>& draw) override {
+    struct Inside {
+      int& depth;
+      explicit Inside(int& d) : depth(d) { ++depth; }
+      ~Inside() { --depth; }
+    } inside{depth_};
+    return r_.drawOffscreen(target, contentRect, scale, draw);
+  }
+  float pixelScale() const override { return r_.pixelScale(); }
+  Bounds targetArea() const override { return r_.targetArea(); }
+
+ private:
+  Renderer& r_;
+  int depth_ = 0;  // offscreen drawings open
+};
+
+}  // namespace
 
 Runtime::Runtime(uint64_t seed)
     : stage_(std::make_shared<Stage>(*this)), random_(seed), input_(*stage_, events_, clock_) {
@@ -69,7 +104,8 @@ void Runtime::step(double ms) {
     pending_ = std::max(0.0, pending_ - kFrameMs);
     runFrame();
   }
-  if (drawing_ == Drawing::EveryStep || redraw_ || stage_->revision() != drawnRevision_) render();
+  if (drawing_ == Drawing::EveryStep || redraw_ || stage_->revision() != drawnRevision_)
+    draw(screenDrawn_);
   stepping_ = false;
 }
 
@@ -116,12 +152,18 @@ void Runtime::runFrame() {
   std::erase_if(hooks_, [](const Hook& h) { return h.dead; });
 }
 
-void Runtime::render() {
+void Runtime::draw(bool screen) {
   if (!renderer_) return;
   // Taken before drawing: a change made while drawing is drawn next time.
   drawnRevision_ = stage_->revision();
   redraw_ = false;
   ++drawings_;
+  if (!screen) {
+    OffscreenOnly offscreen(*renderer_);
+    stage_->render(offscreen, Affine{}, 1);
+    return;
+  }
+  ++screenDrawings_;
   renderer_->beginFrame();
   stage_->render(*renderer_, Affine{}, 1);
   renderer_->endFrame();

@@ -9,6 +9,13 @@
 //   6. Scene hooks (transitions)
 // and then draws once, when a renderer is set.
 //
+// A frame is drawn into the screen, or, with setScreenDrawn(false), only as
+// far as it draws offscreen: the display list is walked as for the screen, so
+// masks, effects and snapshots are composed into their images as on a screen,
+// but the screen's own triangles are not handed to the renderer (a script run
+// between its screenshots: the app runs as in a window, and rasterizing the
+// screen is left for the frames that are looked at).
+//
 // A window's loop asks two more things of it: whether the screen changed since
 // it was last drawn (Drawing::OnChange draws only then), and how long it may
 // sleep before a frame has work of its own (msUntilDue). Each per-frame
@@ -100,17 +107,24 @@ class Runtime {
   void setRenderer(Renderer* r);
   Renderer* renderer() const { return renderer_; }
   void setDrawing(Drawing d) { drawing_ = d; }
+  // Whether step() draws the screen itself (the default) or only what its
+  // frame draws offscreen (see the top of this file).
+  void setScreenDrawn(bool drawn) { screenDrawn_ = drawn; }
+  bool screenDrawn() const { return screenDrawn_; }
   // Makes the next step draw even if the stage did not change (the canvas
   // changed, or the window lost its picture).
   void redraw() { redraw_ = true; }
-  // Draws the stage now (step() does this after its frames).
-  void render();
-  // Frames drawn so far.
+  // Draws the stage now, the screen included (step() does this after its
+  // frames, the screen as setScreenDrawn says).
+  void render() { draw(true); }
+  // Frames drawn so far, and of them those drawn into the screen.
   uint64_t drawings() const { return drawings_; }
+  uint64_t screenDrawings() const { return screenDrawings_; }
 
  private:
   void runFrame();
   void runHooks(Phase phase);
+  void draw(bool screen);
 
   struct Hook {
     HookId id;
@@ -139,8 +153,9 @@ class Runtime {
   Renderer* renderer_ = nullptr;
   Drawing drawing_ = Drawing::EveryStep;
   bool redraw_ = true;
+  bool screenDrawn_ = true;
   uint64_t drawnRevision_ = 0;
-  uint64_t drawings_ = 0;
+  uint64_t drawings_ = 0, screenDrawings_ = 0;
   double pending_ = 0;
   uint64_t frame_ = 0;
   bool stepping_ = false;

@@ -1,8 +1,11 @@
 // A long run of random touches, drags, back keys and system events over every
-// screen of the app, with drawing on. It asserts little by itself: it is the
-// sanitizer build's way to shake out use of freed objects, leaks and crashes
-// on paths no script walks.
+// screen of the app, with drawing on, on the screen shapes of children's
+// devices (phones and tablets, landscape and portrait). It asserts little by
+// itself: it is the sanitizer build's way to shake out use of freed objects,
+// leaks and crashes on paths no script walks, and what a screen of another
+// shape draws.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <ostream>
 #include <string>
@@ -52,10 +55,25 @@ std::ostream& operator<<(std::ostream& os, const Held& h) {
             << " channels busy";
 }
 
+// A screen in pixels, and how many times the run walks every screen of the
+// app on it: twice on the usual one, once on the others.
+struct Screen {
+  int width, height, rounds = 1;
+};
+void PrintTo(const Screen& s, std::ostream* os) {
+  *os << s.width << "x" << s.height;
+}
+
+class RandomTouches : public ::testing::TestWithParam<Screen> {};
+
 }  // namespace
 
-TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
-  apptest::TestPlatform p;
+TEST_P(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
+  // Large buffers in mappings of their own, as the launcher keeps them: a
+  // read past the end of a pixel buffer (inside SDL, where the sanitizers do
+  // not look) then faults here as it does in the app.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  apptest::TestPlatform p(GetParam().width, GetParam().height);
   p.drawing();
   auto ctx = app::start(p.platform);
   ASSERT_TRUE(ctx);
@@ -66,7 +84,7 @@ TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
   const Held fresh = held(p, *ctx);
   const auto scenes = ctx->scenes.registeredScenes();
   ASSERT_FALSE(scenes.empty());
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < GetParam().rounds; ++round) {
     for (const auto& name : scenes) {
       SCOPED_TRACE(name);
       // Go there the way a change of screen goes, then let the child loose.
@@ -82,3 +100,12 @@ TEST(RandomTouches, EveryScreenSurvivesALongRunOfRandomInput) {
   EXPECT_EQ(ctx->scenes.currentSceneName(), app::kHomeScene);
   EXPECT_EQ(held(p, *ctx), fresh) << "against a fresh home screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RandomTouches,
+                         ::testing::Values(Screen{1280, 720, 2}, Screen{800, 480},
+                                           Screen{1024, 768}, Screen{1366, 768}, Screen{2048, 1536},
+                                           Screen{2400, 1080}, Screen{1080, 1920}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });

@@ -1,22 +1,45 @@
 # Runs PELMO headless with --trace on SCRIPT in the folder WORK (its data
 # folder inside), then looks for each regular expression of EXPECTED in the
 # trace lines, each after the line that matched the one before.
-# With SCENE set, the app opens that scene first (--scene).
+# With SCENE set, the app opens that scene first (--scene). With SIZE (WxH)
+# it runs on a screen of that size with every frame drawn (--draw-frames),
+# and its trace must be the trace of the run at 1280x720 without (made first,
+# trace-1280x720.txt) from the second line on, the screen's own line.
+# Each file of CACHED (paths in the data folder) must be there after the run;
+# the script then runs again on the same data folder, which must leave them
+# as they are (read back, not made again).
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/same_trace.cmake)
 set(first_scene)
 if(SCENE)
   set(first_scene --scene ${SCENE})
 endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data ${first_scene} --script ${SCRIPT}
-                WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE status
-                OUTPUT_VARIABLE trace
-                ERROR_VARIABLE errors)
-file(WRITE ${WORK}/trace.txt "${trace}")
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "pelmo exited with ${status}\n${errors}\n${trace}")
+# play(TRACE_FILE [OPTION...]): one run with those options; its trace in `trace`.
+function(play trace_file)
+  execute_process(COMMAND ${PELMO} --headless --trace --seed 3 --locale en --data ${WORK}/data ${first_scene} ${ARGN} --script ${SCRIPT}
+                  WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE status
+                  OUTPUT_VARIABLE trace
+                  ERROR_VARIABLE errors)
+  file(WRITE ${WORK}/${trace_file} "${trace}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pelmo exited with ${status}\n${errors}\n${trace}")
+  endif()
+  set(trace "${trace}" PARENT_SCOPE)
+endfunction()
+set(screen)
+if(SIZE)
+  set(screen --size ${SIZE} --draw-frames)
+  play(trace-1280x720.txt)
+  string(REGEX REPLACE "^[^\n]*\n" "" usual "${trace}")
+  file(REMOVE_RECURSE ${WORK}/data)
+endif()
+play(trace.txt ${screen})
+if(SIZE)
+  string(REGEX REPLACE "^[^\n]*\n" "" drawn "${trace}")
+  expect_same_trace("${usual}" "${drawn}" 1280x720 ${SIZE} "${WORK}/trace-1280x720.txt and ${WORK}/trace.txt")
 endif()
 string(REPLACE "\n" ";" lines "${trace}")
 set(at 0)
@@ -35,4 +58,22 @@ foreach(want IN LISTS EXPECTED)
     message(FATAL_ERROR "no trace line matching \"${want}\" (in order); the trace is in ${WORK}/trace.txt\n${trace}")
   endif()
 endforeach()
+if(CACHED)
+  set(made)
+  foreach(file IN LISTS CACHED)
+    if(NOT EXISTS ${WORK}/data/${file})
+      message(FATAL_ERROR "the run left no ${file} in the data folder ${WORK}/data")
+    endif()
+    file(TIMESTAMP ${WORK}/data/${file} at "%Y-%m-%dT%H:%M:%S.%f")
+    list(APPEND made "${at}")
+  endforeach()
+  play(trace-again.txt ${screen})
+  foreach(file IN LISTS CACHED)
+    file(TIMESTAMP ${WORK}/data/${file} at "%Y-%m-%dT%H:%M:%S.%f")
+    list(POP_FRONT made was)
+    if(NOT at STREQUAL was)
+      message(FATAL_ERROR "the second run made ${file} again (${was}, then ${at}) instead of reading it")
+    endif()
+  endforeach()
+endif()
 message(STATUS "trace in ${WORK}/trace.txt; screenshots in ${WORK}")

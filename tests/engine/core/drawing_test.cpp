@@ -195,3 +195,96 @@ TEST(DrawOnChange, TheWaitEndsAtTheFrameThatHasWork) {
   rt.step(1);
   EXPECT_TRUE(fired);
 }
+
+namespace {
+
+// Counts what reaches it: frames, triangles on the screen and in images,
+// clips, and the scale a node asked for.
+class Recording : public Renderer {
+ public:
+  int frames = 0, screenCalls = 0, imageCalls = 0, screenClips = 0, images = 0;
+  void beginFrame() override { ++frames; }
+  void drawTriangles(const Texture*, std::span<const Vertex>, std::span<const int>,
+                     BlendMode) override {
+    ++(inImage_ ? imageCalls : screenCalls);
+  }
+  void pushClip(const Bounds&) override {
+    if (!inImage_) ++screenClips;
+  }
+  void popClip() override {}
+  bool drawsOffscreen() const override { return true; }
+  bool drawOffscreen(Texture&, const Bounds&, float, const std::function<void()>& draw) override {
+    ++images;
+    ++inImage_;
+    draw();
+    --inImage_;
+    return true;
+  }
+  float pixelScale() const override { return inImage_ ? 4.0f : 2.0f; }
+
+ private:
+  int inImage_ = 0;
+};
+
+struct OnePixel : Texture {
+  int width() const override { return 1; }
+  int height() const override { return 1; }
+};
+
+// Draws a clipped triangle where it is drawn, and one (clipped too) into an
+// image of its own at the scale of what it is drawn into.
+struct Composing : DisplayObject {
+  OnePixel image;
+  std::vector<float> scales;
+  void draw(DrawContext& ctx) override {
+    Renderer& r = ctx.renderer;
+    scales.push_back(r.pixelScale());
+    const Vertex v[3] = {
+        {{0, 0}, {1, 1, 1, 1}, {}}, {{9, 0}, {1, 1, 1, 1}, {}}, {{0, 9}, {1, 1, 1, 1}, {}}};
+    auto triangle = [&] {
+      r.pushClip({0, 0, 10, 10});
+      r.draw(nullptr, v, {}, BlendMode::Normal);
+      r.popClip();
+    };
+    triangle();
+    r.drawOffscreen(image, {0, 0, 10, 10}, r.pixelScale(), [&] {
+      scales.push_back(r.pixelScale());
+      triangle();
+    });
+  }
+};
+
+}  // namespace
+
+TEST(ScreenDrawn, WithoutTheScreenAFrameStillDrawsItsImages) {
+  Runtime rt;
+  Recording r;
+  auto node = std::make_shared<Composing>();
+  rt.stage().insert(node);
+  rt.setRenderer(&r);
+  rt.setScreenDrawn(false);
+  rt.step(Runtime::kFrameMs);
+  // The image is drawn as on a screen, at the scales the renderer gives;
+  // nothing of the screen itself reaches the renderer.
+  EXPECT_EQ(r.images, 1);
+  EXPECT_EQ(r.imageCalls, 1);
+  EXPECT_EQ(r.screenCalls, 0);
+  EXPECT_EQ(r.screenClips, 0);
+  EXPECT_EQ(r.frames, 0);
+  EXPECT_EQ(node->scales, (std::vector<float>{2, 4}));
+  EXPECT_EQ(rt.drawings(), 1u);
+  EXPECT_EQ(rt.screenDrawings(), 0u);
+  // render() draws the whole frame, whatever step() draws.
+  rt.render();
+  EXPECT_EQ(r.frames, 1);
+  EXPECT_EQ(r.screenCalls, 1);
+  EXPECT_EQ(r.screenClips, 1);
+  EXPECT_EQ(r.imageCalls, 2);
+  EXPECT_EQ(rt.screenDrawings(), 1u);
+  rt.setScreenDrawn(true);
+  rt.step(Runtime::kFrameMs);
+  EXPECT_EQ(r.frames, 2);
+  EXPECT_EQ(r.screenCalls, 2);
+  EXPECT_EQ(rt.drawings(), 3u);
+  EXPECT_EQ(rt.screenDrawings(), 2u);
+}

@@ -19,11 +19,10 @@ namespace {
 
 TEST(Options, ReadsEveryOptionAndRejectsBadOnes) {
   std::string error;
-  auto o = Options::parse(
-      {"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale", "fr", "--seed", "42",
-       "--headless", "--script", "s.txt", "--trace", "--frame-stats", "--scene", "Scenes.landing",
-       "--start", "old"},
-      &error);
+  auto o = Options::parse({"--size", "1024x768", "--resources", "/r", "--data", "/d", "--locale",
+                           "fr", "--seed", "42", "--headless", "--script", "s.txt", "--trace",
+                           "--frame-stats", "--scene", "Scenes.landing", "--start", "old"},
+                          &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->width, 1024);
   EXPECT_EQ(o->height, 768);
@@ -253,33 +252,50 @@ TEST_F(Launcher, AStopSignalEndsAHeadlessScriptCleanlyWithANonZeroStatus) {
   }
 }
 
-TEST_F(Launcher, AScriptDrawsOnlyTheFramesItsScreenshotsAskFor) {
+TEST_F(Launcher, AScriptDrawsItsFramesAndTheScreenAtItsScreenshotsOrEveryFrame) {
   std::string script;
   for (int i = 0; i < 300; ++i) script += "wait 1\n";
   script += "tap 100 500\ndrag 880 470 700 500 300\nkey back\nscreenshot shot.png\nwait 500\n";
   write("waits.txt", script);
-  int drawn = 0;
-  const std::string data = path("data"), file = path("waits.txt");
-  std::vector<std::string> args = {"pelmo",  "--headless", "--seed",   "7",
-                                   "--data", data,         "--script", file};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  const std::string cwd = std::filesystem::current_path().string();
-  std::filesystem::current_path(dir_);
+  struct Drawn {
+    uint64_t frames = 0, screens = 0;
+  };
   // Counted as the app goes, before the runtime does.
   struct Counted {
     Host host;
-    int& drawn;
-    ~Counted() { drawn = static_cast<int>(host.runtime().drawings()); }
+    Drawn& drawn;
+    ~Counted() { drawn = {host.runtime().drawings(), host.runtime().screenDrawings()}; }
   };
-  const int status = run(static_cast<int>(argv.size()), argv.data(), [&](const Host& host) {
-    startShowcase(host);
-    host.keepAlive(std::make_shared<Counted>(Counted{host, drawn}));
-  });
-  std::filesystem::current_path(cwd);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(drawn, 2) << "the first frame and the screenshot's";
-  EXPECT_TRUE(std::filesystem::exists(path("shot.png")));
+  auto play = [&](const std::string& extra) {
+    Drawn drawn;
+    const std::string data = path("data"), file = path("waits.txt");
+    std::vector<std::string> args = {"pelmo",  "--headless", "--seed",   "7",
+                                     "--data", data,         "--script", file};
+    if (!extra.empty()) args.push_back(extra);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    const std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir_);
+    const int status = run(static_cast<int>(argv.size()), argv.data(), [&](const Host& host) {
+      startShowcase(host);
+      host.keepAlive(std::make_shared<Counted>(Counted{host, drawn}));
+    });
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(status, 0) << extra;
+    return drawn;
+  };
+  // Each changed frame is drawn; the screen only for the first frame and the screenshot.
+  const Drawn some = play("");
+  EXPECT_EQ(some.screens, 2u) << "the first frame and the screenshot's";
+  EXPECT_GT(some.frames, 20u) << "the tap's and the drag's frames";
+  const std::string shot = slurpFile(path("shot.png"));
+  EXPECT_FALSE(shot.empty());
+  // With --draw-frames the screen is drawn with every frame, and the screenshot is the same.
+  std::filesystem::remove(path("shot.png"));
+  const Drawn every = play("--draw-frames");
+  EXPECT_EQ(every.screens, every.frames);
+  EXPECT_EQ(every.frames, some.frames);
+  EXPECT_EQ(slurpFile(path("shot.png")), shot);
 }
 
 }  // namespace
