@@ -24,3 +24,16 @@ function(pelmo_tests name dir)
                              PELMO_TEST_BUILD_DIR="${PROJECT_BINARY_DIR}" PELMO_TEST_RESOURCES="${PELMO_RESOURCES}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# pelmo_binary_tests(NAME DIR [DEPS...]): pelmo_tests for tests that run the
+# pelmo binary itself, which they find as PELMO_BINARY. None without it.
+function(pelmo_binary_tests name dir)
+  if(NOT TARGET pelmo)
+    return()
+  endif()
+  pelmo_tests(${name} ${dir} ${ARGN})
+  if(TARGET ${name})
+    target_compile_definitions(${name} PRIVATE PELMO_BINARY="$<TARGET_FILE:pelmo>")
+    add_dependencies(${name} pelmo)
+  endif()
+endfunction()
