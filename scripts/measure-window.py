@@ -21,7 +21,6 @@ finger works, less those of the same run without it, over the time it works. The
 (the canvas 486.4 high); without --display the X server takes a free display number.
 """
 import argparse
-import ctypes
 import os
 import re
 import signal
@@ -30,6 +29,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from xtest import XTest
 
 CANVAS_HEIGHT = 486.4  # the canvas of a 16:9 screen, in units
 STEP = 1 / 60
@@ -82,30 +83,11 @@ SHELL = ("home", "languages", "more-apps")
 LEAVE = {"languages": (834, 40), "more-apps": (32, 32)}
 
 
-class Mouse:
+class Mouse(XTest):
     def __init__(self, display, scale):
-        self.scale = scale
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.xt = ctypes.CDLL("libXtst.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.xt.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                                 ctypes.c_int, ctypes.c_ulong]
-        self.xt.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                 ctypes.c_ulong]
-        self.d = self.x11.XOpenDisplay(display.encode())
-        if not self.d:
+        super().__init__(display, scale)
+        if not self.opened():
             sys.exit("measure-window: cannot open the display")
-
-    def move(self, x, y):
-        self.xt.XTestFakeMotionEvent(self.d, -1, round(x * self.scale), round(y * self.scale), 0)
-        self.x11.XFlush(self.d)
-
-    def button(self, down):
-        self.xt.XTestFakeButtonEvent(self.d, 1, 1 if down else 0, 0)
-        self.x11.XFlush(self.d)
 
     def tap(self, x, y):
         self.move(x, y)
@@ -146,8 +128,6 @@ class Mouse:
             else:
                 getattr(self, kind)(*a)
 
-    def close(self):
-        self.x11.XCloseDisplay(self.d)
 
 
 class Server:

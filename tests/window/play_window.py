@@ -28,6 +28,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xtest import ESCAPE, XTest  # noqa: E402
+
 SKIPPED = 77
 HOME = "Scenes.landing"
 PAUSE_BUTTON = (38, 39)
@@ -55,71 +58,38 @@ def ending(status):
     return f"exited with {status}"
 
 
-class XInput:
+class XInput(XTest):
     """A finger and a back key through XTest, in canvas coordinates."""
 
-    ESCAPE = 0xFF1B  # the keysym
-
     def __init__(self, display, scale):
-        x11_name = ctypes.util.find_library("X11") or "libX11.so.6"
-        xtst_name = ctypes.util.find_library("Xtst") or "libXtst.so.6"
-        self.x11 = ctypes.CDLL(x11_name)
-        self.xt = ctypes.CDLL(xtst_name)
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.xt.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                                 ctypes.c_int, ctypes.c_ulong]
-        self.xt.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                 ctypes.c_ulong]
-        self.xt.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                              ctypes.c_ulong]
-        self.d = self.x11.XOpenDisplay(display.encode())
-        if not self.d:
+        super().__init__(display, scale)
+        if not self.opened():
             raise Failure(f"cannot open the display {display}")
-        self.scale = scale
-
-    def _move(self, x, y):
-        self.xt.XTestFakeMotionEvent(self.d, -1, round(x * self.scale), round(y * self.scale), 0)
-        self.x11.XFlush(self.d)
-
-    def _button(self, down):
-        self.xt.XTestFakeButtonEvent(self.d, 1, 1 if down else 0, 0)
-        self.x11.XFlush(self.d)
 
     def tap(self, x, y):
-        self._move(x, y)
+        self.move(x, y)
         time.sleep(0.05)
-        self._button(True)
+        self.button(True)
         time.sleep(0.05)
-        self._button(False)
+        self.button(False)
 
     def drag(self, x1, y1, x2, y2, ms):
         """Pressed at the first point, moved to the second over ms, released there."""
-        self._move(x1, y1)
+        self.move(x1, y1)
         time.sleep(0.05)
-        self._button(True)
+        self.button(True)
         start = time.monotonic()
         while (t := (time.monotonic() - start) * 1000 / max(ms, 1)) < 1:
-            self._move(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)
+            self.move(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)
             time.sleep(0.01)
-        self._move(x2, y2)
+        self.move(x2, y2)
         time.sleep(0.05)
-        self._button(False)
+        self.button(False)
 
     def back(self):
-        code = self.x11.XKeysymToKeycode(self.d, self.ESCAPE)
-        self.xt.XTestFakeKeyEvent(self.d, code, 1, 0)
-        self.x11.XFlush(self.d)
+        self.key(ESCAPE, True)
         time.sleep(0.05)
-        self.xt.XTestFakeKeyEvent(self.d, code, 0, 0)
-        self.x11.XFlush(self.d)
-
-    def close(self):
-        self.x11.XCloseDisplay(self.d)
+        self.key(ESCAPE, False)
 
 
 class Xvfb:
