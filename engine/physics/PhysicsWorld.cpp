@@ -157,6 +157,12 @@ void PhysicsWorld::materialize(Body& b, const BodyDef& def) {
   const Vec2 origin = obj->localTransform().apply(b.centre_);
   bd.position = {origin.x / scale_, origin.y / scale_};
   bd.angle = obj->rotation * kRad;
+  if (!bd.position.IsValid() || !std::isfinite(bd.angle)) {
+    // A place read from a damaged file: the world takes no such body.
+    console("physics: a body whose place or turn is not a number is put at the origin, upright");
+    bd.position.SetZero();
+    bd.angle = 0;
+  }
   bd.fixedRotation = def.isFixedRotation;
   bd.allowSleep = def.isSleepingAllowed;
   bd.bullet = def.isBullet;

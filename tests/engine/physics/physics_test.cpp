@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,18 @@ TEST_F(Physics, SleepingCanBeSwitchedOff) {
   rt.step(3000);
   EXPECT_FALSE(a->isAwake());
   EXPECT_TRUE(b->isAwake());
+}
+
+// A place that is no number (a damaged level's coin) gives a body at the
+// origin and a console line, not an abort inside the physics engine.
+TEST_F(Physics, ABodyWhosePlaceIsNoNumberIsPutAtTheOrigin) {
+  for (const float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+    console.clear();
+    BodyPtr b = ball(bad, 100);
+    rt.step(100);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(console.size(), 1u);
+  }
 }
 
 TEST_F(Physics, BodyRemovedInsideItsOwnBeginContactNeverHearsAgain) {
