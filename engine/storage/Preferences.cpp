@@ -1,13 +1,10 @@
 #include "engine/storage/Preferences.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
@@ -74,11 +71,10 @@ void Preferences::load() {
   if (dropped > 0) keepCopy("had " + std::to_string(dropped) + " value(s) that could not be read");
 }
 
-
 void Preferences::keepCopy(const std::string& why) {
   if (const auto aside = copyAside(file_)) {
-    console("preferences " + file_.string() + " " + why + "; a copy is kept as " +
-            aside->string() + ", the other values are read");
+    console("preferences " + file_.string() + " " + why + "; a copy is kept as " + aside->string() +
+            ", the other values are read");
     return;
   }
   // No copy can be kept: the file is not written over this run.
