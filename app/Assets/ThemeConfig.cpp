@@ -1,6 +1,9 @@
 #include "app/Assets/ThemeConfig.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
@@ -46,8 +49,9 @@ SlideItem slideItem(const Value& v) {
   item.y = decimal(v["y"]);
   item.w = decimal(v["w"]);
   item.h = decimal(v["h"]);
-  item.layer = static_cast<int>(v["layer"].isString() ? std::atoi(v["layer"].asString().c_str())
-                                                      : v["layer"].asNumber(0));
+  const double layer = v["layer"].isString() ? std::atoi(v["layer"].asString().c_str())
+                                             : v["layer"].asNumber(0);
+  item.layer = std::fabs(layer) <= INT_MAX ? static_cast<int>(layer) : 0;
   return item;
 }
 

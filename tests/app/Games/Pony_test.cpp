@@ -304,6 +304,7 @@ TEST(Pony, TheSpotTableReaderKeepsTheGoodRecordsAndSaysWhatItDrops) {
        {"05"},
        1},
       {R"({"02": {"stains": [{"x": 1, "y": 2}]}, "05": [1, 2]})", {}, 2},
+      {R"({"02": {"stains": [{"x": 1e10, "y": 2}], "leafs": []}})", {}, 1},
       {R"([1, 2])", {}, 1},
       {R"({"02": )", {}, 1},
   };

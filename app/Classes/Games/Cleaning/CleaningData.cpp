@@ -1,5 +1,6 @@
 #include "app/Classes/Games/Cleaning/CleaningData.h"
 
+#include <climits>
 #include <cmath>
 
 #include "app/AppContext.h"
@@ -10,8 +11,10 @@ namespace app::cleaning {
 
 namespace {
 
+// A whole number that an int holds: a spot is a pixel of the picture.
 bool wholeNumber(const engine::Value& v) {
-  return v.isNumber() && std::floor(v.asNumber()) == v.asNumber();
+  const double n = v.asNumber();
+  return v.isNumber() && std::floor(n) == n && std::fabs(n) <= INT_MAX;
 }
 
 }  // namespace
