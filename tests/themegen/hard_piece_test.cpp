@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 
 namespace themegen {
 namespace {

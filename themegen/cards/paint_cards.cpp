@@ -8,7 +8,7 @@
 #include "themegen/cards/cards.h"
 #include "themegen/common/canvas.h"
 #include "themegen/common/sheet_packer.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 
 namespace themegen::cards {
 

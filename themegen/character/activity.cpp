@@ -13,7 +13,7 @@
 #include "themegen/character/solution_pictures.h"
 #include "themegen/character/voices.h"
 #include "themegen/common/activity.h"
-#include "themegen/puzzles/manifest.h"
+#include "themegen/common/puzzle_list.h"
 
 namespace themegen {
 

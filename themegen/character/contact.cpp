@@ -5,7 +5,7 @@
 #include "engine/skeleton/Timelines.h"
 #include "themegen/character/pelmo.h"
 #include "themegen/character/solution_pictures.h"
-#include "themegen/puzzles/manifest.h"
+#include "themegen/common/puzzle_list.h"
 
 namespace themegen::character {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "themegen/puzzles/manifest.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/puzzle_list.h"
+#include "themegen/common/placement.h"
 
 namespace themegen::character {
 

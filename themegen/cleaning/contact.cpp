@@ -8,7 +8,7 @@
 #include "themegen/cleaning/cleaning.h"
 #include "themegen/common/contact.h"
 #include "themegen/common/sheet_packer.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 
 namespace themegen::cleaning {
 

@@ -12,7 +12,7 @@
 
 #include "themegen/cleaning/cleaning.h"
 #include "themegen/common/canvas.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 
 namespace themegen::cleaning {
 

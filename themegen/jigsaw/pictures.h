@@ -7,7 +7,7 @@
 
 #include "themegen/common/util.h"
 #include "themegen/jigsaw/manifest.h"
-#include "themegen/puzzles/subjects.h"
+#include "themegen/common/subjects.h"
 
 namespace themegen {
 

@@ -7,7 +7,7 @@
 #include "themegen/common/canvas.h"
 #include "themegen/common/images.h"
 #include "themegen/memory/manifest.h"
-#include "themegen/puzzles/manifest.h"
+#include "themegen/common/puzzle_list.h"
 
 namespace themegen {
 

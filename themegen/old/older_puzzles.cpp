@@ -9,7 +9,7 @@
 #include "engine/data/Database.h"
 #include "themegen/common/images.h"
 #include "themegen/old/manifest.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 
 namespace themegen::old {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <map>
 
-#include "themegen/puzzles/layout.h"
+#include "themegen/common/puzzle_layout.h"
 #include "themegen/puzzles/puzzles.h"
 
 namespace themegen {

@@ -4,7 +4,7 @@
 
 #include "themegen/common/contact.h"
 #include "themegen/common/images.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 
 namespace themegen {
 

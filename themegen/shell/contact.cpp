@@ -4,7 +4,7 @@
 
 #include "themegen/common/contact.h"
 #include "themegen/common/sheet_packer.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 #include "themegen/shell/interface.h"
 
 namespace themegen {

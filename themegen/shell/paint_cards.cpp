@@ -4,7 +4,7 @@
 
 #include "themegen/character/pelmo.h"
 #include "themegen/common/icons.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 
 namespace themegen {
 

@@ -7,7 +7,7 @@
 #include "themegen/common/icons.h"
 #include "themegen/common/images.h"
 #include "themegen/common/scenery.h"
-#include "themegen/puzzles/puzzles.h"
+#include "themegen/common/placement.h"
 #include "themegen/shell/interface.h"
 
 namespace themegen {

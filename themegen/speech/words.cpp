@@ -6,7 +6,7 @@
 
 #include "themegen/jigsaw/manifest.h"
 #include "themegen/old/manifest.h"
-#include "themegen/puzzles/manifest.h"
+#include "themegen/common/puzzle_list.h"
 #include "themegen/speech/manifest.h"
 
 namespace themegen {

@@ -1,4 +1,4 @@
-#include "themegen/puzzles/manifest.h"
+#include "themegen/common/puzzle_list.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
-// The thirty shape puzzles: subjects, piece counts, the thumbnail sheet and
-// the numbers of the design space their layouts live in.
+// The thirty shape puzzles, whose pictures every activity borrows: subjects,
+// piece counts, the thumbnail sheet, the animated solutions and the numbers
+// of the design space their layouts live in.
 #pragma once
 
 #include <optional>

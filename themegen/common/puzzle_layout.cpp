@@ -1,4 +1,4 @@
-#include "themegen/puzzles/layout.h"
+#include "themegen/common/puzzle_layout.h"
 
 #include <algorithm>
 #include <climits>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "themegen/puzzles/manifest.h"
+#include "themegen/common/puzzle_list.h"
 
 namespace themegen {
 

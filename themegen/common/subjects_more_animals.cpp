@@ -1,7 +1,7 @@
-// Picture subjects: pets, birds, small creatures and the farm's cow.
+// Puzzle pictures: pets, birds, small creatures and the farm's cow.
 #include <cmath>
 
-#include "themegen/puzzles/subjects.h"
+#include "themegen/common/subjects.h"
 
 namespace themegen {
 

@@ -1,4 +1,4 @@
-#include "themegen/puzzles/subjects.h"
+#include "themegen/common/subjects.h"
 
 #include <cmath>
 #include <map>

@@ -1,7 +1,7 @@
-// Picture subjects: vehicles, toys and treats.
+// Puzzle pictures: vehicles, toys and treats.
 #include <cmath>
 
-#include "themegen/puzzles/subjects.h"
+#include "themegen/common/subjects.h"
 
 namespace themegen {
 

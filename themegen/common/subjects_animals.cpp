@@ -1,7 +1,7 @@
-// Picture subjects: the wild and farm animals of the first puzzles.
+// Puzzle pictures: the wild and farm animals of the first puzzles.
 #include <cmath>
 
-#include "themegen/puzzles/subjects.h"
+#include "themegen/common/subjects.h"
 
 namespace themegen {
 
