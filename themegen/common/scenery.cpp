@@ -1,152 +1,18 @@
+// The kit's fences, water, buildings, stones, paths and small creatures.
 #include "themegen/common/scenery.h"
 
 #include <cmath>
 
+#include "themegen/common/scenery_paths.h"
+
 namespace themegen::scenery {
 
-void sky(cairo_t* cr, double w, double h, Color top, Color bottom) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_clip(cr);
-  vertical_gradient(cr, 0, h, top, bottom);
-  cairo_reset_clip(cr);
-}
-
-void sun(cairo_t* cr, double x, double y, double r) {
-  for (int i = 0; i < 12; ++i) {
-    const double a = i * M_PI / 6;
-    cairo_move_to(cr, x, y);
-    cairo_arc(cr, x, y, r * 2.3, a - 0.12, a + 0.12);
-    cairo_close_path(cr);
-  }
-  cairo_set_source_rgba(cr, 1, 1, 0.92, 0.45);
-  cairo_fill(cr);
-  blob(
-      cr, [x, y, r](cairo_t* c) { ellipse(c, x, y, r, r); }, hex(0xffd23b), 4);
-}
-
-void cloud(cairo_t* cr, double x, double y, double s, double alpha) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  ellipse(cr, x, y, 60 * s, 32 * s);
-  ellipse(cr, x - 45 * s, y + 8 * s, 38 * s, 24 * s);
-  ellipse(cr, x + 48 * s, y + 6 * s, 42 * s, 26 * s);
-  ellipse(cr, x + 5 * s, y - 22 * s, 40 * s, 30 * s);
-  cairo_set_source_rgba(cr, 1, 1, 1, alpha);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void hills(cairo_t* cr, double w, double h, double y, double amp, Color c, double phase) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, h);
-  for (int i = 0; i <= 64; ++i) {
-    const double x = w * i / 64.0;
-    cairo_line_to(cr, x, y + amp * std::sin(x / w * 2 * M_PI * 1.5 + phase));
-  }
-  cairo_line_to(cr, w, h);
-  cairo_close_path(cr);
-  set(cr, c);
-  cairo_fill(cr);
-}
-
-void flower(cairo_t* cr, double x, double y, double r, Color petal) {
-  for (int i = 0; i < 5; ++i) {
-    const double a = i * 2 * M_PI / 5;
-    ellipse(cr, x + r * std::cos(a), y + r * std::sin(a), r * 0.75, r * 0.75);
-  }
-  set(cr, petal);
-  cairo_fill(cr);
-  ellipse(cr, x, y, r * 0.6, r * 0.6);
-  set(cr, hex(0xffd23b));
-  cairo_fill(cr);
-}
-
-void tuft(cairo_t* cr, double x, double y, double s, Color c) {
-  cairo_new_path(cr);
-  for (int k = -2; k <= 2; ++k) {
-    cairo_move_to(cr, x + k * 3 * s, y);
-    cairo_curve_to(cr, x + k * 3 * s, y - 6 * s, x + k * 5 * s, y - 10 * s, x + k * 6 * s,
-                   y - (14 - std::abs(k) * 2) * s);
-  }
-  set(cr, c);
-  cairo_set_line_width(cr, 2.2 * s);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+void fill_and_line(cairo_t* cr, Color fill, Color line, double width) {
+  set(cr, fill);
+  cairo_fill_preserve(cr);
+  set(cr, line);
+  cairo_set_line_width(cr, width);
   cairo_stroke(cr);
-}
-
-void meadow_details(cairo_t* cr, const char* seed, double x0, double x1, double y0, double y1,
-                    int flowers, int tufts) {
-  Rng rng(seed);
-  const Color petals[] = {hex(0xff5c8a), pal::white, hex(0xff9f1c), hex(0x9b5de5), hex(0xffd23b)};
-  for (int i = 0; i < tufts; ++i) {
-    const double y = rng.range(y0, y1);
-    tuft(cr, rng.range(x0, x1), y, 0.8 + (y - y0) / (y1 - y0 + 1) * 0.8, hex(0x4f9e3a));
-  }
-  for (int i = 0; i < flowers; ++i) {
-    const double y = rng.range(y0, y1);
-    flower(cr, rng.range(x0, x1), y, 3.5 + (y - y0) / (y1 - y0 + 1) * 4, petals[i % 5]);
-  }
-}
-
-void tree(cairo_t* cr, double x, double ground, double height, double crown, Color leaves) {
-  const double trunk_w = crown * 0.28;
-  const Color bark = hex(0x8a5a34);
-  blob(
-      cr,
-      [=](cairo_t* c) {
-        cairo_move_to(c, x - trunk_w / 2, ground);
-        cairo_curve_to(c, x - trunk_w * 0.4, ground - height * 0.4, x - trunk_w * 0.35,
-                       ground - height * 0.6, x - trunk_w * 0.3, ground - height + crown * 0.5);
-        cairo_line_to(c, x + trunk_w * 0.3, ground - height + crown * 0.5);
-        cairo_curve_to(c, x + trunk_w * 0.35, ground - height * 0.6, x + trunk_w * 0.4,
-                       ground - height * 0.4, x + trunk_w / 2, ground);
-        cairo_close_path(c);
-      },
-      bark, 4, false);
-  const double cy = ground - height + crown * 0.2;
-  blob(
-      cr,
-      [=](cairo_t* c) {
-        ellipse(c, x, cy, crown, crown * 0.85);
-        ellipse(c, x - crown * 0.7, cy + crown * 0.3, crown * 0.6, crown * 0.5);
-        ellipse(c, x + crown * 0.7, cy + crown * 0.3, crown * 0.62, crown * 0.5);
-        ellipse(c, x, cy - crown * 0.55, crown * 0.6, crown * 0.45);
-      },
-      leaves, 4);
-}
-
-void pine(cairo_t* cr, double x, double ground, double height, Color leaves) {
-  const double w = height * 0.42;
-  blob(
-      cr,
-      [=](cairo_t* c) {
-        rounded_rect(c, x - w * 0.09, ground - height * 0.22, w * 0.18, height * 0.22, 3);
-      },
-      hex(0x8a5a34), 3, false);
-  for (int k = 0; k < 3; ++k) {
-    const double top = ground - height + k * height * 0.22;
-    const double half = w * (0.32 + k * 0.1);
-    blob(
-        cr,
-        [=](cairo_t* c) {
-          cairo_move_to(c, x, top);
-          cairo_line_to(c, x + half, top + height * 0.38);
-          cairo_line_to(c, x - half, top + height * 0.38);
-          cairo_close_path(c);
-        },
-        leaves, 3.5);
-  }
-}
-
-void bush(cairo_t* cr, double x, double ground, double r, Color leaves) {
-  blob(
-      cr,
-      [=](cairo_t* c) {
-        ellipse(c, x, ground - r * 0.7, r, r * 0.7);
-        ellipse(c, x - r * 0.75, ground - r * 0.45, r * 0.6, r * 0.45);
-        ellipse(c, x + r * 0.75, ground - r * 0.45, r * 0.62, r * 0.47);
-      },
-      leaves, 3.5);
 }
 
 void fence(cairo_t* cr, double x0, double x1, double ground, double height, Color wood) {
@@ -224,6 +90,313 @@ void rock(cairo_t* cr, double cx, double ground, double w, double h) {
         cairo_close_path(c);
       },
       hex(0xa7a9b4), 3);
+}
+
+void nailed_fence(cairo_t* cr, double x0, double x1, double ground, double h, Color wood) {
+  cairo_save(cr);
+  for (double ry : {0.3, 0.68}) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, ground - h * ry - h * 0.07, x1 - x0, h * 0.14);
+    fill_outlined(cr, darker(wood, 0.08), 3);
+  }
+  for (double x = x0 + 12; x < x1; x += h * 0.55) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - h * 0.09, ground);
+    cairo_line_to(cr, x - h * 0.09, ground - h * 0.88);
+    cairo_line_to(cr, x, ground - h);
+    cairo_line_to(cr, x + h * 0.09, ground - h * 0.88);
+    cairo_line_to(cr, x + h * 0.09, ground);
+    cairo_close_path(cr);
+    fill_outlined(cr, wood, 3);
+    set(cr, darker(wood, 0.3));
+    cairo_new_path(cr);
+    circle(cr, x, ground - h * 0.3, 2);
+    circle(cr, x, ground - h * 0.68, 2);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void path_band(cairo_t* cr, double x_top, double w_top, double x_bottom, double w_bottom,
+               double y_top, double y_bottom, Color c) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x_top - w_top / 2, y_top);
+  cairo_curve_to(cr, x_top - w_top, (y_top * 2 + y_bottom) / 3, x_bottom - w_bottom * 0.6,
+                 (y_top + y_bottom * 2) / 3, x_bottom - w_bottom / 2, y_bottom);
+  cairo_line_to(cr, x_bottom + w_bottom / 2, y_bottom);
+  cairo_curve_to(cr, x_bottom + w_bottom * 0.4, (y_top + y_bottom * 2) / 3, x_top + w_top,
+                 (y_top * 2 + y_bottom) / 3, x_top + w_top / 2, y_top);
+  cairo_close_path(cr);
+  fill_and_line(cr, c, darker(c, 0.2), 3);
+  cairo_restore(cr);
+}
+
+void rippled_pond(cairo_t* cr, double cx, double cy, double rx, double ry, Rng& rng, bool lilies) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  ellipse(cr, cx, cy, rx + 10, ry + 7);
+  set(cr, hex(0xc9b27a));
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  ellipse(cr, cx, cy, rx, ry);
+  cairo_pattern_t* water = cairo_pattern_create_linear(0, cy - ry, 0, cy + ry);
+  cairo_pattern_add_color_stop_rgb(water, 0, 0.38, 0.72, 0.93);
+  cairo_pattern_add_color_stop_rgb(water, 1, 0.16, 0.5, 0.8);
+  cairo_set_source(cr, water);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(water);
+  set(cr, hex(0x2b6f9e));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Ripples.
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+  cairo_set_line_width(cr, 3);
+  for (int i = 0; i < 7; ++i) {
+    const double x = cx + rng.range(-0.7, 0.7) * rx, y = cy + rng.range(-0.6, 0.6) * ry;
+    const double w = rng.range(18, 40);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w, y);
+    cairo_curve_to(cr, x - w / 2, y - 5, x + w / 2, y - 5, x + w, y);
+    cairo_stroke(cr);
+  }
+  if (lilies) {
+    for (int i = 0; i < 5; ++i) {
+      const double x = cx + rng.range(-0.65, 0.65) * rx, y = cy + rng.range(-0.5, 0.5) * ry;
+      const double r = rng.range(16, 26);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y);
+      cairo_arc(cr, x, y, r, 0.25, 2 * M_PI - 0.25);
+      cairo_close_path(cr);
+      cairo_save(cr);
+      cairo_scale(cr, 1, 1);
+      fill_outlined(cr, hex(0x4fb648), 2.5);
+      cairo_restore(cr);
+      if (i % 2 == 0)
+        outlined_flower(cr, x - r * 0.2, y - r * 0.15, r * 0.35, pal::pink, pal::yellow);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void boulder(cairo_t* cr, double x, double ground, double s, Color c) {
+  cairo_save(cr);
+  const double pts[] = {x - s,        ground,           x - s * 0.85, ground - s * 0.45,
+                        x - s * 0.3,  ground - s * 0.7, x + s * 0.4,  ground - s * 0.62,
+                        x + s * 0.95, ground - s * 0.3, x + s,        ground};
+  cairo_new_path(cr);
+  smooth_closed(cr, pts, 6);
+  fill_outlined(cr, c);
+  cairo_new_path(cr);
+  ellipse(cr, x - s * 0.3, ground - s * 0.45, s * 0.25, s * 0.1);
+  set(cr, lighter(c, 0.35));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void barn(cairo_t* cr, double x, double ground, double w, double h) {
+  cairo_save(cr);
+  const Color red = hex(0xd9443a), trim = pal::white;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, ground);
+  cairo_line_to(cr, x, ground - h * 0.6);
+  cairo_line_to(cr, x + w * 0.2, ground - h * 0.88);
+  cairo_line_to(cr, x + w / 2, ground - h);
+  cairo_line_to(cr, x + w * 0.8, ground - h * 0.88);
+  cairo_line_to(cr, x + w, ground - h * 0.6);
+  cairo_line_to(cr, x + w, ground);
+  cairo_close_path(cr);
+  fill_outlined(cr, red);
+  // Roof trim.
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - 8, ground - h * 0.58);
+  cairo_line_to(cr, x + w * 0.2, ground - h * 0.9);
+  cairo_line_to(cr, x + w / 2, ground - h * 1.03);
+  cairo_line_to(cr, x + w * 0.8, ground - h * 0.9);
+  cairo_line_to(cr, x + w + 8, ground - h * 0.58);
+  set(cr, hex(0x6b4a3a));
+  cairo_set_line_width(cr, 12);
+  cairo_stroke(cr);
+  // Planks.
+  cairo_set_source_rgba(cr, 0.5, 0.1, 0.08, 0.35);
+  cairo_set_line_width(cr, 2);
+  for (double px = x + w * 0.1; px < x + w; px += w * 0.1) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, px, ground - 4);
+    cairo_line_to(cr, px, ground - h * 0.58);
+    cairo_stroke(cr);
+  }
+  // The door with its cross and the loft window.
+  const double dw = w * 0.4, dh = h * 0.45, dx = x + (w - dw) / 2;
+  cairo_new_path(cr);
+  cairo_rectangle(cr, dx, ground - dh, dw, dh);
+  fill_outlined(cr, hex(0xb8332b));
+  set(cr, trim);
+  cairo_set_line_width(cr, 6);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, dx, ground - dh, dw, dh);
+  cairo_move_to(cr, dx, ground - dh);
+  cairo_line_to(cr, dx + dw, ground);
+  cairo_move_to(cr, dx + dw, ground - dh);
+  cairo_line_to(cr, dx, ground);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x + w / 2 - w * 0.1, ground - h * 0.8, w * 0.2, h * 0.14);
+  fill_outlined(cr, hex(0xffe9a8));
+  set(cr, trim);
+  cairo_set_line_width(cr, 5);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x + w / 2 - w * 0.1, ground - h * 0.8, w * 0.2, h * 0.14);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void doghouse(cairo_t* cr, double x, double ground, double w, double h, Color roof) {
+  cairo_save(cr);
+  const Color wall = hex(0xe8a860);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x, ground - h * 0.62, w, h * 0.62);
+  fill_outlined(cr, wall);
+  cairo_set_source_rgba(cr, 0.45, 0.25, 0.1, 0.35);
+  cairo_set_line_width(cr, 2);
+  for (double py = ground - h * 0.62 + h * 0.1; py < ground; py += h * 0.1) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 3, py);
+    cairo_line_to(cr, x + w - 3, py);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - w * 0.1, ground - h * 0.58);
+  cairo_line_to(cr, x + w / 2, ground - h);
+  cairo_line_to(cr, x + w * 1.1, ground - h * 0.58);
+  cairo_close_path(cr);
+  fill_outlined(cr, roof);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x + w * 0.3, ground);
+  cairo_line_to(cr, x + w * 0.3, ground - h * 0.3);
+  cairo_arc(cr, x + w / 2, ground - h * 0.3, w * 0.2, M_PI, 2 * M_PI);
+  cairo_line_to(cr, x + w * 0.7, ground);
+  cairo_close_path(cr);
+  fill_outlined(cr, hex(0x4a2e1c));
+  // The name board.
+  cairo_new_path(cr);
+  rounded_rect(cr, x + w * 0.32, ground - h * 0.72, w * 0.36, h * 0.1, 4);
+  fill_outlined(cr, pal::cream, 2.5);
+  cairo_restore(cr);
+}
+
+void hay_bale(cairo_t* cr, double x, double ground, double r) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  rounded_rect(cr, x - r * 1.3, ground - r * 1.6, r * 1.6, r * 1.6, r * 0.3);
+  fill_outlined(cr, hex(0xe8c75a));
+  cairo_new_path(cr);
+  circle(cr, x + r * 0.3, ground - r * 0.8, r * 0.8);
+  fill_outlined(cr, hex(0xf2d774));
+  set(cr, hex(0xb8952e));
+  cairo_set_line_width(cr, 2.5);
+  for (double k = 0.25; k < 0.8; k += 0.2) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x + r * 0.3, ground - r * 0.8, r * k, 0, 2 * M_PI);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void carrot_patch(cairo_t* cr, double x0, double x1, double ground, int count) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  ellipse(cr, (x0 + x1) / 2, ground, (x1 - x0) / 2 + 20, 22);
+  set(cr, hex(0x8a5a32));
+  cairo_fill(cr);
+  for (int i = 0; i < count; ++i) {
+    const double x = x0 + (x1 - x0) * (i + 0.5) / count;
+    for (double a : {-0.5, 0.0, 0.5}) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, ground - 6);
+      cairo_curve_to(cr, x + a * 10, ground - 20, x + a * 24, ground - 30, x + a * 20, ground - 42);
+      set(cr, hex(0x3f9a3a));
+      cairo_set_line_width(cr, 6);
+      cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - 10, ground - 6);
+    cairo_line_to(cr, x + 10, ground - 6);
+    cairo_line_to(cr, x, ground + 14);
+    cairo_close_path(cr);
+    fill_outlined(cr, pal::orange, 2.5);
+  }
+  cairo_restore(cr);
+}
+
+void butterfly(cairo_t* cr, double x, double y, double s, Color wings, double turn) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, turn);
+  for (double side : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    ellipse(cr, side * s * 0.45, -s * 0.25, s * 0.45, s * 0.38);
+    fill_outlined(cr, wings, 2);
+    cairo_new_path(cr);
+    ellipse(cr, side * s * 0.35, s * 0.3, s * 0.3, s * 0.26);
+    fill_outlined(cr, lighter(wings, 0.25), 2);
+    cairo_new_path(cr);
+    circle(cr, side * s * 0.45, -s * 0.28, s * 0.12);
+    set(cr, pal::white);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  ellipse(cr, 0, 0, s * 0.09, s * 0.5);
+  set(cr, pal::ink);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, -s * 0.45);
+  cairo_line_to(cr, -s * 0.2, -s * 0.8);
+  cairo_move_to(cr, 0, -s * 0.45);
+  cairo_line_to(cr, s * 0.2, -s * 0.8);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void bee(cairo_t* cr, double x, double y, double s) {
+  cairo_save(cr);
+  for (double side : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    ellipse(cr, x + side * s * 0.25, y - s * 0.5, s * 0.28, s * 0.36);
+    cairo_set_source_rgba(cr, 0.85, 0.95, 1, 0.85);
+    cairo_fill_preserve(cr);
+    set(cr, hex(0x5a7a9a));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+  ellipse(cr, x, y, s * 0.55, s * 0.38);
+  fill_outlined(cr, pal::yellow, 2);
+  set(cr, pal::ink);
+  cairo_set_line_width(cr, s * 0.14);
+  for (double dx : {-0.12, 0.18}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + dx * s, y - s * 0.34);
+    cairo_line_to(cr, x + dx * s, y + s * 0.34);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void ground_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.15, 0.05, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.15, 0.05, 0);
+  cairo_set_source(cr, p);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
 }
 
 }  // namespace themegen::scenery

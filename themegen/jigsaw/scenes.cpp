@@ -7,12 +7,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "themegen/common/scenery.h"
 #include "themegen/jigsaw/pictures.h"
-#include "themegen/jigsaw/scenery.h"
 
 namespace themegen {
 
-using namespace jigsaw;
+using namespace scenery;
 
 namespace {
 
@@ -35,25 +35,25 @@ void ground_band(cairo_t* cr, double horizon, Color near, Color far) {
 void clouds(cairo_t* cr, Rng& rng, int count, double y0, double y1) {
   for (int i = 0; i < count; ++i) {
     const double x = (i + 0.5) * W / count + rng.range(-50, 50);
-    cloud(cr, x, rng.range(y0, y1), rng.range(55, 85));
+    cloud(cr, x, rng.range(y0, y1), rng.range(55, 85), shaded_cloud());
   }
 }
 
 void garden(cairo_t* cr, const Box& f, Rng& rng) {  // the dog
   const double horizon = f.feet() - 190;
-  sky(cr, W, horizon, hex(0x6cc0f5), hex(0xd8f1ff));
-  sun(cr, 905, 105, 52);
+  sky(cr, W, horizon + 40, hex(0x6cc0f5), hex(0xd8f1ff), horizon);
+  glowing_sun(cr, 905, 105, 52);
   clouds(cr, rng, 3, 60, 150);
   birds(cr, rng, 350, 40, 700, 110, 4);
-  hill(cr, W, H, horizon - 40, 22, 0.7, hex(0x9fd86a));
+  wavy_hill(cr, W, H, horizon - 40, 22, 0.7, hex(0x9fd86a));
   for (double x : {60.0, 210.0, 820.0, 960.0})
     round_tree(cr, x, horizon - 30 + rng.range(-6, 6), rng.range(150, 190), hex(0x4fae4a), x > 800,
                rng);
-  hill(cr, W, H, horizon + 10, 14, 2.1, hex(0x86cc55));
+  wavy_hill(cr, W, H, horizon + 10, 14, 2.1, hex(0x86cc55));
   ground_band(cr, horizon + 40, hex(0x5fb443), hex(0x7fc652));
-  fence(cr, -10, W + 10, horizon + 70, 90, hex(0xf4e2c4));
+  nailed_fence(cr, -10, W + 10, horizon + 70, 90, hex(0xf4e2c4));
   doghouse(cr, 760, f.feet() + 10, 190, 210, hex(0x3d7fd6));
-  bush(cr, 960, horizon + 95, 70, hex(0x48a544), rng);
+  flowering_bush(cr, 960, horizon + 95, 70, hex(0x48a544), rng);
   path_band(cr, 430, 80, 560, 360, horizon + 70, H + 10, hex(0xe8d3a2));
   ground_shadow(cr, f.cx(), f.feet() - 6, f.w * 0.42, 28);
   meadow(cr, rng, 0, horizon + 90, 380, H - 10, 34, 24, hex(0x5fb443));
@@ -93,16 +93,16 @@ void garden(cairo_t* cr, const Box& f, Rng& rng) {  // the dog
 
 void vegetable_patch(cairo_t* cr, const Box& f, Rng& rng) {  // the rabbit
   const double horizon = f.feet() - 250;
-  sky(cr, W, horizon, hex(0x78c7f2), hex(0xe3f5ff));
-  sun(cr, 820, 95, 48);
+  sky(cr, W, horizon + 40, hex(0x78c7f2), hex(0xe3f5ff), horizon);
+  glowing_sun(cr, 820, 95, 48);
   clouds(cr, rng, 4, 50, 160);
-  hill(cr, W, H, horizon - 30, 28, 1.3, hex(0xa6da73));
+  wavy_hill(cr, W, H, horizon - 30, 28, 1.3, hex(0xa6da73));
   pine_tree(cr, 620, horizon - 10, 150, hex(0x3d8f46));
   pine_tree(cr, 700, horizon - 20, 190, hex(0x357f3e));
   round_tree(cr, 930, horizon + 10, 200, hex(0x58b04a), true, rng);
-  hill(cr, W, H, horizon + 20, 16, 0.2, hex(0x8ccf5c));
+  wavy_hill(cr, W, H, horizon + 20, 16, 0.2, hex(0x8ccf5c));
   ground_band(cr, horizon + 50, hex(0x6bb947), hex(0x86cc58));
-  fence(cr, 440, W + 10, horizon + 80, 80, hex(0xd9b27c));
+  nailed_fence(cr, 440, W + 10, horizon + 80, 80, hex(0xd9b27c));
   // Rows of the vegetable patch on the right, nearer rows larger.
   carrot_patch(cr, 520, 960, horizon + 150, 7);
   carrot_patch(cr, 500, 980, horizon + 250, 7);
@@ -147,11 +147,11 @@ void vegetable_patch(cairo_t* cr, const Box& f, Rng& rng) {  // the rabbit
 
 void pasture(cairo_t* cr, const Box& f, Rng& rng) {  // the sheep
   const double horizon = f.feet() - 230;
-  sky(cr, W, horizon, hex(0x5db5ee), hex(0xdff2ff));
-  sun(cr, 110, 100, 50);
+  sky(cr, W, horizon + 40, hex(0x5db5ee), hex(0xdff2ff), horizon);
+  glowing_sun(cr, 110, 100, 50);
   clouds(cr, rng, 3, 70, 170);
   mountains(cr, W, horizon - 20, hex(0x9ab0d8), rng);
-  hill(cr, W, H, horizon - 40, 30, 3.1, hex(0xb0dd7e));
+  wavy_hill(cr, W, H, horizon - 40, 30, 3.1, hex(0xb0dd7e));
   // Far-away sheep on the hill.
   for (double x : {330.0, 380.0, 470.0}) {
     cairo_new_path(cr);
@@ -160,9 +160,9 @@ void pasture(cairo_t* cr, const Box& f, Rng& rng) {  // the sheep
   }
   barn(cr, 60, horizon + 60, 260, 250);
   round_tree(cr, 400, horizon + 40, 170, hex(0x4fa84a), true, rng);
-  hill(cr, W, H, horizon + 40, 12, 1.0, hex(0x95d165));
+  wavy_hill(cr, W, H, horizon + 40, 12, 1.0, hex(0x95d165));
   ground_band(cr, horizon + 70, hex(0x62b646), hex(0x8ad05e));
-  fence(cr, -10, 520, horizon + 120, 80, hex(0xf0dfc0));
+  nailed_fence(cr, -10, 520, horizon + 120, 80, hex(0xf0dfc0));
   hay_bale(cr, 470, horizon + 200, 46);
   ground_shadow(cr, f.cx(), f.feet() - 6, f.w * 0.45, 26);
   meadow(cr, rng, 0, horizon + 140, 560, H - 10, 36, 26, hex(0x62b646));
@@ -182,7 +182,8 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
     cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
     cairo_fill(cr);
     for (double y = 40; y < floor_y - 20; y += 90)
-      flower(cr, x + 46, y + (static_cast<int>(x / 64) % 2) * 45, 7, hex(0xf29bb0), pal::yellow);
+      outlined_flower(cr, x + 46, y + (static_cast<int>(x / 64) % 2) * 45, 7, hex(0xf29bb0),
+                      pal::yellow);
   }
   // The window with a view of the garden.
   const double wx = 560, wy = 60, ww = 360, wh = 270;
@@ -190,9 +191,9 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
   cairo_rectangle(cr, wx, wy, ww, wh);
   cairo_clip(cr);
   vertical_gradient(cr, wy, wy + wh, hex(0x6cc0f5), hex(0xd8f1ff));
-  sun(cr, wx + 290, wy + 70, 34, false);
-  cloud(cr, wx + 110, wy + 70, 50);
-  hill(cr, W, H, wy + 190, 12, 0.5, hex(0x8ccf5c), false);
+  glowing_sun(cr, wx + 290, wy + 70, 34, false);
+  cloud(cr, wx + 110, wy + 70, 50, shaded_cloud());
+  wavy_hill(cr, W, H, wy + 190, 12, 0.5, hex(0x8ccf5c), false);
   round_tree(cr, wx + 90, wy + 230, 150, hex(0x4fae4a), true, rng);
   cairo_restore(cr);
   set(cr, pal::white);
@@ -255,7 +256,7 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
   cairo_rectangle(cr, 162, 222, 126, 86);
   cairo_clip(cr);
   mountains(cr, W, 300, hex(0x8fa9d6), rng);
-  sun(cr, 260, 245, 12, false);
+  glowing_sun(cr, 260, 245, 12, false);
   cairo_restore(cr);
   // The floor: planks, and a round rug under the cat.
   cairo_save(cr);
@@ -330,14 +331,14 @@ void sunny_room(cairo_t* cr, const Box& f, Rng& rng) {  // the cat
 
 void lily_pond(cairo_t* cr, const Box& f, Rng& rng) {  // the frog
   const double horizon = 300;
-  sky(cr, W, horizon, hex(0x74c4f2), hex(0xe2f6ff));
-  sun(cr, 930, 80, 44);
+  sky(cr, W, horizon + 40, hex(0x74c4f2), hex(0xe2f6ff), horizon);
+  glowing_sun(cr, 930, 80, 44);
   clouds(cr, rng, 3, 50, 130);
-  hill(cr, W, H, horizon - 30, 20, 0.4, hex(0xa2d76e));
+  wavy_hill(cr, W, H, horizon - 30, 20, 0.4, hex(0xa2d76e));
   for (double x : {700.0, 820.0, 940.0}) pine_tree(cr, x, horizon - 10, 160, hex(0x3a8a44));
   round_tree(cr, 40, horizon + 10, 200, hex(0x4ea84a), false, rng);
   ground_band(cr, horizon, hex(0x6cbc48), hex(0x8ed262));
-  pond(cr, 540, 600, 520, 150, rng, true);
+  rippled_pond(cr, 540, 600, 520, 150, rng, true);
   // The frog's lily pad, a wide leaf with its notch towards us.
   cairo_save(cr);
   cairo_translate(cr, f.cx(), f.feet() - 24);
@@ -351,8 +352,8 @@ void lily_pond(cairo_t* cr, const Box& f, Rng& rng) {  // the frog
   for (double x : {760.0, 840.0, 980.0}) reeds(cr, x, 470, 150, 5, rng);
   for (double x : {30.0, 80.0}) reeds(cr, x, H - 40, 170, 6, rng);
   meadow(cr, rng, 640, horizon + 20, W, 430, 22, 18, hex(0x6cbc48));
-  rock(cr, 900, 720, 60, hex(0xa8a39a));
-  rock(cr, 960, 740, 40, hex(0x9a958c));
+  boulder(cr, 900, 720, 60, hex(0xa8a39a));
+  boulder(cr, 960, 740, 40, hex(0x9a958c));
   // Dragonflies.
   for (auto [x, y] : {std::pair{700.0, 250.0}, std::pair{380.0, 120.0}}) {
     cairo_save(cr);
@@ -376,11 +377,11 @@ void lily_pond(cairo_t* cr, const Box& f, Rng& rng) {  // the frog
 
 void lake_shore(cairo_t* cr, const Box& f, Rng& rng) {  // the duck
   const double horizon = 330;
-  sky(cr, W, horizon, hex(0x66bbf0), hex(0xe8f7ff));
-  sun(cr, 120, 110, 52);
+  sky(cr, W, horizon + 40, hex(0x66bbf0), hex(0xe8f7ff), horizon);
+  glowing_sun(cr, 120, 110, 52);
   clouds(cr, rng, 4, 60, 160);
   mountains(cr, W, horizon, hex(0xa3b6dc), rng);
-  hill(cr, W, H, horizon, 10, 1.9, hex(0x9ad46a));
+  wavy_hill(cr, W, H, horizon, 10, 1.9, hex(0x9ad46a));
   // The lake, the duck floating near its far shore.
   cairo_new_path(cr);
   cairo_rectangle(cr, 0, horizon + 30, W, H);
@@ -451,15 +452,15 @@ void lake_shore(cairo_t* cr, const Box& f, Rng& rng) {  // the duck
     eye(cr, x + 25, y - 26, 4);
   }
   birds(cr, rng, 350, 60, 800, 140, 5);
-  flower(cr, 60, H - 60, 12, pal::white, pal::yellow);
+  outlined_flower(cr, 60, H - 60, 12, pal::white, pal::yellow);
 }
 
 void paddock(cairo_t* cr, const Box& f, Rng& rng) {  // the horse
   const double horizon = f.feet() - 240;
-  sky(cr, W, horizon, hex(0x6fbef0), hex(0xfff1d8));
-  sun(cr, 520, 90, 46);
+  sky(cr, W, horizon + 40, hex(0x6fbef0), hex(0xfff1d8), horizon);
+  glowing_sun(cr, 520, 90, 46);
   clouds(cr, rng, 3, 60, 150);
-  hill(cr, W, H, horizon - 30, 26, 2.6, hex(0xa8d96f));
+  wavy_hill(cr, W, H, horizon - 30, 26, 2.6, hex(0xa8d96f));
   barn(cr, 40, horizon + 40, 300, 280);
   // The farmhouse's silo.
   cairo_new_path(cr);
@@ -470,9 +471,9 @@ void paddock(cairo_t* cr, const Box& f, Rng& rng) {  // the horse
   set(cr, hex(0x3d7fd6));
   cairo_fill(cr);
   round_tree(cr, 500, horizon + 30, 180, hex(0x4fa84a), true, rng);
-  hill(cr, W, H, horizon + 40, 10, 0.9, hex(0x97d266));
+  wavy_hill(cr, W, H, horizon + 40, 10, 0.9, hex(0x97d266));
   ground_band(cr, horizon + 70, hex(0x63b747), hex(0x8bd05f));
-  fence(cr, -10, W + 10, horizon + 130, 100, hex(0xe8cfa5));
+  nailed_fence(cr, -10, W + 10, horizon + 130, 100, hex(0xe8cfa5));
   hay_bale(cr, 150, horizon + 250, 60);
   hay_bale(cr, 280, horizon + 270, 50);
   // Chickens pecking.
@@ -509,12 +510,14 @@ void paddock(cairo_t* cr, const Box& f, Rng& rng) {  // the horse
 
 void savanna(cairo_t* cr, const Box& f, Rng& rng) {  // the lion
   const double horizon = f.feet() - 200;
-  sky(cr, W, horizon, hex(0xffb25a), hex(0xfff0b8));
-  sun(cr, 820, 150, 70, false);
-  cloud(cr, 300, 90, 60, 0.8);
-  cloud(cr, 600, 60, 45, 0.8);
+  sky(cr, W, horizon + 40, hex(0xffb25a), hex(0xfff0b8), horizon);
+  glowing_sun(cr, 820, 150, 70, false);
+  CloudLook hazy = shaded_cloud();
+  hazy.alpha = 0.8;
+  cloud(cr, 300, 90, 60, hazy);
+  cloud(cr, 600, 60, 45, hazy);
   mountains(cr, W, horizon, hex(0xc99a7a), rng);
-  hill(cr, W, H, horizon, 14, 0.8, hex(0xe0c26a));
+  wavy_hill(cr, W, H, horizon, 14, 0.8, hex(0xe0c26a));
   acacia(cr, 830, horizon + 40, 300);
   acacia(cr, 160, horizon + 10, 180);
   // A giraffe and an elephant far away.
@@ -550,13 +553,13 @@ void savanna(cairo_t* cr, const Box& f, Rng& rng) {  // the lion
     const double y = rng.range(horizon + 40, H);
     grass_tuft(cr, rng.range(0, W), y, 18 + (y - horizon) * 0.06, hex(0xc99a3a));
   }
-  rock(cr, f.cx() + 40, f.feet() + 8, 150, hex(0xb6a28a));
+  boulder(cr, f.cx() + 40, f.feet() + 8, 150, hex(0xb6a28a));
   ground_shadow(cr, f.cx(), f.feet() - 4, f.w * 0.45, 24);
-  rock(cr, 900, H - 40, 70, hex(0xa8927a));
-  rock(cr, 820, H - 20, 45, hex(0x9a846c));
+  boulder(cr, 900, H - 40, 70, hex(0xa8927a));
+  boulder(cr, 820, H - 20, 45, hex(0x9a846c));
   for (int i = 0; i < 14; ++i) {
     const double x = rng.range(700, W), y = rng.range(H - 200, H - 60);
-    flower(cr, x, y, 7, pal::orange, pal::yellow);
+    outlined_flower(cr, x, y, 7, pal::orange, pal::yellow);
   }
   birds(cr, rng, 100, 50, 500, 140, 6);
   butterfly(cr, 720, 300, 24, pal::purple, -0.2);
