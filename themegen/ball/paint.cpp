@@ -11,6 +11,7 @@
 
 #include "themegen/ball/ball.h"
 #include "themegen/common/canvas.h"
+#include "themegen/common/scenery.h"
 
 namespace themegen::ball {
 
@@ -286,38 +287,26 @@ void paint_bar(cairo_t* cr, const std::string& part, double w, double h) {
   }
 }
 
+// A flat oval with two puffs on it, outlined in pale blue.
+const scenery::CloudLook kCloud{
+    .puffs = {{0, 0, 2.2, 0.9}, {-0.8, -0.5, 1, 1}, {0.5, -0.8, 1.2, 1.15}},
+    .alpha = 1,
+    .outline = 2,
+    .line = hex(0xb7dcf2)};
+
 void paint_background(cairo_t* cr, double w, double h) {
   // The sky; its top fifth lies above the screen.
-  cairo_rectangle(cr, 0, 0, w, h);
-  vertical_gradient(cr, 0, h * 0.7, hex(0x7cc4f5), hex(0xd8f1ff));
+  scenery::sky(cr, w, h, hex(0x7cc4f5), hex(0xd8f1ff), h * 0.7);
   // Clouds, each also drawn one tile to either side, so the tile wraps.
   for (auto [cx, cy, s] : {std::tuple{0.18, 0.3, 1.0}, {0.62, 0.22, 0.8}, {0.9, 0.42, 0.65}}) {
     for (double shift : {-w, 0.0, w}) {
       const double x = cx * w + shift, y = cy * h, r = 22 * s;
-      blob_outline(
-          cr,
-          [&](cairo_t* p) {
-            ellipse(p, x, y, r * 2.2, r * 0.9);
-            cairo_new_sub_path(p);
-            ellipse(p, x - r * 0.8, y - r * 0.5, r, r);
-            cairo_new_sub_path(p);
-            ellipse(p, x + r * 0.5, y - r * 0.8, r * 1.2, r * 1.15);
-          },
-          pal::white, hex(0xb7dcf2), 2, false);
+      scenery::cloud(cr, x, y, r, kCloud);
     }
   }
   // Two rows of far hills, their waves a whole number of times across.
   auto hills = [&](double base, double a1, double a2, int k1, int k2, Color c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, h);
-    for (int i = 0; i <= 128; ++i) {
-      const double x = w * i / 128, t = 2 * M_PI * i / 128;
-      cairo_line_to(cr, x, base + a1 * std::sin(k1 * t) + a2 * std::sin(k2 * t + 1.3));
-    }
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    set(cr, c);
-    cairo_fill(cr);
+    scenery::hills(cr, {w, base, {{a1, 1.0 * k1, 0}, {a2, 1.0 * k2, 1.3}}}, 0, w, w / 128, h, c);
   };
   hills(h * 0.56, 18, 10, 2, 3, hex(0xa9d8b8));
   hills(h * 0.66, 14, 9, 3, 5, hex(0x83c98a));

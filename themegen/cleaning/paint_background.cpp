@@ -7,33 +7,31 @@
 
 #include "themegen/cleaning/cleaning.h"
 #include "themegen/common/canvas.h"
+#include "themegen/common/scenery.h"
+#include "themegen/common/synth.h"
 
 namespace themegen::cleaning {
 
 namespace {
 
 constexpr double W = 1628, H = 768, kHorizon = 470;
+// Four puffs in a row, each filled on its own, so that they show as lumps.
+const scenery::CloudLook kCloud{
+    .puffs = {{-57, 6, 44, 30}, {-19, -14, 44, 30}, {19, 6, 44, 30}, {57, -14, 44, 30}},
+    .alpha = 0.85,
+    .puffs_apart = true};
 
 void sky(cairo_t* cr) {
-  vertical_gradient(cr, 0, kHorizon, hex(0x7cc8ff), hex(0xd8f1ff));
+  scenery::sky(cr, W, H, hex(0x7cc8ff), hex(0xd8f1ff), kHorizon);
   Rng rng("cleaning clouds");
   for (int i = 0; i < 7; ++i) {
     const double x = 80 + i * 230 + rng.range(-40, 40), y = rng.range(50, 200);
     const double s = rng.range(0.7, 1.2);
-    for (int k = 0; k < 4; ++k) {
-      ellipse(cr, x + (k - 1.5) * 38 * s, y + (k % 2 ? -14 : 6) * s, 44 * s, 30 * s);
-      set(cr, {1, 1, 1, 0.85});
-      cairo_fill(cr);
-    }
+    scenery::cloud(cr, x, y, s, kCloud);
   }
   // Far hills.
-  cairo_move_to(cr, 0, kHorizon);
-  for (double x = 0; x <= W; x += 10)
-    cairo_line_to(cr, x, kHorizon - 70 - 45 * std::sin(x / 170) - 25 * std::sin(x / 61 + 1));
-  cairo_line_to(cr, W, kHorizon);
-  cairo_close_path(cr);
-  set(cr, hex(0xa6dc8a));
-  cairo_fill(cr);
+  scenery::hills(cr, {kTau, kHorizon - 70, {{-45, 1 / 170.0, 0}, {-25, 1 / 61.0, 1}}}, 0, W, 10,
+                 kHorizon, hex(0xa6dc8a));
 }
 
 void clothesline(cairo_t* cr) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "themegen/common/canvas.h"
+#include "themegen/common/scenery.h"
 #include "themegen/jumping/jumping.h"
 
 namespace themegen::jumping {
@@ -17,30 +18,13 @@ constexpr double kTile = 512;
 // on a screen of 16:9.
 constexpr double kSurface = 0.645 * kTile;
 
-// A periodic line across the tile: y(x) = base + the sum of the waves.
-struct Wave {
-  double amplitude;
-  int periods;  // whole periods a tile, so it joins up
-  double phase;
-};
-double ridge(double x, double base, std::initializer_list<Wave> waves) {
-  double y = base;
-  for (const Wave& w : waves) y += w.amplitude * std::sin(kTau * w.periods * x / kTile + w.phase);
-  return y;
+// A line of hills across the tile, whole waves a tile so that it joins up.
+scenery::Crest crest(double base, std::vector<scenery::Wave> waves) {
+  return {kTile, base, std::move(waves)};
 }
 
-// The part of the tile below a ridge, as the path.
-void below(cairo_t* cr, double base, std::initializer_list<Wave> waves) {
-  cairo_move_to(cr, 0, kTile);
-  for (double x = 0; x <= kTile; x += 2) cairo_line_to(cr, x, ridge(x, base, waves));
-  cairo_line_to(cr, kTile, kTile);
-  cairo_close_path(cr);
-}
-
-void fill_below(cairo_t* cr, double base, std::initializer_list<Wave> waves, Color c) {
-  below(cr, base, waves);
-  set(cr, c);
-  cairo_fill(cr);
+void fill_below(cairo_t* cr, const scenery::Crest& line, Color c) {
+  scenery::hills(cr, line, 0, kTile, 2, kTile, c);
 }
 
 // Draws `paint` at x and one tile to each side, so a shape crossing an edge
@@ -55,23 +39,13 @@ void wrapped(cairo_t* cr, F paint) {
   }
 }
 
+// Three puffs on a rounded bar.
 void cloud(cairo_t* cr, double x, double y, double s) {
-  const PathFn puff = [=](cairo_t* c) {
-    cairo_new_sub_path(c);
-    cairo_arc(c, x - 24 * s, y + 4 * s, 16 * s, 0, kTau);
-    cairo_new_sub_path(c);
-    cairo_arc(c, x, y - 6 * s, 22 * s, 0, kTau);
-    cairo_new_sub_path(c);
-    cairo_arc(c, x + 26 * s, y + 4 * s, 15 * s, 0, kTau);
-    cairo_new_sub_path(c);
-    rounded_rect(c, x - 36 * s, y + 2 * s, 74 * s, 18 * s, 9 * s);
-  };
-  cairo_save(cr);
-  puff(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  static const scenery::CloudLook look{
+      .puffs = {{-24, 4, 16, 16}, {0, -6, 22, 22}, {26, 4, 15, 15}},
+      .bar = {-36, 2, 74, 18, 9},
+      .alpha = 0.92};
+  scenery::cloud(cr, x, y, s, look);
 }
 
 void tree(cairo_t* cr, double x, double ground, double s, Color leaves) {
@@ -88,21 +62,21 @@ void paint_hills(cairo_t* cr) {
     cloud(cr, 330, 120, 0.75);
     cloud(cr, 470, 48, 0.6);
   });
-  fill_below(cr, 248, {{22, 1, 0.4}, {10, 3, 1.9}}, {0.55, 0.8, 0.55});
-  const std::initializer_list<Wave> near = {{16, 2, 2.6}, {7, 5, 0.3}};
+  fill_below(cr, crest(248, {{22, 1, 0.4}, {10, 3, 1.9}}), {0.55, 0.8, 0.55});
+  const scenery::Crest near = crest(292, {{16, 2, 2.6}, {7, 5, 0.3}});
   wrapped(cr, [&] {
-    for (double x : {40.0, 210.0, 395.0}) tree(cr, x, ridge(x, 292, near) + 6, 1.0, pal::green);
-    tree(cr, 120, ridge(120, 292, near) + 10, 0.75, pal::lime);
-    tree(cr, 300, ridge(300, 292, near) + 10, 0.8, pal::lime);
+    for (double x : {40.0, 210.0, 395.0}) tree(cr, x, near.at(x) + 6, 1.0, pal::green);
+    tree(cr, 120, near.at(120) + 10, 0.75, pal::lime);
+    tree(cr, 300, near.at(300) + 10, 0.8, pal::lime);
   });
-  fill_below(cr, 292, near, {0.42, 0.72, 0.38});
+  fill_below(cr, near, {0.42, 0.72, 0.38});
   // A meadow line towards the water.
-  fill_below(cr, 318, {{4, 4, 0.8}}, {0.56, 0.8, 0.36});
+  fill_below(cr, crest(318, {{4, 4, 0.8}}), {0.56, 0.8, 0.36});
 }
 
 void paint_water(cairo_t* cr) {
-  const std::initializer_list<Wave> surface = {{3.5, 8, 0}, {1.5, 13, 1.1}};
-  below(cr, kSurface, surface);
+  const scenery::Crest surface = crest(kSurface, {{3.5, 8, 0}, {1.5, 13, 1.1}});
+  scenery::hills_path(cr, surface, 0, kTile, 2, kTile);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, kSurface, 0, kTile);
   cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.78, 0.9, 0.95);
   cairo_pattern_add_color_stop_rgba(g, 0.45, 0.18, 0.58, 0.82, 1);
@@ -111,8 +85,8 @@ void paint_water(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // The bright edge of the surface.
-  cairo_move_to(cr, 0, ridge(0, kSurface, surface));
-  for (double x = 2; x <= kTile; x += 2) cairo_line_to(cr, x, ridge(x, kSurface, surface));
+  cairo_move_to(cr, 0, surface.at(0));
+  for (double x = 2; x <= kTile; x += 2) cairo_line_to(cr, x, surface.at(x));
   cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "themegen/common/scenery.h"
 #include "themegen/common/util.h"
 #include "themegen/racing/manifest.h"
 #include "themegen/racing/paint.h"
@@ -62,17 +63,8 @@ void grass_edge(cairo_t* cr, double w, double h) {
 // Rolling hills that repeat every `w`: transparent above, solid below.
 void far_hills(cairo_t* cr, double w, double h) {
   auto ridge = [&](double base, double a1, double a2, int k1, int k2, double phase, Color c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, h);
-    for (int i = 0; i <= 128; ++i) {
-      const double x = w * i / 128.0, t = 2 * M_PI * i / 128.0;
-      cairo_line_to(cr, x,
-                    base - a1 * std::sin(k1 * t + phase) - a2 * std::sin(k2 * t + 2 * phase));
-    }
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    set(cr, c);
-    cairo_fill(cr);
+    scenery::hills(cr, {w, base, {{-a1, 1.0 * k1, phase}, {-a2, 1.0 * k2, 2 * phase}}}, 0, w,
+                   w / 128, h, c);
   };
   ridge(h * 0.3, 26, 12, 2, 5, 0.4, hex(0xa6d7a0));
   ridge(h * 0.38, 22, 10, 3, 7, 1.9, hex(0x8cc77f));
@@ -80,11 +72,7 @@ void far_hills(cairo_t* cr, double w, double h) {
 }
 
 void sky(cairo_t* cr, double w, double h) {
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_clip(cr);
-  vertical_gradient(cr, 0, h, hex(0x7fc8ff), hex(0xe4f6ff));
-  cairo_restore(cr);
+  scenery::sky(cr, w, h, hex(0x7fc8ff), hex(0xe4f6ff));
 }
 
 // ---- Coins, flags and the finish -------------------------------------------

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "themegen/common/scenery.h"
 #include "themegen/common/util.h"
 #include "themegen/racing/manifest.h"
 #include "themegen/racing/paint.h"
@@ -13,27 +14,14 @@ namespace themegen::racing {
 namespace {
 
 void background(cairo_t* cr, double w, double h) {
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_clip(cr);
-  vertical_gradient(cr, 0, h, hex(0x7fc8ff), hex(0xe4f6ff));
+  scenery::sky(cr, w, h, hex(0x7fc8ff), hex(0xe4f6ff));
   // Three ridges of hills and a band of grass along the bottom.
   auto ridge = [&](double base, double a1, double a2, int k1, int k2, Color c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, h);
-    for (int i = 0; i <= 256; ++i) {
-      const double t = 2 * M_PI * i / 256.0;
-      cairo_line_to(cr, w * i / 256.0, base - a1 * std::sin(k1 * t) - a2 * std::sin(k2 * t + 1));
-    }
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    set(cr, c);
-    cairo_fill(cr);
+    scenery::hills(cr, {w, base, {{-a1, 1.0 * k1, 0}, {-a2, 1.0 * k2, 1}}}, 0, w, w / 256, h, c);
   };
   ridge(h * 0.55, h * 0.06, h * 0.03, 3, 7, hex(0xa6d7a0));
   ridge(h * 0.68, h * 0.05, h * 0.02, 4, 9, hex(0x8cc77f));
   ridge(h * 0.86, h * 0.02, h * 0.01, 5, 11, hex(0x5cb84f));
-  cairo_restore(cr);
 }
 
 void panel(cairo_t* cr, double w, double h, Color c) {
