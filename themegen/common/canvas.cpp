@@ -363,6 +363,12 @@ void text_centered(cairo_t* cr, const std::string& text, double cx, double cy, d
   cairo_restore(cr);
 }
 
+void polygon(cairo_t* cr, const std::vector<double>& xy) {
+  cairo_new_sub_path(cr);
+  for (size_t i = 0; i + 1 < xy.size(); i += 2) cairo_line_to(cr, xy[i], xy[i + 1]);
+  cairo_close_path(cr);
+}
+
 void vertical_gradient(cairo_t* cr, double y0, double y1, Color top, Color bottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);

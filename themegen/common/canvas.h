@@ -81,6 +81,8 @@ void star_path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int
                double rotation = 0.0);
 // A closed smooth curve through the given points (Catmull-Rom).
 void smooth_closed(cairo_t* cr, const double* xy, int count);
+// A closed path through corners x1, y1, x2, y2, ... (a sub-path of its own).
+void polygon(cairo_t* cr, const std::vector<double>& xy);
 
 enum class Mood { happy, grin, calm };
 // A friendly face: eyes with highlights, a smile and rosy cheeks, centred at

@@ -2,7 +2,8 @@
 // birds, mountains and hills (scenery_sky.cpp); trees, bushes, flowers,
 // grass, meadows, reeds and mushrooms (scenery_plants.cpp); fences, water,
 // houses, barns and kennels, hay, carrots, stones, paths, butterflies, bees
-// and the shadow under a figure (scenery.cpp). Each painter paints at the
+// and the shadow under a figure (scenery.cpp); and things fitted to a
+// picture of their own (scenery_sprites.cpp). Each painter paints at the
 // given place in the caller's units. Most things come in two looks: the
 // plain one (a flat fill with a soft outline, for backgrounds behind play)
 // and a detailed one with outlines, lights and small marks (for the jigsaw's
@@ -28,7 +29,7 @@ void sun(cairo_t* cr, double x, double y, double r);
 void glowing_sun(cairo_t* cr, double cx, double cy, double r, bool face = true);
 
 // A cloud is puffs (ellipses about its middle) over an optional rounded bar,
-// all in units of its size.
+// or one smooth rim, all in units of its size.
 struct Puff {
   double dx, dy, rx, ry;
 };
@@ -37,6 +38,7 @@ struct Bar {
 };
 struct CloudLook {
   std::vector<Puff> puffs;
+  std::vector<double> rim;  // or one smooth outline through x1, y1, x2, y2, ...
   Bar bar;
   double alpha = 0.95;       // of the white
   double shade_drop = 0;     // > 0: a bluish shade this far (in size units) below
@@ -104,6 +106,8 @@ void meadow(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, i
             int blades, Color grass);
 void reeds(cairo_t* cr, double x, double ground, double h, int count, Rng& rng);
 void mushroom(cairo_t* cr, double x, double ground, double size, Color cap);
+// A small round crown on a stick, for far hills.
+void lollipop_tree(cairo_t* cr, double x, double ground, double s, Color leaves);
 
 // ---- Things on the ground ------------------------------------------------------
 
@@ -133,5 +137,14 @@ void butterfly(cairo_t* cr, double x, double y, double size, Color wings, double
 void bee(cairo_t* cr, double x, double y, double size);
 // The figure's shadow on the ground: a soft dark ellipse.
 void ground_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.28);
+
+// ---- Pictures of their own ----------------------------------------------------
+
+// Fitted to a w x h picture and outlined in ink (scenery_sprites.cpp): a tree
+// (round with apples, or a pine), a fence, a hedge of far trees and a cloud.
+void sprite_tree(cairo_t* cr, double w, double h, bool round);
+void sprite_fence(cairo_t* cr, double w, double h, Color wood);
+void sprite_hedge(cairo_t* cr, double w, double h);
+void sprite_cloud(cairo_t* cr, double w, double h);
 
 }  // namespace themegen::scenery

@@ -348,4 +348,12 @@ void mushroom(cairo_t* cr, double x, double ground, double s, Color cap) {
   cairo_restore(cr);
 }
 
+void lollipop_tree(cairo_t* cr, double x, double ground, double s, Color leaves) {
+  rounded_rect(cr, x - 4 * s, ground - 26 * s, 8 * s, 28 * s, 3 * s);
+  set(cr, {0.5, 0.34, 0.2});
+  cairo_fill(cr);
+  blob(
+      cr, [=](cairo_t* c) { ellipse(c, x, ground - 38 * s, 20 * s, 24 * s); }, leaves, 3 * s);
+}
+
 }  // namespace themegen::scenery

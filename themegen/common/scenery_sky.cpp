@@ -102,6 +102,12 @@ void cloud(cairo_t* cr, double x, double y, double s, const CloudLook& look) {
     cairo_new_path(cr);
     for (const Puff& p : look.puffs)
       ellipse(cr, x + s * p.dx, y + dy + s * p.dy, s * p.rx, s * p.ry);
+    if (!look.rim.empty()) {
+      std::vector<double> xy(look.rim.size());
+      for (size_t i = 0; i < xy.size(); ++i)
+        xy[i] = i % 2 ? y + dy + s * look.rim[i] : x + s * look.rim[i];
+      smooth_closed(cr, xy.data(), static_cast<int>(xy.size() / 2));
+    }
     if (look.bar.w > 0) {
       const Bar& b = look.bar;
       rounded_rect(cr, x + s * b.x, y + dy + s * b.y, s * b.w, s * b.h, s * b.r);

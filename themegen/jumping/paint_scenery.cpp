@@ -48,14 +48,6 @@ void cloud(cairo_t* cr, double x, double y, double s) {
   scenery::cloud(cr, x, y, s, look);
 }
 
-void tree(cairo_t* cr, double x, double ground, double s, Color leaves) {
-  rounded_rect(cr, x - 4 * s, ground - 26 * s, 8 * s, 28 * s, 3 * s);
-  set(cr, {0.5, 0.34, 0.2});
-  cairo_fill(cr);
-  blob(
-      cr, [=](cairo_t* c) { ellipse(c, x, ground - 38 * s, 20 * s, 24 * s); }, leaves, 3 * s);
-}
-
 void paint_hills(cairo_t* cr) {
   wrapped(cr, [&] {
     cloud(cr, 90, 70, 1.0);
@@ -65,9 +57,10 @@ void paint_hills(cairo_t* cr) {
   fill_below(cr, crest(248, {{22, 1, 0.4}, {10, 3, 1.9}}), {0.55, 0.8, 0.55});
   const scenery::Crest near = crest(292, {{16, 2, 2.6}, {7, 5, 0.3}});
   wrapped(cr, [&] {
-    for (double x : {40.0, 210.0, 395.0}) tree(cr, x, near.at(x) + 6, 1.0, pal::green);
-    tree(cr, 120, near.at(120) + 10, 0.75, pal::lime);
-    tree(cr, 300, near.at(300) + 10, 0.8, pal::lime);
+    for (double x : {40.0, 210.0, 395.0})
+      scenery::lollipop_tree(cr, x, near.at(x) + 6, 1.0, pal::green);
+    scenery::lollipop_tree(cr, 120, near.at(120) + 10, 0.75, pal::lime);
+    scenery::lollipop_tree(cr, 300, near.at(300) + 10, 0.8, pal::lime);
   });
   fill_below(cr, near, {0.42, 0.72, 0.38});
   // A meadow line towards the water.

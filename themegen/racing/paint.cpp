@@ -41,12 +41,6 @@ void cloth(cairo_t* cr, const PathFn& path, Color plain, double cell, double x0,
   cairo_stroke(cr);
 }
 
-void polygon(cairo_t* cr, const std::vector<double>& xy) {
-  cairo_new_sub_path(cr);
-  for (size_t i = 0; i + 1 < xy.size(); i += 2) cairo_line_to(cr, xy[i], xy[i + 1]);
-  cairo_close_path(cr);
-}
-
 void fill_stroke(cairo_t* cr, Color fill, double width, Color line) {
   set(cr, fill);
   cairo_fill_preserve(cr);

@@ -13,8 +13,6 @@ void soft_light(cairo_t* cr, double y0, double y1, double light, double shade);
 // from (x0, y0), outlined in ink.
 void cloth(cairo_t* cr, const PathFn& path, Color plain, double cell, double x0, double y0,
            double outline);
-// A closed path through corners x1, y1, x2, y2, ... (a sub-path of its own).
-void polygon(cairo_t* cr, const std::vector<double>& xy);
 // Fills the current path and outlines it in ink.
 void fill_stroke(cairo_t* cr, Color fill, double width, Color line = pal::ink);
 

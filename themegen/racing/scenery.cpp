@@ -230,38 +230,6 @@ void obstacle(cairo_t* cr, const std::string& name, double w, double h, Color c)
 
 // ---- Scenery -----------------------------------------------------------------
 
-void tree(cairo_t* cr, double w, double h, bool round) {
-  cairo_rectangle(cr, w / 2 - w * 0.07, h * 0.55, w * 0.14, h * 0.45);
-  fill_stroke(cr, hex(0x9a6236), 2.4);
-  if (round) {
-    blob(
-        cr,
-        [&](cairo_t* k) {
-          const double xy[] = {w * 0.5,  h * 0.04, w * 0.8, h * 0.12, w * 0.96, h * 0.38,
-                               w * 0.82, h * 0.62, w * 0.5, h * 0.68, w * 0.18, h * 0.62,
-                               w * 0.04, h * 0.38, w * 0.2, h * 0.12};
-          smooth_closed(k, xy, 8);
-        },
-        hex(0x55b84a), 3);
-    for (auto [x, y] : {std::pair{0.35, 0.3}, {0.62, 0.42}, {0.45, 0.52}, {0.7, 0.22}}) {
-      ellipse(cr, w * x, h * y, w * 0.05, w * 0.05);
-      set(cr, pal::red);
-      cairo_fill(cr);
-    }
-  } else {
-    for (int i = 0; i < 3; ++i) {
-      const double top = h * (0.03 + 0.17 * i), bottom = h * (0.4 + 0.14 * i);
-      const double half = w * (0.28 + 0.1 * i);
-      blob(
-          cr,
-          [&](cairo_t* k) {
-            polygon(k, {w / 2, top, w / 2 + half, bottom, w / 2 - half, bottom});
-          },
-          hex(0x3f9e5a), 3);
-    }
-  }
-}
-
 void bush(cairo_t* cr, double w, double h, Color c) {
   blob(
       cr,
@@ -290,18 +258,6 @@ void flowers(cairo_t* cr, double w, double h) {
     ellipse(cr, x, top, 2.6, 2.6);
     set(cr, pal::yellow);
     cairo_fill(cr);
-  }
-}
-
-void fence(cairo_t* cr, double w, double h) {
-  for (double y : {h * 0.3, h * 0.62}) {
-    rounded_rect(cr, 2, y, w - 4, h * 0.13, 3);
-    fill_stroke(cr, kWood, 2);
-  }
-  for (double x = 8; x < w - 10; x += 30) {
-    cairo_new_path(cr);
-    polygon(cr, {x, h, x, h * 0.12, x + 6, h * 0.02, x + 12, h * 0.12, x + 12, h});
-    fill_stroke(cr, lighter(kWood, 0.15), 2);
   }
 }
 
@@ -350,35 +306,6 @@ void sunflower(cairo_t* cr, double w, double h) {
   ellipse(cr, w / 2, cy, r * 0.5, r * 0.5);
   fill_stroke(cr, hex(0x8a5a2e), 1.5);
   face(cr, w / 2, cy - r * 0.1, r * 0.5, Mood::happy, false);
-}
-
-void cloud(cairo_t* cr, double w, double h) {
-  blob_outline(
-      cr,
-      [&](cairo_t* k) {
-        const double xy[] = {w * 0.08, h * 0.8,  w * 0.06, h * 0.5,  w * 0.25, h * 0.32,
-                             w * 0.4,  h * 0.08, w * 0.62, h * 0.12, w * 0.76, h * 0.32,
-                             w * 0.94, h * 0.45, w * 0.92, h * 0.82, w * 0.5,  h * 0.9};
-        smooth_closed(k, xy, 9);
-      },
-      pal::white, hex(0xb9d9f2), 3, false);
-}
-
-void hedge(cairo_t* cr, double w, double h) {
-  // Far trees in soft greens, for the nearest background.
-  Rng rng("racing hedge");
-  for (int i = 0; i < 6; ++i) {
-    const double cx = w * (0.1 + 0.16 * i) + rng.range(-6, 6), r = rng.range(h * 0.22, h * 0.34);
-    cairo_rectangle(cr, cx - 3, h - r * 1.4, 6, r * 1.4);
-    set(cr, hex(0x9c8a6a));
-    cairo_fill(cr);
-    ellipse(cr, cx, h - r * 1.5, r, r * 1.1);
-    set(cr, i % 2 ? hex(0x6fb46a) : hex(0x82c27a));
-    cairo_fill(cr);
-  }
-  cairo_rectangle(cr, 0, h * 0.82, w, h * 0.18);
-  set(cr, hex(0x78b96e));
-  cairo_fill(cr);
 }
 
 void windmill(cairo_t* cr, double w, double h) {
@@ -464,20 +391,23 @@ std::vector<Picture> make_pictures() {
       {s + "startflag.png", 50, 90, [](cairo_t* c, double w, double h) { flag(c, w, h, false); }},
       {s + "endflag.png", 50, 90, [](cairo_t* c, double w, double h) { flag(c, w, h, true); }},
       {s + "sinkhole.png", 160, 28, mud},
-      {s + "tree1.png", 120, 170, [](cairo_t* c, double w, double h) { tree(c, w, h, true); }},
-      {s + "tree2.png", 100, 160, [](cairo_t* c, double w, double h) { tree(c, w, h, false); }},
+      {s + "tree1.png", 120, 170,
+       [](cairo_t* c, double w, double h) { scenery::sprite_tree(c, w, h, true); }},
+      {s + "tree2.png", 100, 160,
+       [](cairo_t* c, double w, double h) { scenery::sprite_tree(c, w, h, false); }},
       {s + "bush1.png", 90, 50,
        [](cairo_t* c, double w, double h) { bush(c, w, h, hex(0x5cb84f)); }},
       {s + "bush2.png", 70, 40,
        [](cairo_t* c, double w, double h) { bush(c, w, h, hex(0x7ccf5a)); }},
       {s + "flowers.png", 80, 36, flowers},
-      {s + "fence.png", 160, 56, fence},
+      {s + "fence.png", 160, 56,
+       [](cairo_t* c, double w, double h) { scenery::sprite_fence(c, w, h, kWood); }},
       {s + "barn.png", 200, 170, barn},
       {s + "sunflower.png", 44, 110, sunflower},
-      {s + "cloud1.png", 200, 90, cloud},
-      {s + "cloud2.png", 150, 70, cloud},
-      {s + "cloud3.png", 240, 100, cloud},
-      {s + "hedge.png", 320, 130, hedge},
+      {s + "cloud1.png", 200, 90, scenery::sprite_cloud},
+      {s + "cloud2.png", 150, 70, scenery::sprite_cloud},
+      {s + "cloud3.png", 240, 100, scenery::sprite_cloud},
+      {s + "hedge.png", 320, 130, scenery::sprite_hedge},
       {s + "windmill.png", 120, 170, windmill},
       {f + "UI/coins-count-short.png", 127, 40, counter_background},
       {f + "UI/coins-counter-single.png", 23, 29, counter_flash},
