@@ -7,8 +7,8 @@
 
 #include "themegen/cards/cards.h"
 #include "themegen/common/canvas.h"
-#include "themegen/common/sheet_packer.h"
 #include "themegen/common/placement.h"
+#include "themegen/common/sheet_packer.h"
 
 namespace themegen::cards {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "themegen/common/puzzle_list.h"
 #include "themegen/common/placement.h"
+#include "themegen/common/puzzle_list.h"
 
 namespace themegen::character {
 

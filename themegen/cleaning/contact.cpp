@@ -7,8 +7,8 @@
 
 #include "themegen/cleaning/cleaning.h"
 #include "themegen/common/contact.h"
-#include "themegen/common/sheet_packer.h"
 #include "themegen/common/placement.h"
+#include "themegen/common/sheet_packer.h"
 
 namespace themegen::cleaning {
 

@@ -5,9 +5,9 @@
 
 #include <cairo.h>
 
+#include "themegen/common/subjects.h"
 #include "themegen/common/util.h"
 #include "themegen/jigsaw/manifest.h"
-#include "themegen/common/subjects.h"
 
 namespace themegen {
 

@@ -6,8 +6,8 @@
 #include "themegen/common/activity.h"
 #include "themegen/common/canvas.h"
 #include "themegen/common/images.h"
-#include "themegen/memory/manifest.h"
 #include "themegen/common/puzzle_list.h"
+#include "themegen/memory/manifest.h"
 
 namespace themegen {
 

@@ -8,8 +8,8 @@
 
 #include "engine/data/Database.h"
 #include "themegen/common/images.h"
-#include "themegen/old/manifest.h"
 #include "themegen/common/placement.h"
+#include "themegen/old/manifest.h"
 
 namespace themegen::old {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "themegen/common/contact.h"
-#include "themegen/common/sheet_packer.h"
 #include "themegen/common/placement.h"
+#include "themegen/common/sheet_packer.h"
 #include "themegen/shell/interface.h"
 
 namespace themegen {

@@ -6,8 +6,8 @@
 
 #include "themegen/common/icons.h"
 #include "themegen/common/images.h"
-#include "themegen/common/scenery.h"
 #include "themegen/common/placement.h"
+#include "themegen/common/scenery.h"
 #include "themegen/shell/interface.h"
 
 namespace themegen {

@@ -1,7 +1,7 @@
 #include "themegen/shell/theme_config.h"
 
-#include "themegen/jigsaw/manifest.h"
 #include "themegen/common/puzzle_list.h"
+#include "themegen/jigsaw/manifest.h"
 #include "themegen/shadows/manifest.h"
 #include "themegen/shell/manifest.h"
 #include "themegen/speech/manifest.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "themegen/common/puzzle_list.h"
 #include "themegen/jigsaw/manifest.h"
 #include "themegen/old/manifest.h"
-#include "themegen/common/puzzle_list.h"
 #include "themegen/speech/manifest.h"
 
 namespace themegen {
