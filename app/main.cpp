@@ -141,14 +141,14 @@ std::unique_ptr<AppContext> startWith(Platform& platform, const StartupScript& s
   ctx.startupScope = std::make_unique<engine::Scope>(ctx.runtime);
   // What the store has not yet written goes to the disk before the app is
   // suspended (it may never come back) or ends.
-  ctx.startupScope->listen("system", [&native, &ctx](engine::Event& e) {
+  ctx.startupScope->on<engine::SystemEvent>([&native, &ctx](engine::Event& e) {
     native.hideSystemBars();
     if (auto* s = e.as<engine::SystemEvent>();
         s && (s->type == "applicationSuspend" || s->type == "applicationExit"))
       ctx.preference.flush();
     return false;
   });
-  ctx.startupScope->listen("key", [&native](engine::Event& e) {
+  ctx.startupScope->on<engine::KeyEvent>([&native](engine::Event& e) {
     if (auto* key = e.as<engine::KeyEvent>(); key && isVolumeKey(key->keyName))
       native.hideSystemBars();
     return false;

@@ -278,7 +278,7 @@ void startShowcase(const Host& host) {
   handle->setFillColor(rgb(255, 152, 0));
   handle->name = "handle";
   WeakObject weakHandle = handle;
-  handle->on<TouchEvent>("touch", [&rt, weakHandle](TouchEvent& e) {
+  handle->on<TouchEvent>([&rt, weakHandle](TouchEvent& e) {
     auto h = weakHandle.lock();
     if (!h) return true;
     if (e.phase == TouchPhase::Began) rt.input().setFocus(h, e.id);
@@ -292,7 +292,7 @@ void startShowcase(const Host& host) {
   });
   auto dots = stage.add<Group>();
   WeakObject weakDots = dots;
-  rt.events().on<TapEvent>("tap", [&rt, weakDots](TapEvent& e) {
+  rt.events().on<TapEvent>([&rt, weakDots](TapEvent& e) {
     auto g = std::static_pointer_cast<Group>(weakDots.lock());
     if (!g) return;
     auto dot = g->add<Circle>(e.x, e.y, 8 + static_cast<float>(rt.random().integer(0, 8)));

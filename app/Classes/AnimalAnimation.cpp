@@ -80,7 +80,7 @@ void AnimalAnimation::arrived() {
   if (ended_) removeEventListener(ended_);
   std::weak_ptr<AnimalAnimation> weak =
       std::static_pointer_cast<AnimalAnimation>(shared_from_this());
-  ended_ = addEventListener("onAnimationEnded", [weak](engine::Event&) {
+  ended_ = on<AnimationEnded>([weak](engine::Event&) {
     auto self = weak.lock();
     if (!self) return false;
     self->removeEventListener(self->ended_);

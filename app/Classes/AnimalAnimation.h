@@ -22,7 +22,8 @@
 namespace app {
 
 struct AnimationSeqFinished : engine::Event {
-  AnimationSeqFinished() : engine::Event("onAnimationSeqFinished") {}
+  static constexpr const char* kName = "onAnimationSeqFinished";
+  AnimationSeqFinished() : engine::Event(kName) {}
 };
 
 class AnimalAnimation : public AnimalCharacter {

@@ -19,7 +19,8 @@ namespace app {
 class AppContext;
 
 struct AnimationEnded : engine::Event {
-  AnimationEnded() : engine::Event("onAnimationEnded") {}
+  static constexpr const char* kName = "onAnimationEnded";
+  AnimationEnded() : engine::Event(kName) {}
 };
 
 class AnimalCharacter : public engine::Group {

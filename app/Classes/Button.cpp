@@ -59,7 +59,7 @@ std::shared_ptr<Button> Button::constructBack(AppContext& ctx, engine::Group& pa
 }
 
 void Button::listen(bool latch, bool ignoreSound) {
-  addEventListener("touch", [this, latch, ignoreSound](engine::Event& ev) -> bool {
+  DisplayObject::on<engine::TouchEvent>([this, latch, ignoreSound](engine::Event& ev) -> bool {
     auto* te = ev.as<engine::TouchEvent>();
     if (!te) return false;
     engine::TouchEvent& e = *te;

@@ -71,8 +71,8 @@ class Button : public engine::Group {
   bool hasTouchHandler() const { return static_cast<bool>(action_); }
 
   // The looks (disabled only when asked for). The field `on` hides the
-  // template on<E>() of DisplayObject here: listen with addEventListener, or
-  // give the owner's handler to setTouchHandler / onRelease.
+  // template on<E>() of DisplayObject here: listen with DisplayObject::on<E>,
+  // or give the owner's handler to setTouchHandler / onRelease.
   std::shared_ptr<engine::Image> off, on, disabled;
 
  private:

@@ -49,7 +49,7 @@ void Celebration::mascot(engine::Group& parent, std::function<void()> finished) 
   if (auto old = mascot_.lock()) old->clean();
   auto m = AnimalAnimation::construct(ctx_, parent, "puzzle", &screen_);
   const engine::Lifeline screen = screen_.lifeline();
-  m->addEventListener("onAnimationSeqFinished", [screen, finished](engine::Event&) {
+  m->on<AnimationSeqFinished>([screen, finished](engine::Event&) {
     if (finished && screen.alive()) finished();
     return false;
   });

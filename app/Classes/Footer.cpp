@@ -70,7 +70,7 @@ void Footer::build() {
     dispatchEvent(e);
   });
   rate_->onRelease([this] { askRating(); });
-  music_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  music_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) toggleMusic();
   });
 }

@@ -17,13 +17,16 @@ namespace app {
 class AppContext;
 
 struct InfoSelected : engine::Event {
-  InfoSelected() : engine::Event("onInfoSelected") {}
+  static constexpr const char* kName = "onInfoSelected";
+  InfoSelected() : engine::Event(kName) {}
 };
 struct LanguageSelected : engine::Event {
-  LanguageSelected() : engine::Event("onLanguageSelected") {}
+  static constexpr const char* kName = "onLanguageSelected";
+  LanguageSelected() : engine::Event(kName) {}
 };
 struct MoreAppsSelected : engine::Event {
-  MoreAppsSelected() : engine::Event("onMoreAppsSelected") {}
+  static constexpr const char* kName = "onMoreAppsSelected";
+  MoreAppsSelected() : engine::Event(kName) {}
 };
 
 class Footer : public engine::Group {

@@ -68,7 +68,7 @@ void Slider::build() {
     page.restScale = s;
     pages_.push_back(std::move(page));
   }
-  strip_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) { onStripTouch(e); });
+  strip_->on<engine::TouchEvent>([this](engine::TouchEvent& e) { onStripTouch(e); });
 
   buildPagination();
   jumpToSlide(1);

@@ -20,7 +20,8 @@ class AppContext;
 
 // Dispatched on the slider at the end of every jumpToSlide.
 struct SlideJump : engine::Event {
-  explicit SlideJump(int i) : engine::Event("onSlideJump"), index(i) {}
+  static constexpr const char* kName = "onSlideJump";
+  explicit SlideJump(int i) : engine::Event(kName), index(i) {}
   int index;  // the page now shown, from 1
 };
 

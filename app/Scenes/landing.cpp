@@ -143,13 +143,11 @@ void Landing::create(const SceneParams&) {
   footer_->x = (d.actualContentWidth - footer_->width()) / 2;
   footer_->y = d.actualContentHeight - footer_->height() - kFooterBottom;
   footer_->on<InfoSelected>(
-      "onInfoSelected", [this](InfoSelected&) { ctx.director->animateBottomTo(scene::parents); });
-  footer_->on<MoreAppsSelected>("onMoreAppsSelected", [this](MoreAppsSelected&) {
-    ctx.director->animateBottomTo(scene::more_apps);
-  });
-  footer_->on<LanguageSelected>("onLanguageSelected", [this](LanguageSelected&) {
-    ctx.director->animateTopTo(scene::languages);
-  });
+      [this](InfoSelected&) { ctx.director->animateBottomTo(scene::parents); });
+  footer_->on<MoreAppsSelected>(
+      [this](MoreAppsSelected&) { ctx.director->animateBottomTo(scene::more_apps); });
+  footer_->on<LanguageSelected>(
+      [this](LanguageSelected&) { ctx.director->animateTopTo(scene::languages); });
 }
 
 void Landing::enter(const SceneParams&) {

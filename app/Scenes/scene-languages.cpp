@@ -93,7 +93,7 @@ void SceneLanguages::create(const SceneParams&) {
   close_->x = W - 30;
   close_->y = 40;
   view().insert(close_);
-  scope().on<engine::TouchEvent>(close_, "touch", [this](engine::TouchEvent& e) {
+  scope().on<engine::TouchEvent>(close_, [this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Began && !leaving_) {
       leaving_ = true;
       playEffect(ctx, "button");

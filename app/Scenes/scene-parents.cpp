@@ -138,7 +138,7 @@ void SceneParents::buildPage(int n) {
     rect->isVisible = false;
     rect->isHitTestable = true;
     const Action action = spot.action;
-    rect->addEventListener("tap", [this, action](engine::Event&) {
+    rect->on<engine::TapEvent>([this, action](engine::Event&) {
       act(action);
       return true;
     });

@@ -136,7 +136,7 @@ void ScenePrivacy::create(const SceneParams&) {
   mark->y = 40;
   view().insert(mark);
   close_ = mark;
-  mark->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  mark->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) {
       AppContext& c = ctx;
       if (c.backbutton) c.backbutton->pop();

@@ -43,7 +43,7 @@ void attachPressMark(engine::Runtime& rt, const engine::ObjectPtr& mark, PressMa
       State{std::move(behaviour),
             engine::TapMark({.slop = kMarkSlop, .focus = &rt.input(), .cancelActs = true})});
   engine::WeakObject weakMark = mark;
-  mark->on<engine::TouchEvent>("touch", [state, weakMark](engine::TouchEvent& e) {
+  mark->on<engine::TouchEvent>([state, weakMark](engine::TouchEvent& e) {
     auto m = weakMark.lock();
     if (!m) return true;
     auto tinted = state->b.tinted.lock();

@@ -58,12 +58,11 @@ void TransitionHelperADS::afterWipe() {
   ctx.scenes.discardAllExceptCurrent();
   if (ctx.ads->hasInterstitial()) {
     ctx.ads->showInterstitial();
-    systemListener_ =
-        ctx.runtime.events().on<engine::SystemEvent>("system", [this](engine::SystemEvent&) {
-          stopListening();
-          ctx.runtime.tweens().cancelAll();
-          goOn();
-        });
+    systemListener_ = ctx.runtime.events().on<engine::SystemEvent>([this](engine::SystemEvent&) {
+      stopListening();
+      ctx.runtime.tweens().cancelAll();
+      goOn();
+    });
   }
   engine::TweenParams fade;
   fade.props = {{engine::Prop::Alpha, 1.f}};

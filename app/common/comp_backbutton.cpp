@@ -12,8 +12,8 @@ Backbutton::~Backbutton() {
 
 void Backbutton::initlistener() {
   if (listener_) return;
-  listener_ = runtime_.events().on<engine::KeyEvent>(
-      "key", [this](engine::KeyEvent& e) { return onKey(e); });
+  listener_ =
+      runtime_.events().on<engine::KeyEvent>([this](engine::KeyEvent& e) { return onKey(e); });
 }
 
 void Backbutton::removelistener() {

@@ -73,7 +73,7 @@ std::shared_ptr<Baloon> BaloonEmitter::release(engine::Group& group, std::option
   // may go before its balloons do.
   std::weak_ptr<Baloon> weak = b;
   auto& tweens = ctx_.runtime.tweens();
-  b->addEventListener("touch", [weak, &tweens, play = play_effect](engine::Event&) {
+  b->on<engine::TouchEvent>([weak, &tweens, play = play_effect](engine::Event&) {
     auto o = weak.lock();
     if (!o || o->isRemoved()) return false;
     if (play) play("baloon_pop");

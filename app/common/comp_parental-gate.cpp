@@ -130,11 +130,11 @@ std::shared_ptr<ParentalGate> ParentalGate::ask(AppContext& ctx, engine::Group& 
     if (then) then();
   };
   // By name: an owner's test may dispatch a plain event of that name.
-  gate->addEventListener("onComplete", [finish, onPassed](engine::Event&) {
+  gate->on<GateComplete>([finish, onPassed](engine::Event&) {
     finish(onPassed);
     return true;
   });
-  gate->addEventListener("onCancel", [finish, onCancelled](engine::Event&) {
+  gate->on<GateCancel>([finish, onCancelled](engine::Event&) {
     finish(onCancelled);
     return true;
   });
@@ -153,7 +153,7 @@ void ParentalGate::build() {
   layer->setFillColor({0, 0, 0, 1});
   layer->alpha = 0.75f;
   layer_ = layer;
-  layerTouch_ = layer_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  layerTouch_ = layer_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (!isRelease(e)) return false;
     cancelAfter(kLayerCancelMs);
     return true;
@@ -172,7 +172,7 @@ void ParentalGate::build() {
   panel_->insert(lock_);
   // A release on the panel beside every answer is a miss: it counts as a
   // wrong answer (the buttons let their releases through to here first).
-  lockTouch_ = lock_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  lockTouch_ = lock_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (isRelease(e) && !blocked_ && !closing_ && answeredAt_ != ctx_.runtime.now()) onMiss();
     return false;
   });
@@ -182,7 +182,7 @@ void ParentalGate::build() {
   close_->x = lockX + 538 / 2.f + 10;
   close_->y = lockY - 366 / 2.f + 30;
   panel_->insert(close_);
-  closeTouch_ = close_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  closeTouch_ = close_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (isRelease(e)) cancelAfter(kCloseCancelMs);
     return true;
   });
@@ -206,7 +206,7 @@ void ParentalGate::build() {
     b.error->isVisible = false;
     b.error->alpha = 0;
     b.group->insert(b.error);
-    b.touch = b.group->on<engine::TouchEvent>("touch", [this, i](engine::TouchEvent& e) {
+    b.touch = b.group->on<engine::TouchEvent>([this, i](engine::TouchEvent& e) {
       if (isRelease(e) && !blocked_ && !closing_) {
         answeredAt_ = ctx_.runtime.now();
         onAnswer(i);

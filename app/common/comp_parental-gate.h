@@ -34,10 +34,12 @@ class AppContext;
 class Backbutton;
 
 struct GateComplete : engine::Event {
-  GateComplete() : engine::Event("onComplete") {}
+  static constexpr const char* kName = "onComplete";
+  GateComplete() : engine::Event(kName) {}
 };
 struct GateCancel : engine::Event {
-  GateCancel() : engine::Event("onCancel") {}
+  static constexpr const char* kName = "onCancel";
+  GateCancel() : engine::Event(kName) {}
 };
 
 // What the gate keeps for the run (module memory): when it may open again,

@@ -85,7 +85,7 @@ void SlideViewInfo::build(std::vector<engine::ObjectPtr> pages,
   if (options_.showpage) buildBar();
 
   std::weak_ptr<SlideViewInfo> self = std::static_pointer_cast<SlideViewInfo>(shared_from_this());
-  auto id = area_->on<engine::TouchEvent>("touch", [self](engine::TouchEvent& e) {
+  auto id = area_->on<engine::TouchEvent>([self](engine::TouchEvent& e) {
     auto v = self.lock();
     return v ? v->onAreaTouch(e) : false;
   });
@@ -123,8 +123,8 @@ void SlideViewInfo::buildBar() {
     std::weak_ptr<SlideViewInfo> self = std::static_pointer_cast<SlideViewInfo>(shared_from_this());
     for (auto [arrow, isNext] : {std::pair{prev_, false}, std::pair{next_, true}}) {
       std::weak_ptr<engine::DisplayObject> weakArrow = arrow;
-      auto id = arrow->on<engine::TouchEvent>(
-          "touch", [self, weakArrow, isNext = isNext](engine::TouchEvent& e) {
+      auto id =
+          arrow->on<engine::TouchEvent>([self, weakArrow, isNext = isNext](engine::TouchEvent& e) {
             auto v = self.lock();
             auto a = weakArrow.lock();
             return v && a ? v->onArrowTouch(a, isNext, e) : false;

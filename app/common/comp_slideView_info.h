@@ -24,7 +24,8 @@ namespace app {
 // Dispatched on the view each time the current page changes (drag, arrow,
 // jumpToImage, quickJumpTo), as the page's animation starts.
 struct SlideEvent : engine::Event {
-  SlideEvent() : engine::Event("onSlide") {}
+  static constexpr const char* kName = "onSlide";
+  SlideEvent() : engine::Event(kName) {}
   int index = 1;  // the new current page
 };
 

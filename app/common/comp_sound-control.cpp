@@ -239,7 +239,7 @@ void SoundControl::showToFront() {
     };
     switchOn_ = look("button-music-on");
     switchOff_ = look("button-music-off");
-    switch_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+    switch_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
       if (e.phase != engine::TouchPhase::Ended) return;
       switch_music(!switchOn_->isVisible);
       showMusicState();

@@ -32,7 +32,8 @@ class AppContext;
 class Button;
 
 struct SoundComplete : engine::Event {
-  SoundComplete() : engine::Event("onSoundComplete") {}
+  static constexpr const char* kName = "onSoundComplete";
+  SoundComplete() : engine::Event(kName) {}
 };
 
 class SoundControl : public engine::EventDispatcher {

@@ -61,7 +61,7 @@ void SceneInfo::create(const SceneParams&) {
   slides_ =
       SlideViewInfo::make(ctx.runtime, res, {pages.begin(), pages.end()}, {}, {}, 0, kBarBottom);
   view().insert(slides_);
-  scope().on<SlideEvent>(slides_, "onSlide", [this](SlideEvent& e) {
+  scope().on<SlideEvent>(slides_, [this](SlideEvent& e) {
     prev_->isVisible = e.index != 1;
     next_->isVisible = e.index != kPages;
     page_ = e.index;

@@ -90,7 +90,8 @@ void SceneLanguages::enter(const SceneParams&) {
   // leaving the app while it is shown.
   swallow_ = ctx.backbutton->pushSwallowing();
   backDown_ = false;
-  scope().listen("key", [this](engine::Event& ev) { return onKey(ev.as<engine::KeyEvent>()); });
+  scope().on<engine::KeyEvent>(
+      [this](engine::Event& ev) { return onKey(ev.as<engine::KeyEvent>()); });
 }
 
 void SceneLanguages::exit() {

@@ -127,13 +127,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // True when the point, in the object's own coordinates, lies on it.
   virtual bool containsLocal(Vec2 p) const { return localBounds().contains(p); }
 
-  // Events dispatched on the object ("touch", "tap", components' own events).
+  // Events dispatched on the object (TouchEvent, TapEvent, components' own
+  // events): `on<E>(fn)` listens to E's (see Event.h); addEventListener to a
+  // name chosen at run time.
+  template <NamedEvent E, class F>
+  ListenerId on(F fn) {
+    return events_.on<E>(std::move(fn));
+  }
   ListenerId addEventListener(std::string eventName, Listener fn) {
     return events_.add(std::move(eventName), std::move(fn));
-  }
-  template <class E, class F>
-  ListenerId on(std::string eventName, F fn) {
-    return events_.on<E>(std::move(eventName), std::move(fn));
   }
   bool removeEventListener(ListenerId id) { return events_.remove(id); }
   bool hasEventListener(const std::string& eventName) const { return events_.has(eventName); }

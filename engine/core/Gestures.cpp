@@ -39,19 +39,19 @@ ListenerId onTap(DisplayObject& obj, TapRule rule, Claim claim, std::function<vo
   auto mark = std::make_shared<TapMark>(rule);
   // The dispatcher calls a copy of the listener, so the action may remove
   // the object and this listener with it.
-  return obj.on<TouchEvent>("touch", [mark, claim, act = std::move(act)](TouchEvent& e) {
+  return obj.on<TouchEvent>([mark, claim, act = std::move(act)](TouchEvent& e) {
     if (mark->feed(e) && act) act();
     return claim == Claim::Every;
   });
 }
 
 ListenerId swallowTaps(DisplayObject& obj) {
-  return obj.addEventListener("tap", [](Event&) { return true; });
+  return obj.on<TapEvent>([](Event&) { return true; });
 }
 
 Swallowed swallowTouches(DisplayObject& obj) {
   Swallowed s;
-  s.touch = obj.addEventListener("touch", [](Event&) { return true; });
+  s.touch = obj.on<TouchEvent>([](Event&) { return true; });
   s.tap = swallowTaps(obj);
   return s;
 }

@@ -53,8 +53,7 @@ void Input::setFocus(const ObjectPtr& obj, int touchId) {
 }
 
 ListenerId Input::watchTouches(std::function<bool(const TouchEvent&)> fn) {
-  return watchers_.on<TouchEvent>("touch",
-                                  [fn = std::move(fn)](TouchEvent& e) -> bool { return fn(e); });
+  return watchers_.on<TouchEvent>([fn = std::move(fn)](TouchEvent& e) -> bool { return fn(e); });
 }
 
 DisplayObject* Input::focus(int touchId) const {

@@ -22,7 +22,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 const char* phaseName(TouchPhase p);  // "began", "moved", "ended", "cancelled"
 
 struct TouchEvent : Event {
-  TouchEvent() : Event("touch") {}
+  static constexpr const char* kName = "touch";
+  TouchEvent() : Event(kName) {}
   int id = 0;
   TouchPhase phase = TouchPhase::Began;
   float x = 0, y = 0;            // content coordinates
@@ -31,20 +32,23 @@ struct TouchEvent : Event {
 };
 
 struct TapEvent : Event {
-  TapEvent() : Event("tap") {}
+  static constexpr const char* kName = "tap";
+  TapEvent() : Event(kName) {}
   float x = 0, y = 0;
   int numTaps = 1;
 };
 
 struct KeyEvent : Event {
-  KeyEvent() : Event("key") {}
+  static constexpr const char* kName = "key";
+  KeyEvent() : Event(kName) {}
   std::string keyName;  // "back", "volumeUp", "volumeDown", or the key's own name
   bool down = true;     // press (true) or release
   const char* phase() const { return down ? "down" : "up"; }
 };
 
 struct SystemEvent : Event {
-  SystemEvent() : Event("system") {}
+  static constexpr const char* kName = "system";
+  SystemEvent() : Event(kName) {}
   // "applicationStart", "applicationSuspend", "applicationResume", "applicationExit"
   std::string type;
 };

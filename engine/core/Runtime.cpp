@@ -67,8 +67,7 @@ Runtime* Runtime::current() {
 }
 
 ListenerId Runtime::addFrameListener(std::function<void(const FrameEvent&)> fn, DueFn due) {
-  const ListenerId id =
-      events_.on<FrameEvent>("enterFrame", [fn = std::move(fn)](FrameEvent& e) { fn(e); });
+  const ListenerId id = events_.on<FrameEvent>([fn = std::move(fn)](FrameEvent& e) { fn(e); });
   if (due) frameDue_.push_back({id, std::move(due)});
   return id;
 }
@@ -118,7 +117,7 @@ double Runtime::msUntilDue() {
   // Frame listeners added without a due time work every frame; those with one
   // say when. (A listener removed through events() leaves its entry here.)
   std::erase_if(frameDue_, [&](const FrameDue& f) { return !events_.contains(f.id); });
-  if (events_.count("enterFrame") > frameDue_.size()) due = now;
+  if (events_.count(FrameEvent::kName) > frameDue_.size()) due = now;
   for (const FrameDue& f : frameDue_) due = std::min(due, f.due());
   if (due == kNever) return kNever;
   // The first frame whose time is at or after `due`, as frames are timed in runFrame.

@@ -41,7 +41,8 @@
 namespace engine {
 
 struct FrameEvent : Event {
-  FrameEvent() : Event("enterFrame") {}
+  static constexpr const char* kName = "enterFrame";
+  FrameEvent() : Event(kName) {}
   double time = 0;     // ms
   uint64_t frame = 0;  // frames since start
 };

@@ -26,20 +26,22 @@ class Scope {
   TweenId tween(const ObjectPtr& obj, TweenParams params);
   TweenId tweenFrom(const ObjectPtr& obj, TweenParams params);
   ListenerId frame(std::function<void(const FrameEvent&)> fn);
-  // A runtime-wide listener ("key", "system", "touch", ...).
+  // A runtime-wide listener of E's (KeyEvent, SystemEvent, TouchEvent, ...).
+  template <NamedEvent E, class F>
+  ListenerId on(F fn) {
+    return listen(E::kName, typedListener<E>(std::move(fn)));
+  }
+  // A listener of E's on an object; it also ends when the object goes.
+  template <NamedEvent E, class F>
+  ListenerId on(const ObjectPtr& obj, F fn) {
+    return listen(obj, E::kName, typedListener<E>(std::move(fn)));
+  }
+  // The same by a name chosen at run time.
   ListenerId listen(std::string eventName, Listener fn);
-  // A listener on an object; it also ends when the object goes.
   ListenerId listen(const ObjectPtr& obj, std::string eventName, Listener fn);
   // Takes a listener made on the object elsewhere (by a gesture helper, say)
   // into the scope.
   void adopt(const ObjectPtr& obj, ListenerId id);
-  // The same with a typed event, as DisplayObject::on.
-  template <class E, class F>
-  ListenerId on(const ObjectPtr& obj, std::string eventName, F fn) {
-    const ListenerId id = obj->on<E>(std::move(eventName), std::move(fn));
-    adopt(obj, id);
-    return id;
-  }
   // Anything else that must end with the scope: `fn` runs once when it ends.
   void onEnd(std::function<void()> fn) { enders_.push_back(std::move(fn)); }
 

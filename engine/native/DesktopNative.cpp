@@ -102,7 +102,7 @@ bool DesktopNative::showWebView(const WebViewRequest& request) {
   keepOnTop(rt_, view);
   view_ = view;
   viewClosed_ = r.onClosed;
-  backListener_ = rt_.events().on<KeyEvent>("key", [this](KeyEvent& e) {
+  backListener_ = rt_.events().on<KeyEvent>([this](KeyEvent& e) {
     if (e.keyName != "back") return false;
     if (!e.down) closeByItself();
     return true;

@@ -38,12 +38,12 @@ InterstitialCard::InterstitialCard(const Display& d, const std::string& source,
   hint->y = cy + ch * 0.36f;
   hint->setTextColor({0.3f, 0.25f, 0.2f, 1});
 
-  on<TouchEvent>("touch", [this](TouchEvent& e) {
+  on<TouchEvent>([this](TouchEvent& e) {
     if (e.phase == TouchPhase::Began) pressed_ = true;
     if (e.phase == TouchPhase::Cancelled) pressed_ = false;
     return true;
   });
-  on<TapEvent>("tap", [this, onTap = std::move(onTap)](TapEvent&) {
+  on<TapEvent>([this, onTap = std::move(onTap)](TapEvent&) {
     if (!pressed_) return true;
     pressed_ = false;
     if (onTap) onTap();

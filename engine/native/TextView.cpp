@@ -43,8 +43,8 @@ TextView::TextView(Runtime& rt, const WebViewRequest& r, const std::string& text
     bar->setStrokeColor({1, 1, 1, 1});
     bar->strokeWidth = 3;
   }
-  mark->on<TouchEvent>("touch", [](TouchEvent&) { return true; });
-  mark->on<TapEvent>("tap", [onClose = std::move(onClose)](TapEvent&) {
+  mark->on<TouchEvent>([](TouchEvent&) { return true; });
+  mark->on<TapEvent>([onClose = std::move(onClose)](TapEvent&) {
     if (onClose) onClose();
     return true;
   });

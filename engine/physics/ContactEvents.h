@@ -29,7 +29,8 @@ struct ContactInfo {
 };
 
 struct CollisionEvent : Event, ContactInfo {
-  CollisionEvent() : Event("collision") {}
+  static constexpr const char* kName = "collision";
+  CollisionEvent() : Event(kName) {}
   ContactPhase phase = ContactPhase::Began;
 };
 
@@ -37,7 +38,8 @@ struct CollisionEvent : Event, ContactInfo {
 // listener that calls disable() lets the two bodies pass through each other
 // for this step.
 struct PreCollisionEvent : Event, ContactInfo {
-  PreCollisionEvent() : Event("preCollision") {}
+  static constexpr const char* kName = "preCollision";
+  PreCollisionEvent() : Event(kName) {}
   void disable() { disabled = true; }
   bool disabled = false;
 };

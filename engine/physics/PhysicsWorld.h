@@ -72,15 +72,14 @@ class PhysicsWorld {
   JointPtr addWeldJoint(Body& a, Body& b, Vec2 anchor);
   size_t jointCount() const { return joints_.size(); }
 
-  // World-wide contact events: "collision" (CollisionEvent), "preCollision"
-  // (PreCollisionEvent).
+  // World-wide contact events: CollisionEvent and PreCollisionEvent.
   EventDispatcher& events() { return events_; }
+  template <NamedEvent E, class F>
+  ListenerId on(F fn) {
+    return events_.on<E>(std::move(fn));
+  }
   ListenerId addEventListener(std::string name, Listener fn) {
     return events_.add(std::move(name), std::move(fn));
-  }
-  template <class E, class F>
-  ListenerId on(std::string name, F fn) {
-    return events_.on<E>(std::move(name), std::move(fn));
   }
   bool removeEventListener(ListenerId id) { return events_.remove(id); }
 

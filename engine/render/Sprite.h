@@ -18,7 +18,8 @@ namespace engine {
 class Runtime;
 
 struct SpriteEvent : Event {
-  SpriteEvent() : Event("sprite") {}
+  static constexpr const char* kName = "sprite";
+  SpriteEvent() : Event(kName) {}
   std::string phase;     // "began", "loop", "ended"
   std::string sequence;  // the sequence's name
 };

@@ -28,8 +28,8 @@ SceneManager::SceneManager(Runtime& rt) : rt_(rt), tweens_(rt.clock()) {
   blocker_->name = "sceneBlocker";
   blocker_->isVisible = false;
   blocker_->isHitTestable = false;
-  blocker_->addEventListener("touch", [](Event&) { return true; });
-  blocker_->addEventListener("tap", [](Event&) { return true; });
+  blocker_->on<TouchEvent>([](Event&) { return true; });
+  blocker_->on<TapEvent>([](Event&) { return true; });
   hook_ = rt.addHook(
       Phase::Scenes,
       [this] {

@@ -29,7 +29,7 @@ OnOffSwitch::OnOffSwitch(Runtime& rt, bool initiallyOn, Style style)
   knob_->setStrokeColor({0, 0, 0, 0.15f});
   knob_->strokeWidth = 1;
   place();
-  on<TouchEvent>("touch", [this](TouchEvent& e) { return onTouch(e); });
+  on<TouchEvent>([this](TouchEvent& e) { return onTouch(e); });
 }
 
 void OnOffSwitch::setOn(bool on) {

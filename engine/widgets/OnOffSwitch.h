@@ -13,7 +13,8 @@
 namespace engine {
 
 struct SwitchEvent : Event {
-  SwitchEvent() : Event("change") {}
+  static constexpr const char* kName = "change";
+  SwitchEvent() : Event(kName) {}
   bool isOn = false;
 };
 

@@ -19,7 +19,7 @@ ScrollView::ScrollView(Runtime& rt, Options options) : rt_(rt), options_(options
   background_->setFillColor(options_.background);
   background_->isHitTestable = true;
   // Touches that no child takes stop here, so nothing under the view reacts.
-  background_->addEventListener("touch", [](Event&) { return true; });
+  background_->on<TouchEvent>([](Event&) { return true; });
   content_ = add<Group>();
   watcher_ = rt_.input().watchTouches([this](const TouchEvent& e) { return watch(e); });
   addRemovalHook([this] { stopWatching(); });
@@ -73,11 +73,11 @@ bool ScrollView::reachable(Vec2 point, std::vector<WeakObject>& candidates) cons
   for (const auto& o : rt_.input().hitTest(point)) {
     if (o.get() == this) return true;
     if (holds(o.get())) {
-      if (o->hasEventListener("touch")) candidates.push_back(o);
+      if (o->hasEventListener(TouchEvent::kName)) candidates.push_back(o);
       continue;
     }
     if (o == background_) continue;
-    if (o->hasEventListener("touch")) break;
+    if (o->hasEventListener(TouchEvent::kName)) break;
   }
   candidates.clear();
   return false;

@@ -17,7 +17,8 @@ namespace engine {
 // Dispatched on the view as "scroll": began when it takes a touch over, moved
 // while it scrolls, ended when the touch ends.
 struct ScrollEvent : Event {
-  ScrollEvent() : Event("scroll") {}
+  static constexpr const char* kName = "scroll";
+  ScrollEvent() : Event(kName) {}
   TouchPhase phase = TouchPhase::Began;
   float scrollY = 0;
 };

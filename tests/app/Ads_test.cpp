@@ -180,7 +180,7 @@ struct AdRoute : shelltest::Shell {
         explicit Play(int* t) : touches(t) {}
         void create(const SceneParams&) override {
           auto r = view().add<engine::Rect>(W / 2, H / 2, W, H);
-          r->on<engine::TouchEvent>("touch", [this](engine::TouchEvent&) {
+          r->on<engine::TouchEvent>([this](engine::TouchEvent&) {
             ++*touches;
             return true;
           });

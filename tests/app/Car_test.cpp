@@ -337,7 +337,7 @@ TEST(Car, WheelsAndLegsTouchNothingOfTheCar) {
   r.track(racingtest::parallaxJson(), racingtest::levelJson());
   Car& c = r.drive("Car10");
   int inside = 0, withGround = 0;
-  r.ctx->physics.on<engine::CollisionEvent>("collision", [&](engine::CollisionEvent& e) {
+  r.ctx->physics.on<engine::CollisionEvent>([&](engine::CollisionEvent& e) {
     const std::set<const engine::DisplayObject*> car = {c.body.get(), c.rearWheel.get(),
                                                         c.frontWheel.get(), c.wheelbase.get()};
     if (car.count(e.object1) && car.count(e.object2)) ++inside;

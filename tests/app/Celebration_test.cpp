@@ -21,7 +21,7 @@ struct Rig : puzzletest::BoardRig {
   int floorTouches = 0;
   Rig() {
     auto floor = rt().stage().add<engine::Rect>(400, 240, 2000, 2000);
-    floor->on<engine::TouchEvent>("touch", [this](engine::TouchEvent&) {
+    floor->on<engine::TouchEvent>([this](engine::TouchEvent&) {
       ++floorTouches;
       return true;
     });

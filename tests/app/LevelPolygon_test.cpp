@@ -29,8 +29,7 @@ struct Ground : racingtest::Race {
   explicit Ground(size_t n) {
     ground = LevelPolygon::construct(*ctx, kFolder, outline(n), 1200);
     zoom->insert(ground);
-    ground->on<app::PolygonGenerated>("onPolygonGenerated",
-                                      [this](app::PolygonGenerated& e) { built.push_back(e); });
+    ground->on<app::PolygonGenerated>([this](app::PolygonGenerated& e) { built.push_back(e); });
   }
   // The numbers of the pieces that exist, in their order in the ground.
   std::vector<int> live() const {

@@ -17,7 +17,7 @@ struct Board : activitytest::Activity {
   void build(int columns, int rows, bool shuffle, std::optional<int> limit = std::nullopt) {
     board = Memory::construct(*ctx, columns, rows, shuffle, limit);
     rt().stage().insert(board);
-    board->on<GameFinished>("onGameFinished", [this](GameFinished&) { ++finishes; });
+    board->on<GameFinished>([this](GameFinished&) { ++finishes; });
   }
   static engine::Vec2 middle(const MemoryBox& b) {
     return b.localToContent({MemoryBox::kWidth / 2, MemoryBox::kHeight / 2});

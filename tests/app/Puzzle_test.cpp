@@ -210,7 +210,7 @@ TEST(PuzzleBoard, CompletesOnceAtTheLastSnapAndThenShowsThePicture) {
   BoardRig r;
   auto b = r.build("10");
   int done = 0;
-  b->on<PuzzleComplete>("onPuzzleComplete", [&](PuzzleComplete&) { ++done; });
+  b->on<PuzzleComplete>([&](PuzzleComplete&) { ++done; });
   r.flyOut();
   for (auto& p : b->pieces()) {
     EXPECT_EQ(done, 0);

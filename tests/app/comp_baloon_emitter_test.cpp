@@ -147,7 +147,7 @@ TEST(BaloonEmitter, FirstTouchPopsOnceAndTheTouchReachesWhatLiesBeneath) {
     int beneath = 0;
     auto floor = a.rt.stage().add<engine::Rect>(W / 2, H / 2, W, H);
     floor->toBack();
-    floor->on<engine::TouchEvent>("touch", [&](engine::TouchEvent&) {
+    floor->on<engine::TouchEvent>([&](engine::TouchEvent&) {
       ++beneath;
       return true;
     });

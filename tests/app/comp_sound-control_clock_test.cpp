@@ -37,7 +37,7 @@ struct ClockedRig {
                        {"aplause", file("aplause")},
                        {"appear", file("appear")},
                        {"vanish", file("vanish")}});
-    sc.on<app::SoundComplete>("onSoundComplete", [this](app::SoundComplete&) { ++completions; });
+    sc.on<app::SoundComplete>([this](app::SoundComplete&) { ++completions; });
     rt.trace().setSink([this](const std::string& line) {
       const auto at = line.find(" sound play ");
       if (at == std::string::npos) return;

@@ -36,7 +36,7 @@ struct Rig {
                        {"aplause", "aplause.mp3"},
                        {"rain", "rain.mp3"},
                        {"engine", "engine.mp3"}});
-    sc.on<app::SoundComplete>("onSoundComplete", [this](app::SoundComplete&) { ++completions; });
+    sc.on<app::SoundComplete>([this](app::SoundComplete&) { ++completions; });
   }
   ~Rig() { std::filesystem::remove(prefsFile); }
   void frame() { rt.step(engine::Runtime::kFrameMs); }

@@ -18,7 +18,7 @@ struct Screen {
     rt.display().contentWidth = rt.display().actualContentWidth = 480;
     rt.display().contentHeight = rt.display().actualContentHeight = 320;
     button = rt.stage().add<engine::Rect>(100, 100, 80, 40);
-    button->on<engine::TapEvent>("tap", [this](engine::TapEvent&) {
+    button->on<engine::TapEvent>([this](engine::TapEvent&) {
       ++taps;
       return true;
     });

@@ -34,7 +34,7 @@ struct SlideView : ::testing::Test {
     }
     view = SlideViewInfo::make(rt, res, list, options, {}, 0, 70,
                                [this](const std::string& k) { sounds.push_back(k); });
-    view->on<SlideEvent>("onSlide", [this](SlideEvent& e) { slides.push_back(e.index); });
+    view->on<SlideEvent>([this](SlideEvent& e) { slides.push_back(e.index); });
     rt.stage().insert(view);
   }
   float pageX(int n) const { return view->pages()[static_cast<size_t>(n - 1)]->x; }

@@ -39,7 +39,7 @@ struct SliderFixture {
     o.showNext = showNext;
     slider = Slider::construct(ctx, o);
     tp.runtime.stage().insert(slider);
-    slider->on<SlideJump>("onSlideJump", [this](SlideJump& e) { jumps.push_back(e.index); });
+    slider->on<SlideJump>([this](SlideJump& e) { jumps.push_back(e.index); });
   }
   int swipes() const {
     return static_cast<int>(
@@ -178,7 +178,7 @@ TEST(Slider, NeighboursPeekIn) {
 TEST(Slider, ATapOnAnItemReachesTheItemAndKeepsThePage) {
   SliderFixture f(2);
   int released = 0;
-  f.items[0]->on<engine::TouchEvent>("touch", [&](engine::TouchEvent& e) {
+  f.items[0]->on<engine::TouchEvent>([&](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) ++released;
   });
   const engine::Vec2 at = SliderFixture::centre(*f.items[0]);

@@ -35,7 +35,7 @@ std::shared_ptr<app::cleaning::Cleaning> openSpongePhase(Machine& m, app::AppCon
   auto& pony = *game->pony();
   while (pony.left(Dirt::Leaves) > 0) pony.checkCollisionWithLeaves(everything.get());
   pony.checkCollisionWithLeaves(everything.get());  // the end of the leaves
-  engine::Event released(app::cleaning::kReleased);
+  app::cleaning::ToolReleased released;
   game->tool()->dispatchEvent(released);
   m.runtime.step(app::cleaning::Cleaning::kVanishMs + app::cleaning::Cleaning::kNextPhaseMs +
                  app::cleaning::Tool::kTouchDelayMs + 100);

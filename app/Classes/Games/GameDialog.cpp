@@ -67,7 +67,7 @@ void GameDialog::addButton(const std::string& frame, const std::string& section)
   img->xScale = img->yScale = globalScale;
   img->name = section;
   panel_->insert(img);
-  img->addEventListener("touch", [this, section](engine::Event& ev) {
+  img->on<engine::TouchEvent>([this, section](engine::Event& ev) {
     auto* e = ev.as<engine::TouchEvent>();
     if (e && e->phase == engine::TouchPhase::Ended) {
       // The dialog may go with the report: keep it for the click.

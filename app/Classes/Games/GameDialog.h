@@ -21,7 +21,8 @@ namespace app {
 class AppContext;
 
 struct ButtonSelected : engine::Event {
-  ButtonSelected() : engine::Event("onButtonSelected") {}
+  static constexpr const char* kName = "onButtonSelected";
+  ButtonSelected() : engine::Event(kName) {}
   std::string section;  // "Home", "Replay" (also Next) or "Resume"
 };
 

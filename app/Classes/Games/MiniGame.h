@@ -16,12 +16,14 @@
 namespace app {
 
 struct GameOver : engine::Event {
-  GameOver() : engine::Event("onGameOver") {}
+  static constexpr const char* kName = "onGameOver";
+  GameOver() : engine::Event(kName) {}
   int stars = 0;
 };
 
 struct GameEnd : engine::Event {
-  GameEnd() : engine::Event("onGameEnd") {}
+  static constexpr const char* kName = "onGameEnd";
+  GameEnd() : engine::Event(kName) {}
   int score = 0;
 };
 

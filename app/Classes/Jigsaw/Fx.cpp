@@ -27,7 +27,7 @@ void Fx::play_baloons() {
   wait.onComplete = [weak](engine::DisplayObject*) {
     auto layer = weak.lock();
     if (!layer || layer->isRemoved()) return;
-    engine::Event ended("onFXEnded");
+    FxEnded ended;
     layer->dispatchEvent(ended);
   };
   wait_ = ctx_.easingx.to(shared_from_this(), wait);

@@ -11,6 +11,7 @@
 
 #include "app/common/comp_baloon_emitter.h"
 #include "app/common/comp_easingx.h"
+#include "engine/core/Event.h"
 #include "engine/core/Group.h"
 
 namespace app {
@@ -18,6 +19,11 @@ class AppContext;
 }
 
 namespace app::jigsaw {
+
+struct FxEnded : engine::Event {
+  static constexpr const char* kName = "onFXEnded";
+  FxEnded() : engine::Event(kName) {}
+};
 
 class Fx : public engine::Group {
  public:

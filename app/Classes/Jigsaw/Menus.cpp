@@ -27,11 +27,11 @@ void prepareClick(AppContext& ctx) {
 
 // A touch that ends on `obj` acts; every phase stops there.
 void onEnded(engine::DisplayObject& obj, std::function<void()> act) {
-  obj.on<engine::TouchEvent>("touch", [act = std::move(act)](engine::TouchEvent& e) {
+  obj.on<engine::TouchEvent>([act = std::move(act)](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) act();
     return true;
   });
-  obj.on<engine::TapEvent>("tap", [](engine::TapEvent&) { return true; });
+  obj.on<engine::TapEvent>([](engine::TapEvent&) { return true; });
 }
 
 // A full-screen black layer at 75 % that swallows every touch.
@@ -108,7 +108,7 @@ std::shared_ptr<engine::Group> SettingsWindow::get_node(AppContext& ctx, const R
   node->insert(sw);
   engine::Group* n = node.get();
   const std::string action = row.action;
-  sw->on<engine::SwitchEvent>("change", [n, action](engine::SwitchEvent& e) {
+  sw->on<engine::SwitchEvent>([n, action](engine::SwitchEvent& e) {
     OptionUpdate u;
     u.action = action;
     u.value = e.isOn;
@@ -148,7 +148,7 @@ std::shared_ptr<SettingsWindow> SettingsWindow::construct(AppContext& ctx, engin
     node->y = 40 + static_cast<float>(i) * (kRowHeight + 5);
     w->panel->insert(node);
     w->switches.push_back(std::static_pointer_cast<engine::OnOffSwitch>(node->child(1)));
-    node->on<OptionUpdate>("onOptionUpdate", [self](OptionUpdate& e) { self->update(e); });
+    node->on<OptionUpdate>([self](OptionUpdate& e) { self->update(e); });
   }
 
   w->close_btn = image(ctx, "Assets/jigsaw/Common/pl_close.png", kCloseSide, kCloseSide);
@@ -186,7 +186,7 @@ void SettingsWindow::askClose(bool fromTap) {
     ctx_.backbutton->pop();
     handlerOnStack_ = false;
   }
-  engine::Event e("onClose");
+  CloseAsked e;
   dispatchEvent(e);
 }
 
@@ -353,7 +353,7 @@ void SizeMenu::choose(size_t index) {
   wait.onComplete = [weak](engine::DisplayObject*) {
     auto m = weak.lock();
     if (!m || m->isRemoved()) return;
-    engine::Event e("onSizeSelected");
+    SizeSelected e;
     m->dispatchEvent(e);
     if (m->closing_) return;  // the back key is closing the fan already
     m->busy_ = false;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Classes/Jigsaw/Settings.h"
 #include "app/Settings.h"
 #include "engine/core/Event.h"
 #include "engine/core/Group.h"
@@ -35,7 +36,8 @@ namespace app::jigsaw {
 inline constexpr const char* kClickSound = "buttons-click";
 
 struct SettingSelected : engine::Event {
-  SettingSelected() : engine::Event("onSettingSelected") {}
+  static constexpr const char* kName = "onSettingSelected";
+  SettingSelected() : engine::Event(kName) {}
   std::string action = "settings";
 };
 
@@ -53,7 +55,8 @@ class SettingsMenu : public engine::Group {
 };
 
 struct OptionUpdate : engine::Event {
-  OptionUpdate() : engine::Event("onOptionUpdate") {}
+  static constexpr const char* kName = "onOptionUpdate";
+  OptionUpdate() : engine::Event(kName) {}
   std::string action;
   bool value = false;
 };
@@ -88,6 +91,12 @@ class SettingsWindow : public engine::Group {
 
   AppContext& ctx_;
   bool handlerOnStack_ = false;
+};
+
+// A size chosen in the fan, told 200 ms after the choice.
+struct SizeSelected : engine::Event {
+  static constexpr const char* kName = "onSizeSelected";
+  SizeSelected() : engine::Event(kName) {}
 };
 
 class SizeMenu : public engine::Group {

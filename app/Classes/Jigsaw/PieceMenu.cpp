@@ -65,7 +65,7 @@ std::shared_ptr<PieceMenu> PieceMenu::construct(AppContext& ctx, std::vector<Pie
   }
 
   std::weak_ptr<PieceMenu> weak = tray;
-  tray->stripeArea->on<engine::TouchEvent>("touch", [weak](engine::TouchEvent& e) {
+  tray->stripeArea->on<engine::TouchEvent>([weak](engine::TouchEvent& e) {
     if (auto t = weak.lock(); t && !t->isRemoved()) t->onStripe(e);
     return true;
   });

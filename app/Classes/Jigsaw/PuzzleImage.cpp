@@ -195,12 +195,12 @@ std::shared_ptr<FinalImage> PuzzleImage::constructFinalImage(AppContext& ctx,
   group->figure = figure;
   group->insert(figure);
   std::weak_ptr<FinalImage> weak = group;
-  group->touch_ = figure->on<engine::TouchEvent>("touch", [weak](engine::TouchEvent& e) {
+  group->touch_ = figure->on<engine::TouchEvent>([weak](engine::TouchEvent& e) {
     if (e.phase != engine::TouchPhase::Ended) return false;
     auto g = weak.lock();
     if (!g || g->isRemoved()) return false;
     g->shake();
-    engine::Event touched("onItemTouched");
+    ItemTouched touched;
     g->dispatchEvent(touched);
     return true;
   });

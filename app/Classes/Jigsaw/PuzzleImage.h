@@ -28,6 +28,12 @@ class AppContext;
 
 namespace app::jigsaw {
 
+// A tap on the finished picture's figure, dispatched on the picture.
+struct ItemTouched : engine::Event {
+  static constexpr const char* kName = "onItemTouched";
+  ItemTouched() : engine::Event(kName) {}
+};
+
 // The end picture: the panel's shape filled with the background, and the
 // figure over it, which swells when tapped.
 class FinalImage : public engine::Group {

@@ -32,7 +32,7 @@ engine::ImagePtr image(AppContext& ctx, const std::string& file, float w, float 
 
 // Acts on a release over the object; claims every phase.
 void onRelease(engine::DisplayObject& obj, std::function<void()> act) {
-  obj.on<engine::TouchEvent>("touch", [act = std::move(act)](engine::TouchEvent& e) {
+  obj.on<engine::TouchEvent>([act = std::move(act)](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) act();
     return true;
   });
@@ -101,7 +101,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
       r->highlight->isVisible = true;
     });
     // The list hears each row's choice and passes it on to the dialog.
-    row->on<SizeSelection>("onSelection", [weak](SizeSelection& e) {
+    row->on<SizeSelection>([weak](SizeSelection& e) {
       auto d = weak.lock();
       if (!d || d->isRemoved()) return;
       for (const auto& other : d->sizeRows) other->highlight->isVisible = false;
@@ -111,7 +111,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
     dialog->sizeList->insert(row);
     dialog->sizeRows.push_back(row);
   }
-  dialog->sizeList->on<SizeSelection>("onSelection", [weak](SizeSelection& e) {
+  dialog->sizeList->on<SizeSelection>([weak](SizeSelection& e) {
     if (auto d = weak.lock(); d && !d->isRemoved()) d->choose(*e.row);
   });
 
@@ -161,7 +161,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
   dialog->panel->insert(dialog->closeButton);
   onRelease(*dialog->closeButton, [weak] {
     if (auto d = weak.lock(); d && !d->isRemoved()) {
-      engine::Event close("onClose");
+      CloseAsked close;
       d->dispatchEvent(close);
     }
   });

@@ -42,9 +42,16 @@ class OptionRow : public engine::Group {
   void show(bool isOn);
 };
 
+// The dialog asks its owner to close it (so does SettingsWindow, Menus.h).
+struct CloseAsked : engine::Event {
+  static constexpr const char* kName = "onClose";
+  CloseAsked() : engine::Event(kName) {}
+};
+
 // "onSelection", from a size row and then from the size list.
 struct SizeSelection : engine::Event {
-  explicit SizeSelection(SizeRow* r) : engine::Event("onSelection"), row(r) {}
+  static constexpr const char* kName = "onSelection";
+  explicit SizeSelection(SizeRow* r) : engine::Event(kName), row(r) {}
   SizeRow* row;
 };
 

@@ -5,9 +5,9 @@
 #include "app/AppContext.h"
 #include "app/Assets/Interface/SpriteSheetData.h"
 #include "app/Assets/ThemeConfig.h"
+#include "app/Classes/Util/Shuffle.h"
 #include "app/common/comp_lib_emitter.h"
 #include "app/common/comp_sound-control.h"
-#include "app/Classes/Util/Shuffle.h"
 #include "app/config.h"
 #include "engine/core/Input.h"
 #include "engine/core/Trace.h"
@@ -145,7 +145,7 @@ void Memory::build(bool swaps, std::optional<int> limit) {
     grid_->insert(box);
     std::weak_ptr<MemoryBox> weakBox = box;
     // A release over a box opens it, wherever the press began.
-    box->addEventListener("touch", [weakBoard, weakBox](engine::Event& ev) {
+    box->on<engine::TouchEvent>([weakBoard, weakBox](engine::Event& ev) {
       auto* e = ev.as<engine::TouchEvent>();
       if (!e || e->phase != engine::TouchPhase::Ended) return false;
       auto b = weakBox.lock();

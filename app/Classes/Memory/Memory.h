@@ -24,7 +24,8 @@ namespace app {
 class AppContext;
 
 struct GameFinished : engine::Event {
-  GameFinished() : engine::Event("onGameFinished") {}
+  static constexpr const char* kName = "onGameFinished";
+  GameFinished() : engine::Event(kName) {}
 };
 
 // One box: the open box, the thumbnail at 0.8 of its size in the middle and

@@ -207,7 +207,7 @@ void Puzzle::flyOut() {
         p, engine::tweenTo({{engine::Prop::X, p->start_x}, {engine::Prop::Y, p->start_y}},
                            kFlightMs, engine::easing::outQuart));
     PuzzleEntry* raw = p.get();
-    p->touch = p->addEventListener("touch", [this, raw](engine::Event& ev) {
+    p->touch = p->on<engine::TouchEvent>([this, raw](engine::Event& ev) {
       auto* te = ev.as<engine::TouchEvent>();
       return te && onPieceTouch(*raw, *te);
     });

@@ -37,7 +37,8 @@ class Animal;
 class WaitGroup;
 
 struct PuzzleComplete : engine::Event {
-  PuzzleComplete() : engine::Event("onPuzzleComplete") {}
+  static constexpr const char* kName = "onPuzzleComplete";
+  PuzzleComplete() : engine::Event(kName) {}
 };
 
 // One layout record on the board: the Solution, the outline or a piece.

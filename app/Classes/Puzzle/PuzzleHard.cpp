@@ -22,8 +22,8 @@ PuzzleHard::PuzzleHard(AppContext& ctx, PuzzleLayout layout)
   // One colour for the board, drawn before any record is read.
   const auto i = ctx.runtime.random().integer(1, static_cast<int64_t>(colors.size()));
   color_ = Text::hexColor(std::string(colors[static_cast<size_t>(i - 1)]));
-  resume_ = ctx.runtime.events().on<engine::SystemEvent>(
-      "system", [this](engine::SystemEvent& e) { onSystem(e); });
+  resume_ =
+      ctx.runtime.events().on<engine::SystemEvent>([this](engine::SystemEvent& e) { onSystem(e); });
 }
 
 // The board may outlive the context on the stage; the runtime outlives both.

@@ -33,7 +33,7 @@ void Puzzle_e::addPrintSquare() {
                               kSquare, kSquare);
   square_->anchorX = square_->anchorY = 0;
   square_->setFillColor({1, 1, 1, 1});
-  square_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  square_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) engine::console(layoutLines());
     return true;
   });

@@ -22,7 +22,7 @@ std::shared_ptr<CheckBox> CheckBox::construct(AppContext& ctx) {
     mark->insert(*image);
   }
   CheckBox* self = box.get();
-  box->area->addEventListener("touch", [self](engine::Event& ev) {
+  box->area->on<engine::TouchEvent>([self](engine::Event& ev) {
     auto* e = ev.as<engine::TouchEvent>();
     if (!e) return false;
     if (e->phase == engine::TouchPhase::Ended) {
@@ -79,12 +79,12 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
   s->hard_->y = -10;
 
   Settings* self = s.get();
-  // (`on` is the box's own operation here, so the listeners go by name.)
-  s->easy_->addEventListener("onStateChanged", [self](engine::Event&) {
+  // (`on` is the box's own operation here, so the listeners name the base's.)
+  s->easy_->DisplayObject::on<StateChanged>([self](engine::Event&) {
     self->choose("easy");
     return false;
   });
-  s->hard_->addEventListener("onStateChanged", [self](engine::Event&) {
+  s->hard_->DisplayObject::on<StateChanged>([self](engine::Event&) {
     self->choose("hard");
     return false;
   });

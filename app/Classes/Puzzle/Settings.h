@@ -19,7 +19,8 @@ class AppContext;
 namespace puzzle {
 
 struct StateChanged : engine::Event {
-  StateChanged() : engine::Event("onStateChanged") {}
+  static constexpr const char* kName = "onStateChanged";
+  StateChanged() : engine::Event(kName) {}
 };
 
 // A difficulty check box: an invisible 200 x 200 touch area from its origin

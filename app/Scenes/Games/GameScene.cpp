@@ -59,10 +59,9 @@ void GameScene::create(const SceneParams& params) {
   game_ = row_.construct(ctx, params);
   view().insert(game_);
   if (row_.endsWithScore) {
-    endListener_ = game_->on<GameEnd>("onGameEnd", [this](GameEnd& e) { showGameOver(e.score); });
+    endListener_ = game_->on<GameEnd>([this](GameEnd& e) { showGameOver(e.score); });
   } else {
-    endListener_ =
-        game_->on<GameOver>("onGameOver", [this](GameOver& e) { showGameOver(e.stars); });
+    endListener_ = game_->on<GameOver>([this](GameOver& e) { showGameOver(e.stars); });
   }
   game_->show();
 
@@ -110,7 +109,7 @@ void GameScene::openPauseDialog() {
   view().insert(pause_);
   pause_->show();
   if (row_.pausesGame) game_->pause();
-  scope().on<ButtonSelected>(pause_, "onButtonSelected", [this](ButtonSelected& e) {
+  scope().on<ButtonSelected>(pause_, [this](ButtonSelected& e) {
     if (e.section == "Home")
       homeRoute();
     else if (e.section == "Replay")
@@ -131,7 +130,7 @@ void GameScene::showGameOver(int starsOrScore) {
   gameOver_ = CompletedDialog::construct(ctx, starsOrScore, row_.completedWithNext);
   view().insert(gameOver_);
   gameOver_->show();
-  scope().on<ButtonSelected>(gameOver_, "onButtonSelected", [this](ButtonSelected& e) {
+  scope().on<ButtonSelected>(gameOver_, [this](ButtonSelected& e) {
     if (e.section == "Replay")
       replayRoute();
     else if (e.section == "Home")

@@ -32,8 +32,7 @@ void SceneRacingSelect::create(const SceneParams& params) {
 
   ui_ = RacingUI::construct(ctx, params.car.value_or(CarSelect::kCars[0].name));
   view().insert(ui_);
-  ui_->on<SelectionFinish>("onSelectionFinish",
-                           [this](SelectionFinish& e) { race(e.level, e.car); });
+  ui_->on<SelectionFinish>([this](SelectionFinish& e) { race(e.level, e.car); });
 
   ButtonOptions o;
   o.off = o.on = "button-back";

@@ -36,7 +36,7 @@ void Jigsaw::complete() {
 void Jigsaw::startMascot() {
   // The mascot ends with the screen: its scope cleans it at the exit.
   mascot_ = AnimalAnimation::construct(ctx, view(), "puzzle", &scope());
-  scope().listen(mascot_, "onAnimationSeqFinished", [this](engine::Event&) {
+  scope().on<AnimationSeqFinished>(mascot_, [this](engine::Event&) {
     celebrate();
     return true;
   });
@@ -77,7 +77,7 @@ void Jigsaw::showFinalImage() {
   finalImage_->alpha = 0;
   view().insert(finalImage_);
   std::weak_ptr<FinalImage> weak = finalImage_;
-  scope().listen(finalImage_, "onItemTouched", [this, weak](engine::Event&) {
+  scope().on<ItemTouched>(finalImage_, [this, weak](engine::Event&) {
     playFigureSound();
     if (auto f = weak.lock()) f->toFront();
     return true;
@@ -149,7 +149,7 @@ void Jigsaw::showNextPanel() {
   in.props = {{engine::Prop::Alpha, 1.0f}};
   in.time = 300;
   scope().tween(panel, std::move(in));
-  scope().on<engine::TouchEvent>(panel, "touch", [this, next, entry](engine::TouchEvent& e) {
+  scope().on<engine::TouchEvent>(panel, [this, next, entry](engine::TouchEvent& e) {
     if (e.phase != engine::TouchPhase::Ended) return true;
     ctx.sound_controls->play_effect("button");
     goNext(next, entry);

@@ -15,7 +15,7 @@ namespace app::jigsaw {
 void Jigsaw::attachTouch(const PiecePtr& piece) {
   std::weak_ptr<Piece> weak = piece;
   // The handler goes at the screen's exit (or when the piece is placed).
-  piece->touch = piece->on<engine::TouchEvent>("touch", [this, weak](engine::TouchEvent& e) {
+  piece->touch = piece->on<engine::TouchEvent>([this, weak](engine::TouchEvent& e) {
     auto p = weak.lock();
     if (!p || p->isRemoved()) return false;
     return onPieceTouch(p, e);

@@ -56,7 +56,7 @@ void Jigsaw::enter(const SceneParams&) {
     ctx.director->animateFadeTo(scene::jigsaw::main_menu);
     return;
   }
-  scope().listen("system", [this](engine::Event& e) {
+  scope().on<engine::SystemEvent>([this](engine::Event& e) {
     if (auto* s = e.as<engine::SystemEvent>()) onSystem(s->type);
     return false;
   });

@@ -63,7 +63,7 @@ void MainMenu::openSettings() {
   dialog_ = Settings::construct(ctx);
   view().insert(dialog_);
   std::weak_ptr<Settings> weak = dialog_;
-  dialog_->addEventListener("onClose", [weak](engine::Event&) {
+  dialog_->on<CloseAsked>([weak](engine::Event&) {
     if (auto d = weak.lock(); d && !d->isRemoved()) d->removeSelf();
     return true;
   });
@@ -107,7 +107,7 @@ void MainMenu::create(const SceneParams& params) {
   settings->y = H - kSettingsSize - 5;
   settings->name = "settings";
   v.insert(settings);
-  scope().on<engine::TouchEvent>(settings, "touch", [this](engine::TouchEvent& e) {
+  scope().on<engine::TouchEvent>(settings, [this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended) openSettings();
     return true;
   });

@@ -48,7 +48,7 @@ void MemoryScene::create(const SceneParams& params) {
   const MemoryLevel& l = levelTable(level_);
   board_ = Memory::construct(ctx, l.columns, l.rows, l.shuffle, l.limit);
   v.insert(board_);
-  scope().on<GameFinished>(board_, "onGameFinished", [this](GameFinished&) { finished(); });
+  scope().on<GameFinished>(board_, [this](GameFinished&) { finished(); });
   const engine::Display& d = ctx.runtime.display();
   const float W = d.actualContentWidth, H = d.actualContentHeight;
   const float s = fitScale(board_->gridWidth(), board_->gridHeight(), W, H);

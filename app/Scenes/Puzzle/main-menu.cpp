@@ -87,7 +87,7 @@ void MainMenu::create(const SceneParams& params) {
   slider_ = Slider::construct(ctx, o);
   if (slider_) {
     v.insert(slider_);
-    scope().on<SlideJump>(slider_, "onSlideJump", [this](SlideJump&) { ctx.ads->showAds(); });
+    scope().on<SlideJump>(slider_, [this](SlideJump&) { ctx.ads->showAds(); });
     if (params.bobject_index) slider_->jumpToSlide(pageOf(*params.bobject_index), 0);
   }
 

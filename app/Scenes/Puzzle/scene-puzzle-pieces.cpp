@@ -51,8 +51,7 @@ void ScenePuzzlePieces::create(const SceneParams& params) {
                                    : Puzzle::construct(ctx, memory.current);
   if (board_) {
     v.insert(board_);
-    scope().on<PuzzleComplete>(board_, "onPuzzleComplete",
-                               [this](PuzzleComplete&) { completed(); });
+    scope().on<PuzzleComplete>(board_, [this](PuzzleComplete&) { completed(); });
   }
 
   back_ = Button::constructBack(ctx, v, [this] { goBack(); });
@@ -100,7 +99,7 @@ void ScenePuzzlePieces::celebrate() {
 }
 
 void ScenePuzzlePieces::answerTaps() {
-  scope().listen(board_, "touch", [this](engine::Event& ev) {
+  scope().on<engine::TouchEvent>(board_, [this](engine::Event& ev) {
     auto* e = ev.as<engine::TouchEvent>();
     if (!e || e->phase != engine::TouchPhase::Ended) return false;
     board_->say_my_name();

@@ -139,7 +139,7 @@ void ShadowScene::bringIn() {
   slide_->insert(f);
   figure_ = f;
   std::weak_ptr<ShadowFigure> weak = f;
-  scope().listen(f, "touch", [this, weak](engine::Event& ev) {
+  scope().on<engine::TouchEvent>(f, [this, weak](engine::Event& ev) {
     auto fig = weak.lock();
     auto* e = ev.as<engine::TouchEvent>();
     return fig && e && onFigureTouch(fig, *e);

@@ -19,7 +19,7 @@ struct AccRig : Rig {
       : Rig(std::move(before)) {
     acc = Accessories::construct(app());
     rt.stage().insert(acc);
-    acc->on<engine::Event>("onAccessoriesEnd", [this](engine::Event&) {
+    acc->on<app::cleaning::AccessoriesEnd>([this](engine::Event&) {
       ++ends;
       endedAt = now();
     });

@@ -25,7 +25,7 @@ struct BallRig : Rig {
     ctx->director->animateBottomTo(scene::games::ball);
     step(600);
     game = std::dynamic_pointer_cast<BallThrow>(scene()->game());
-    game->on<GameOver>("onGameOver", [this](GameOver& e) {
+    game->on<GameOver>([this](GameOver& e) {
       ++overs;
       stars = e.stars;
     });
@@ -172,7 +172,7 @@ TEST(BallThrow, WhichDinoABallKnocksOutGoesByTheLinesItCrossed) {
     auto dino = Dino::construct(r.app(), c.row);
     r.stage().insert(dino);
     int hits = 0;
-    ball->on<app::ball::BallHit>("onHit", [&](app::ball::BallHit&) { ++hits; });
+    ball->on<app::ball::BallHit>([&](app::ball::BallHit&) { ++hits; });
     engine::PreCollisionEvent e;
     e.other = dino.get();
     ball->dispatchEvent(e);

@@ -31,7 +31,7 @@ struct CardsRig : Rig {
     t0 = now();
     game = std::dynamic_pointer_cast<Cards>(scene()->game());
     overs = 0;
-    game->on<GameOver>("onGameOver", [this](GameOver& e) {
+    game->on<GameOver>([this](GameOver& e) {
       ++overs;
       stars = e.stars;
     });

@@ -76,9 +76,9 @@ struct ToolRig : WashRig {
     t->restAt(x, y);
     game()->insert(t);
     built = now();
-    t->on<engine::Event>(kPicked, [this](engine::Event&) { ++picked; });
-    t->on<engine::Event>(kOnMoved, [this](engine::Event&) { ++moved; });
-    t->on<engine::Event>(kReleased, [this](engine::Event&) { ++released; });
+    t->on<ToolPicked>([this](engine::Event&) { ++picked; });
+    t->on<ToolMoved>([this](engine::Event&) { ++moved; });
+    t->on<ToolReleased>([this](engine::Event&) { ++released; });
     return t;
   }
   int picked = 0, moved = 0, released = 0;

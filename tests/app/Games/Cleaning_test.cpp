@@ -26,7 +26,7 @@ const Dirt kKinds[] = {Dirt::Leaves, Dirt::Stains, Dirt::Foam, Dirt::Drops};
 struct GameRig : WashRig {
   explicit GameRig(std::function<void(apptest::TestPlatform&)> before = {})
       : WashRig(std::move(before)) {
-    game()->on<GameEnd>("onGameEnd", [this](GameEnd& e) {
+    game()->on<GameEnd>([this](GameEnd& e) {
       ++ends;
       score = e.score;
     });

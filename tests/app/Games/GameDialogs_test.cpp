@@ -168,11 +168,11 @@ TEST(CompletedDialog, ThrowsItsConfettiAroundThePanelAndFadesItInWithItself) {
 TEST(GameDialogs, TheBackdropSwallowsEveryTouchAndButtonsActOnlyOnceTheyAreComingIn) {
   Rig r;
   int unclaimed = 0;
-  r.rt.events().on<engine::TouchEvent>("touch", [&](engine::TouchEvent&) { ++unclaimed; });
+  r.rt.events().on<engine::TouchEvent>([&](engine::TouchEvent&) { ++unclaimed; });
   auto d = CompletedDialog::construct(r.app(), 3);
   std::vector<std::string> reports;
   size_t clicksAtReport = 0;
-  d->on<ButtonSelected>("onButtonSelected", [&](ButtonSelected& e) {
+  d->on<ButtonSelected>([&](ButtonSelected& e) {
     reports.push_back(e.section);
     clicksAtReport = r.plays(kClick);
   });

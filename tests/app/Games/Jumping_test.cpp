@@ -51,11 +51,11 @@ struct JumpRig : Rig {
     ctx->director->animateBottomTo(scene::games::jumping);
     step(500);
     game = std::dynamic_pointer_cast<Jumping>(scene()->game());
-    game->on<GameOver>("onGameOver", [this](GameOver& e) {
+    game->on<GameOver>([this](GameOver& e) {
       overs.push_back(e.stars);
       overAt = now();
     });
-    game->dino()->on<Landed>("onLanded", [this](Landed&) { landedAt = now(); });
+    game->dino()->on<Landed>([this](Landed&) { landedAt = now(); });
   }
   GameScene* scene() { return dynamic_cast<GameScene*>(ctx->scenes.scene(scene::games::jumping)); }
   Stage& stage() { return *game->stage(); }
@@ -184,7 +184,7 @@ TEST(JumpingPony, AHopReportsItsTopAndFreesTheDinoWhenItIsDown) {
     EXPECT_FLOAT_EQ(dino->height(), 93.75f);
     std::vector<double> tops;
     float yAtTop = 0;
-    dino->on<Landed>("onLanded", [&](Landed&) {
+    dino->on<Landed>([&](Landed&) {
       tops.push_back(f.rt().now());
       yAtTop = dino->sprite()->y;
     });
@@ -240,7 +240,7 @@ TEST(JumpingPony, TheDinoAndTheSplashWriteTheirSequencesIntoTheSheet) {
   EXPECT_TRUE(dino->sprite()->setSequence("single-jump"));
   bool ended = false;
   splash->on<engine::SpriteEvent>(
-      "sprite", [&](engine::SpriteEvent& e) { ended = ended || e.phase == "ended"; });
+      [&](engine::SpriteEvent& e) { ended = ended || e.phase == "ended"; });
   f.step(900);
   EXPECT_FALSE(ended);
   f.step(200);

@@ -29,7 +29,7 @@ struct PonyRig : Rig {
     everything = std::make_shared<engine::Rect>(0, 0, 2000, 2000);
     everything->isVisible = false;
     rt.stage().insert(everything);
-    pony->on<Progress>("onProgress", [this](Progress& e) { progress.push_back(e.value); });
+    pony->on<Progress>([this](Progress& e) { progress.push_back(e.value); });
     for (const char* e : {"onLeavesEnd", "onDirtEnd", "onFoamEnd", "onDropsEnd"})
       pony->addEventListener(e, [this, e](engine::Event&) {
         ends.push_back(e);

@@ -107,7 +107,7 @@ TEST(RacingSelect, ALevelTapRacesTheCarOnShowOnThatLevelAndAdvancesTheRotation) 
   SelectRig r;
   r.tapOn(*r.cars().nextButton);  // Car6
   int finished = 0;
-  r.scene()->ui()->on<SelectionFinish>("onSelectionFinish", [&](SelectionFinish& e) {
+  r.scene()->ui()->on<SelectionFinish>([&](SelectionFinish& e) {
     ++finished;
     EXPECT_EQ(e.level, 7);
     EXPECT_EQ(e.car, "Car6");

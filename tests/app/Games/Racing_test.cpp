@@ -43,7 +43,7 @@ struct RaceRig : Rig {
   void listen() {
     game = std::dynamic_pointer_cast<Racing>(scene()->game());
     ASSERT_TRUE(game);
-    game->on<GameOver>("onGameOver", [this](GameOver& e) {
+    game->on<GameOver>([this](GameOver& e) {
       overs.push_back(e.stars);
       overAt = now();
     });
@@ -251,17 +251,19 @@ TEST(Racing, EveryCoinGoesToTheStoredTotalAndFliesFromWhereItStoodToTheCounter) 
   RaceRig r;
   Racing& g = *r.game;
   r.step(200);
+  CoinCollected coin;
+  BigCoinCollected bigCoin;
   struct Case {
-    const char* event;
+    CoinCollected* event;
     int worth;
     float w, h;
   };
   double total = 0;
-  for (const Case& c : {Case{"onCoinColected", 1, 24, 30}, Case{"onBigCoinColected", 30, 46, 58}}) {
-    SCOPED_TRACE(c.event);
+  for (const Case& c : {Case{&coin, 1, 24, 30}, Case{&bigCoin, 30, 46, 58}}) {
+    SCOPED_TRACE(c.event->name);
     const float z = g.zoom()->xScale;
     ASSERT_NE(z, 1.0f) << "the zoom matters";
-    CoinCollected e(c.event);
+    CoinCollected& e = *c.event;
     e.x = 900;
     e.y = 300;
     g.car()->dispatchEvent(e);

@@ -52,8 +52,7 @@ TEST(JigsawMenus, TheSettingsButtonAsksItsOwnerWithAClick) {
   EXPECT_NEAR(b.xMax, d.screenOriginX + d.actualContentWidth - 8, 0.01);
   EXPECT_NEAR(b.yMax - b.yMin, 38, 0.01);
   std::vector<std::string> actions;
-  menu->on<SettingSelected>("onSettingSelected",
-                            [&](SettingSelected& e) { actions.push_back(e.action); });
+  menu->on<SettingSelected>([&](SettingSelected& e) { actions.push_back(e.action); });
   const int before = r.clicks();
   r.tapOn(*menu->settingsMenuButton);
   EXPECT_EQ(actions, std::vector<std::string>{"settings"});
@@ -92,7 +91,7 @@ TEST(JigsawMenus, TheWindowAsksToCloseOnceByTapOrBackKeyAndLeavesTheScreensHandl
     auto w = SettingsWindow::construct(*r.ctx, *r.stage);
     EXPECT_EQ(r.ctx->backbutton->size(), handlers + 1);
     int closes = 0;
-    w->on<engine::Event>("onClose", [&](engine::Event&) {
+    w->on<CloseAsked>([&](engine::Event&) {
       ++closes;
       w->close();
     });
@@ -117,7 +116,7 @@ TEST(JigsawMenus, TheSizeFanOpensOnAnArcAndAChoiceStoresTheGridsLabel) {
   auto menu = SizeMenu::construct(*r.ctx, 400, 400);
   r.stage->insert(menu);
   int selected = 0;
-  menu->on<engine::Event>("onSizeSelected", [&](engine::Event&) { ++selected; });
+  menu->on<SizeSelected>([&](engine::Event&) { ++selected; });
   r.tapOn(*menu->button);
   ASSERT_TRUE(menu->isOpen());
   ASSERT_EQ(menu->items.size(), 5u);
@@ -156,7 +155,7 @@ TEST(JigsawMenus, TheBackKeyAfterAChoiceClosesTheFanAndTheChoiceIsStillReported)
   auto menu = SizeMenu::construct(*r.ctx, 400, 400);
   r.stage->insert(menu);
   int selected = 0;
-  menu->on<engine::Event>("onSizeSelected", [&](engine::Event&) { ++selected; });
+  menu->on<SizeSelected>([&](engine::Event&) { ++selected; });
   const size_t handlers = r.ctx->backbutton->size();
   r.tapOn(*menu->button);
   r.step(1200);

@@ -89,7 +89,7 @@ TEST(DrawOnChange, ARunningTweenDrawsEachFrameUntilItEnds) {
 
 TEST(DrawOnChange, ADragDrawsEachMoveAndNothingWhileTheFingerRests) {
   Window w;
-  w.square->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  w.square->on<TouchEvent>([&](TouchEvent& e) {
     if (e.phase == TouchPhase::Began) w.rt.input().setFocus(w.square, e.id);
     if (e.phase == TouchPhase::Moved) {
       w.square->x = e.x;
@@ -155,7 +155,7 @@ TEST(DrawOnChange, TheWaitEndsAtTheFrameThatHasWork) {
       {"a listener with no work and one without a say",
        [](Runtime& rt) {
          rt.addFrameListener([](const FrameEvent&) {}, [] { return kNever; });
-         rt.events().on<FrameEvent>("enterFrame", [](FrameEvent&) {});
+         rt.events().on<FrameEvent>([](FrameEvent&) {});
        },
        1},
       {"a hook", [](Runtime& rt) { rt.addHook(Phase::Physics, [] {}); }, 1},

@@ -103,7 +103,7 @@ TEST(TapMark, TheFocusHoldsTheTouchToItsEndAndACancelGivesItUp) {
   auto below = f.rt.stage().add<Rect>(300, 100, 200, 200);
   auto obj = f.rt.stage().add<Rect>(50, 50, 100, 100);
   std::vector<std::string> belowHeard;
-  below->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  below->on<TouchEvent>([&](TouchEvent& e) {
     belowHeard.push_back(phaseName(e.phase));
     return true;
   });
@@ -169,7 +169,7 @@ TEST(TapMark, ClaimSaysWhetherTheTouchGoesOnAndTheActionMayRemoveTheObject) {
     auto below = f.rt.stage().add<Rect>(50, 50, 100, 100);
     auto obj = f.rt.stage().add<Rect>(50, 50, 100, 100);
     int belowHeard = 0, acted = 0;
-    below->on<TouchEvent>("touch", [&](TouchEvent&) { ++belowHeard; });
+    below->on<TouchEvent>([&](TouchEvent&) { ++belowHeard; });
     onTap(*obj, {}, claim, [&] {
       ++acted;
       obj->removeSelf();
@@ -189,7 +189,7 @@ TEST(TouchBlocker, SwallowsEveryTouchAndTapEvenWhenTransparentUntilItStops) {
   Fingers f;
   auto below = f.rt.stage().add<Rect>(50, 50, 100, 100);
   std::vector<std::string> heard;
-  below->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  below->on<TouchEvent>([&](TouchEvent& e) {
     heard.push_back(phaseName(e.phase));
     return true;
   });
@@ -197,7 +197,7 @@ TEST(TouchBlocker, SwallowsEveryTouchAndTapEvenWhenTransparentUntilItStops) {
     heard.push_back("tap");
     return false;
   });
-  f.rt.events().on<TouchEvent>("touch", [&](TouchEvent&) { heard.push_back("screen"); });
+  f.rt.events().on<TouchEvent>([&](TouchEvent&) { heard.push_back("screen"); });
   auto blocker = f.rt.stage().add<TouchBlocker>(0, 0, 200, 200);
   blocker->anchorX = blocker->anchorY = 0;
   blocker->alpha = 0;
@@ -224,7 +224,7 @@ TEST(TouchBlocker, AnObjectCanSwallowTheTapsAloneOrEverythingUntilUnswallowed) {
   Fingers f;
   auto below = f.rt.stage().add<Rect>(50, 50, 100, 100);
   std::vector<std::string> heard;
-  below->on<TouchEvent>("touch", [&](TouchEvent& e) { heard.push_back(phaseName(e.phase)); });
+  below->on<TouchEvent>([&](TouchEvent& e) { heard.push_back(phaseName(e.phase)); });
   below->addEventListener("tap", [&](Event&) {
     heard.push_back("tap");
     return false;

@@ -16,7 +16,7 @@ struct Touches {
 
   // A listener that logs "<name>:<phase>" and claims the touch when asked.
   void listen(const ObjectPtr& o, const std::string& name, bool claim) {
-    o->on<TouchEvent>("touch", [this, name, claim](TouchEvent& e) {
+    o->on<TouchEvent>([this, name, claim](TouchEvent& e) {
       log.push_back(name + ":" + phaseName(e.phase));
       return claim;
     });
@@ -35,7 +35,7 @@ TEST(Input, TopmostClaimStopsPropagationAndUnclaimedReachTheScreen) {
   auto above = t.rt.stage().add<Rect>(50, 50, 40, 40);
   t.listen(below, "below", true);
   t.listen(above, "above", false);
-  t.rt.events().on<TouchEvent>("touch", [&](TouchEvent& e) {
+  t.rt.events().on<TouchEvent>([&](TouchEvent& e) {
     t.log.push_back(std::string("screen:") + phaseName(e.phase));
     return true;
   });
@@ -82,7 +82,7 @@ TEST(Input, FocusSendsTheWholeTouchToOneObjectAndEndsWithIt) {
   auto knob = t.rt.stage().add<Rect>(10, 10, 20, 20);
   auto other = t.rt.stage().add<Rect>(300, 300, 50, 50);
   t.listen(other, "other", true);
-  knob->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  knob->on<TouchEvent>([&](TouchEvent& e) {
     t.log.push_back(std::string("knob:") + phaseName(e.phase));
     if (e.phase == TouchPhase::Began) t.rt.input().setFocus(knob, e.id);
     return true;
@@ -102,7 +102,7 @@ TEST(Input, RemovedFocusObjectIsNeverReachedAgain) {
   Touches t;
   auto piece = t.rt.stage().add<Rect>(10, 10, 20, 20);
   int calls = 0;
-  piece->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  piece->on<TouchEvent>([&](TouchEvent& e) {
     ++calls;
     t.rt.input().setFocus(piece, e.id);
     return true;
@@ -123,7 +123,7 @@ TEST(Input, TapOnlyWhenTheFingerStayedCloseAndDoubleTapsCount) {
   Touches t;
   auto button = t.rt.stage().add<Rect>(50, 50, 100, 100);
   std::vector<int> taps;
-  button->on<TapEvent>("tap", [&](TapEvent& e) {
+  button->on<TapEvent>([&](TapEvent& e) {
     taps.push_back(e.numTaps);
     return true;
   });
@@ -146,7 +146,7 @@ TEST(Input, MultitouchDeliversEveryFinger) {
   t.rt.input().setMultitouch(true);
   auto pad = t.rt.stage().add<Rect>(100, 100, 200, 200);
   std::vector<int> ids;
-  pad->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  pad->on<TouchEvent>([&](TouchEvent& e) {
     if (e.phase == TouchPhase::Began) ids.push_back(e.id);
     return true;
   });
@@ -159,7 +159,7 @@ TEST(Input, MultitouchDeliversEveryFinger) {
 TEST(Input, KeysAnswerWhetherTheyWereHandled) {
   Runtime rt;
   std::vector<std::string> answers;
-  rt.events().on<KeyEvent>("key", [](KeyEvent& e) { return e.keyName == "back"; });
+  rt.events().on<KeyEvent>([](KeyEvent& e) { return e.keyName == "back"; });
   auto answer = [&](const std::string& what) {
     return [&answers, what](bool handled) {
       answers.push_back(what + (handled ? " handled" : " ignored"));
@@ -174,7 +174,7 @@ TEST(Input, KeysAnswerWhetherTheyWereHandled) {
 TEST(Input, SystemEventsReachRuntimeListeners) {
   Runtime rt;
   std::vector<std::string> seen;
-  rt.events().on<SystemEvent>("system", [&](SystemEvent& e) { seen.push_back(e.type); });
+  rt.events().on<SystemEvent>([&](SystemEvent& e) { seen.push_back(e.type); });
   rt.input().system("applicationSuspend");
   rt.input().system("applicationResume");
   rt.step(Runtime::kFrameMs);

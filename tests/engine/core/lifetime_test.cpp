@@ -15,7 +15,7 @@ TEST(Lifetime, RemovedObjectIsLeftAloneByEverythingThatActedOnIt) {
   WeakObject weak = piece;
   int touched = 0, timed = 0, tweened = 0, hooks = 0;
   piece->addRemovalHook([&] { ++hooks; });
-  piece->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  piece->on<TouchEvent>([&](TouchEvent& e) {
     ++touched;
     rt.input().setFocus(weak.lock(), e.id);
     return true;
@@ -54,11 +54,11 @@ TEST(Lifetime, ListenerThatRemovesItsOwnObjectDuringDispatch) {
   auto r = rt.stage().add<Rect>(10, 10, 20, 20);
   WeakObject weak = r;
   bool second = false;
-  r->on<TapEvent>("tap", [&](TapEvent&) {
+  r->on<TapEvent>([&](TapEvent&) {
     weak.lock()->removeSelf();
     return false;
   });
-  r->on<TapEvent>("tap", [&](TapEvent&) {
+  r->on<TapEvent>([&](TapEvent&) {
     second = true;  // cleared with the object: never called
     return false;
   });

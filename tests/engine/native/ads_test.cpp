@@ -15,9 +15,8 @@ struct StandIn : Traced {
   std::vector<std::string> system;  // system events the app received, "<ms> <type>"
 
   explicit StandIn(StandInAds::Options o = {}) : ads(rt, o) {
-    rt.events().on<SystemEvent>("system", [this](SystemEvent& e) {
-      system.push_back(std::to_string(int(rt.now())) + " " + e.type);
-    });
+    rt.events().on<SystemEvent>(
+        [this](SystemEvent& e) { system.push_back(std::to_string(int(rt.now())) + " " + e.type); });
   }
   std::vector<std::string> adLines() const {
     std::vector<std::string> out;
@@ -33,7 +32,7 @@ TEST(StandInAds, AShownInterstitialClosesOnATapWithSuspendAndResumeAroundIt) {
   StandIn s;
   auto below = s.rt.stage().add<Rect>(512, 384, 1024, 768);
   int reachedBelow = 0;
-  below->on<TouchEvent>("touch", [&](TouchEvent&) { return ++reachedBelow > 0; });
+  below->on<TouchEvent>([&](TouchEvent&) { return ++reachedBelow > 0; });
 
   s.ads.init();
   s.ads.loadSAV();

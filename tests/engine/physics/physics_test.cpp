@@ -62,7 +62,7 @@ TEST_F(Physics, BoxFallsAndRestsOnAChainGroundWhateverItsAnchor) {
   EXPECT_FLOAT_EQ(body->position().x, 400);
   EXPECT_FLOAT_EQ(body->position().y, 120);
   int began = 0;
-  box->on<CollisionEvent>("collision", [&](CollisionEvent& e) {
+  box->on<CollisionEvent>([&](CollisionEvent& e) {
     if (e.phase == ContactPhase::Began) ++began;
   });
 
@@ -138,13 +138,13 @@ TEST_F(Physics, BodyRemovedInsideItsOwnBeginContactNeverHearsAgain) {
   int heard = 0, worldHeard = 0;
   size_t countInside = 0;
   bool validInside = true;
-  weak.lock()->on<CollisionEvent>("collision", [&](CollisionEvent& e) {
+  weak.lock()->on<CollisionEvent>([&](CollisionEvent& e) {
     ++heard;
     e.target->removeSelf();
     countInside = world.bodyCount();
     validInside = body->isValid();
   });
-  world.on<CollisionEvent>("collision", [&](CollisionEvent&) { ++worldHeard; });
+  world.on<CollisionEvent>([&](CollisionEvent&) { ++worldHeard; });
   rt.step(2000);
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(worldHeard, 0) << "the world must not hear of a removed object";
@@ -161,7 +161,7 @@ TEST_F(Physics, BodyMadeInsideAContactCallbackJoinsAfterTheStep) {
   BodyPtr made;
   size_t countAfterStep = 0;
   ball(200, 300);
-  world.on<CollisionEvent>("collision", [&](CollisionEvent& e) {
+  world.on<CollisionEvent>([&](CollisionEvent& e) {
     if (made || e.phase != ContactPhase::Began) return;
     made = ball(100, 100);
     made->setLinearVelocity({60, 0});  // waits with the body
@@ -241,11 +241,11 @@ TEST_F(Physics, PreCollisionThatDisablesTheContactLetsABodyPass) {
     auto c = rt.stage().add<Circle>(400.0f, 200.0f, 10.0f);
     w.addBody(c, {BodyType::Dynamic, {FixtureDef::circle(10)}});
     int seen = 0;
-    c->on<PreCollisionEvent>("preCollision", [&](PreCollisionEvent& e) {
+    c->on<PreCollisionEvent>([&](PreCollisionEvent& e) {
       EXPECT_EQ(e.other, platform.get());
       ++seen;
     });
-    w.on<PreCollisionEvent>("preCollision", [&](PreCollisionEvent& e) {
+    w.on<PreCollisionEvent>([&](PreCollisionEvent& e) {
       if (disable) e.disable();
     });
     rt.step(2000);
@@ -267,7 +267,7 @@ TEST_F(Physics, SensorReportsBeginAndEndAndCanBeSwitchedAtRunTime) {
   BodyPtr gateBody = world.addBody(gate, def);
   EXPECT_TRUE(gateBody->isSensor());
   std::vector<std::string> phases;
-  gate->on<CollisionEvent>("collision", [&](CollisionEvent& e) {
+  gate->on<CollisionEvent>([&](CollisionEvent& e) {
     phases.push_back(std::string(contactPhaseName(e.phase)) + (e.sensor ? " sensor" : "") +
                      (e.points.empty() ? "" : " with points"));
   });
@@ -326,7 +326,7 @@ TEST_F(Physics, ContactPointsAreInContentCoordinates) {
   world.addBody(box);
   std::vector<Vec2> points;
   DisplayObject *first = nullptr, *second = nullptr;
-  world.on<CollisionEvent>("collision", [&](CollisionEvent& e) {
+  world.on<CollisionEvent>([&](CollisionEvent& e) {
     points = e.points;
     first = e.object1;
     second = e.object2;

@@ -17,8 +17,7 @@ SheetPtr strip(int frames) {
 struct Recorder {
   std::vector<std::string> phases;
   void attach(Sprite& s) {
-    s.on<SpriteEvent>("sprite",
-                      [this](SpriteEvent& e) { phases.push_back(e.phase + ":" + e.sequence); });
+    s.on<SpriteEvent>([this](SpriteEvent& e) { phases.push_back(e.phase + ":" + e.sequence); });
   }
 };
 

@@ -24,11 +24,11 @@ struct Fixture {
     view->y = 40;
     row = view->content().add<Rect>(0, 0, 200, 60);
     row->anchorX = row->anchorY = 0;
-    row->on<TouchEvent>("touch", [this](TouchEvent& e) {
+    row->on<TouchEvent>([this](TouchEvent& e) {
       log.push_back(phaseName(e.phase));
       return true;
     });
-    row->on<TapEvent>("tap", [this](TapEvent&) {
+    row->on<TapEvent>([this](TapEvent&) {
       log.push_back("tap");
       return true;
     });
@@ -75,7 +75,7 @@ TEST(ScrollView, TakesTheTouchOverOnlyBeyondTheThreshold) {
 TEST(ScrollView, ContentFollowsTheFingerFromTheTakeoverAndStaysWithinItsEdges) {
   Fixture f;
   std::vector<std::string> scrolls;
-  f.view->on<ScrollEvent>("scroll", [&](ScrollEvent& e) {
+  f.view->on<ScrollEvent>([&](ScrollEvent& e) {
     scrolls.push_back(std::string(phaseName(e.phase)) + " " + std::to_string(int(e.scrollY)));
   });
   f.touch(TouchPhase::Began, 100, 300);
@@ -107,7 +107,7 @@ TEST(ScrollView, ContentFollowsTheFingerFromTheTakeoverAndStaysWithinItsEdges) {
 
 TEST(ScrollView, AChildThatTookTheFocusLosesItWithACancel) {
   Fixture f;
-  f.row->on<TouchEvent>("touch", [&](TouchEvent& e) {
+  f.row->on<TouchEvent>([&](TouchEvent& e) {
     if (e.phase == TouchPhase::Began) f.rt.input().setFocus(f.row, e.id);
     return true;
   });
@@ -130,7 +130,7 @@ TEST(ScrollView, TapsReachTheContentAndDragsOverOtherThingsDoNot) {
   // swallows what no child takes.
   f.log.clear();
   int underneath = 0;
-  f.rt.events().on<TouchEvent>("touch", [&](TouchEvent&) { return ++underneath > 0; });
+  f.rt.events().on<TouchEvent>([&](TouchEvent&) { return ++underneath > 0; });
   f.view->scrollTo(50);  // the row now covers content y 40..50 only (view top 40 .. 50)
   f.touch(TouchPhase::Began, 100, 55);
   f.touch(TouchPhase::Ended, 100, 55);
@@ -146,7 +146,7 @@ TEST(ScrollView, TapsReachTheContentAndDragsOverOtherThingsDoNot) {
   cover->anchorX = cover->anchorY = 0;
   cover->alpha = 0.5f;
   int covered = 0;
-  cover->on<TouchEvent>("touch", [&](TouchEvent&) { return ++covered > 0; });
+  cover->on<TouchEvent>([&](TouchEvent&) { return ++covered > 0; });
   f.drag(100, 200, 0, -80);
   EXPECT_EQ(f.view->scrollY(), 50);
   EXPECT_EQ(covered, 3);
@@ -185,7 +185,7 @@ TEST(ScrollView, ARemovedViewLetsTouchesBe) {
   f.touch(TouchPhase::Ended, 100, 0);
   auto other = f.rt.stage().add<Rect>(0, 0, 400, 400);
   int seen = 0;
-  other->on<TouchEvent>("touch", [&](TouchEvent&) { return ++seen > 0; });
+  other->on<TouchEvent>([&](TouchEvent&) { return ++seen > 0; });
   f.drag(100, 100, 0, -50);
   EXPECT_EQ(seen, 3);
   EXPECT_EQ(f.log, (std::vector<std::string>{"began"}));

@@ -19,7 +19,7 @@ struct Fixture {
     (parent ? *parent : rt.stage()).insert(sw);
     sw->x = 100;
     sw->y = 100;
-    sw->on<SwitchEvent>("change", [this](SwitchEvent& e) { changes.push_back(e.isOn); });
+    sw->on<SwitchEvent>([this](SwitchEvent& e) { changes.push_back(e.isOn); });
   }
   void touch(TouchPhase p, float x, float y) {
     rt.input().touch(1, p, x, y);

@@ -38,10 +38,10 @@ std::shared_ptr<Ball> Ball::construct(AppContext& ctx, float x, float y) {
   circle.bounce = 0.2f;
   ball->body = ctx.physics.addBody(ball, {engine::BodyType::Static, {circle}});
   std::weak_ptr<Ball> weak = ball;
-  ball->on<engine::CollisionEvent>("collision", [weak](engine::CollisionEvent& e) {
+  ball->on<engine::CollisionEvent>([weak](engine::CollisionEvent& e) {
     if (auto b = weak.lock()) b->onCollision(e);
   });
-  ball->on<engine::PreCollisionEvent>("preCollision", [weak](engine::PreCollisionEvent& e) {
+  ball->on<engine::PreCollisionEvent>([weak](engine::PreCollisionEvent& e) {
     if (auto b = weak.lock()) b->onPreCollision(e);
   });
   return ball;
@@ -91,7 +91,7 @@ void Ball::throwBy(float dx, float dy) {
     auto b = weak.lock();
     if (!b || b->isRemoved()) return;
     if (b->canHit) {
-      engine::Event max("onReachedMax");
+      ReachedMax max;
       b->dispatchEvent(max);
     }
     b->recede(t);
@@ -120,7 +120,7 @@ void Ball::onCollision(engine::CollisionEvent& e) {
     passedLevel = 2;
   } else if (line->name == "groundZero" && !fallen_) {
     fallen_ = true;
-    engine::Event fallen("onFallen");
+    Fallen fallen;
     dispatchEvent(fallen);
   }
 }
@@ -134,7 +134,7 @@ void Ball::onPreCollision(engine::PreCollisionEvent& e) {
 }
 
 void Ball::hit(Dino& dino, const engine::PreCollisionEvent& e) {
-  engine::Event max("onReachedMax");
+  ReachedMax max;
   dispatchEvent(max);
   BallHit at;
   if (!e.points.empty()) {

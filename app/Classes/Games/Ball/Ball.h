@@ -25,8 +25,17 @@ namespace app::ball {
 class Dino;
 
 struct BallHit : engine::Event {
-  BallHit() : engine::Event("onHit") {}
+  static constexpr const char* kName = "onHit";
+  BallHit() : engine::Event(kName) {}
   float x = 0, y = 0;  // the contact point, screen coordinates
+};
+struct ReachedMax : engine::Event {
+  static constexpr const char* kName = "onReachedMax";
+  ReachedMax() : engine::Event(kName) {}
+};
+struct Fallen : engine::Event {
+  static constexpr const char* kName = "onFallen";
+  Fallen() : engine::Event(kName) {}
 };
 
 // A line of the screen that a ball crosses (`type` "ground"), named

@@ -44,7 +44,7 @@ std::shared_ptr<BallThrow> BallThrow::construct(AppContext& ctx) {
   game->stage_ = Stage::construct(ctx);
   game->insert(game->stage_);
   std::weak_ptr<BallThrow> weak = game;
-  game->stage_->on<engine::Event>("onGameComplete", [weak](engine::Event&) {
+  game->stage_->on<GameComplete>([weak](engine::Event&) {
     auto g = weak.lock();
     if (!g) return;
     g->ctx_.sound_controls->play_effect("aplause");

@@ -99,7 +99,7 @@ void Dino::fallOut() {
   flat.transition = engine::easing::outBounce;
   flat.tag = kTag;
   flat.onComplete = [](engine::DisplayObject* o) {
-    engine::Event outEvent("onDinoOut");
+    DinoOut outEvent;
     o->dispatchEvent(outEvent);
     o->removeSelf();
   };

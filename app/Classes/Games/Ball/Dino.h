@@ -19,6 +19,11 @@ namespace app::ball {
 
 inline constexpr const char* kTag = "DinoBalls";
 
+struct DinoOut : engine::Event {
+  static constexpr const char* kName = "onDinoOut";
+  DinoOut() : engine::Event(kName) {}
+};
+
 class Dino : public engine::Image {
  public:
   static constexpr float kStep = 100;

@@ -128,7 +128,7 @@ void Stage::enterDino(Row& row, bool mirrored) {
 
   Row* r = &row;
   std::weak_ptr<Dino> weak = dino;
-  dino->on<engine::Event>("onDinoOut", [this, r](engine::Event&) { dinoOut(*r); });
+  dino->on<DinoOut>([this, r](engine::Event&) { dinoOut(*r); });
   engine::TweenParams rise;
   rise.props = {{engine::Prop::Y, dino->oy}};
   rise.time = kRiseMs;
@@ -148,7 +148,7 @@ void Stage::dinoOut(Row& row) {
   ++count_;
   row.dino.reset();
   if (count_ == kGoal) {
-    engine::Event done("onGameComplete");
+    GameComplete done;
     dispatchEvent(done);
     return;
   }
@@ -169,16 +169,16 @@ void Stage::enterBall() {
   insert(ball_);
 
   std::weak_ptr<Ball> weak = ball_;
-  touch_ = ball_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  touch_ = ball_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Began) gestureBegan();
     return true;
   });
-  ball_->on<engine::Event>("onReachedMax", [this](engine::Event&) { reachedMax(); });
-  ball_->on<BallHit>("onHit", [this](BallHit& e) {
+  ball_->on<ReachedMax>([this](engine::Event&) { reachedMax(); });
+  ball_->on<BallHit>([this](BallHit& e) {
     insert(CartoonFX(ctx_).emitSmallStarsFromPoint(e.x, e.y));
     if (ball_) ball_->toFront();
   });
-  ball_->on<engine::Event>("onFallen", [this, weak](engine::Event&) {
+  ball_->on<Fallen>([this, weak](engine::Event&) {
     after(ctx_.runtime.tweens(), ball_, kBallGoneMs, [this, weak] {
       if (auto b = weak.lock()) b->removeSelf();
       enterBall();

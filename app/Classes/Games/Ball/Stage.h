@@ -15,6 +15,11 @@
 
 namespace app::ball {
 
+struct GameComplete : engine::Event {
+  static constexpr const char* kName = "onGameComplete";
+  GameComplete() : engine::Event(kName) {}
+};
+
 class Stage : public engine::Group {
  public:
   static constexpr int kGoal = 25;

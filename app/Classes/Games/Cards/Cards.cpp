@@ -113,7 +113,7 @@ void Cards::turn() {
       d.screenOriginX + (d.actualContentWidth - CardsField::kWidth) / 2 + CardsField::kLeftReach;
   field_->y = d.screenOriginY;
   insert(field_);
-  field_->on<CardDropped>("onCardDropped", [this](CardDropped& e) { dropped(e); });
+  field_->on<CardDropped>([this](CardDropped& e) { dropped(e); });
   field_->showCards();
 }
 

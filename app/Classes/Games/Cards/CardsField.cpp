@@ -20,7 +20,7 @@ FieldCard::FieldCard(AppContext& ctx, int n) : index(n), ctx_(ctx) {
   if (!image) image = std::make_shared<engine::Image>(nullptr, 113, 106);
   image->xScale = image->yScale = globalScale;
   insert(image);
-  listener_ = addEventListener("touch", [this](engine::Event& ev) {
+  listener_ = on<engine::TouchEvent>([this](engine::Event& ev) {
     auto* e = ev.as<engine::TouchEvent>();
     return e && onTouch(*e);
   });

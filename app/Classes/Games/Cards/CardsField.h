@@ -19,7 +19,8 @@ class AppContext;
 class FieldCard;
 
 struct CardDropped : engine::Event {
-  CardDropped() : engine::Event("onCardDropped") {}
+  static constexpr const char* kName = "onCardDropped";
+  CardDropped() : engine::Event(kName) {}
   int index = 0;
   FieldCard* target = nullptr;  // the card
   float x = 0, y = 0;           // the touch at its end, screen coordinates

@@ -54,7 +54,7 @@ std::shared_ptr<Accessories> Accessories::construct(AppContext& ctx) {
     Piece* p = piece.get();
     Accessories* self = a.get();
     piece->touch = piece->on<engine::TouchEvent>(
-        "touch", [self, p](engine::TouchEvent& e) { return self->onTouch(*p, e); });
+        [self, p](engine::TouchEvent& e) { return self->onTouch(*p, e); });
   }
 
   const auto& d = ctx.runtime.display();
@@ -71,7 +71,7 @@ void Accessories::nextPiece(double delay) {
   after(ctx_.runtime.tweens(), shared_from_this(), delay, [this] {
     ++shown;
     if (shown > static_cast<int>(kList.size()) || shown > static_cast<int>(pieces.size())) {
-      engine::Event end("onAccessoriesEnd");
+      AccessoriesEnd end;
       dispatchEvent(end);
       return;
     }

@@ -27,6 +27,11 @@ class AppContext;
 
 namespace app::cleaning {
 
+struct AccessoriesEnd : engine::Event {
+  static constexpr const char* kName = "onAccessoriesEnd";
+  AccessoriesEnd() : engine::Event(kName) {}
+};
+
 class Accessories : public engine::Group {
  public:
   struct Accessory {

@@ -22,7 +22,7 @@ struct Cleaning::Phase {
   void (Pony::*hitTest)(const engine::DisplayObject*);
   const char* tick;
   double interval;
-  const char* endEvent;
+  Dirt dirt;  // the kind whose end ends the phase
 };
 
 namespace {
@@ -37,11 +37,11 @@ std::shared_ptr<Tool> make(AppContext& ctx) {
 const Cleaning::Phase& Cleaning::phaseOf(int n) {
   static const Phase phases[kPhases] = {
       {&make<Wind>, "bar-blow", &Pony::checkCollisionWithLeaves, Pony::kLeavesTick, 1000,
-       "onLeavesEnd"},
+       Dirt::Leaves},
       {&make<Sponge>, "bar-sponge", &Pony::checkCollisionWithDirt, Pony::kStainsTick, 2000,
-       "onDirtEnd"},
-      {&make<Rain>, "bar-rain", &Pony::checkCollisionWithFoam, Pony::kFoamTick, 1000, "onFoamEnd"},
-      {&make<Sun>, "bar-sun", &Pony::checkCollisionWithRain, Pony::kDropsTick, 1000, "onDropsEnd"}};
+       Dirt::Stains},
+      {&make<Rain>, "bar-rain", &Pony::checkCollisionWithFoam, Pony::kFoamTick, 1000, Dirt::Foam},
+      {&make<Sun>, "bar-sun", &Pony::checkCollisionWithRain, Pony::kDropsTick, 1000, Dirt::Drops}};
   return phases[n - 1];
 }
 
@@ -66,12 +66,12 @@ void Cleaning::build() {
   pony_->y = d.screenOriginY + kCharacterY * d.actualContentHeight;
   insert(pony_);
   for (int n = 1; n <= kPhases; ++n) {
-    pony_->addEventListener(phaseOf(n).endEvent, [this, n](engine::Event&) {
+    pony_->addEventListener(KindEnd::nameOf(phaseOf(n).dirt), [this, n](engine::Event&) {
       if (n == phase_) phaseEnd();
       return false;
     });
   }
-  pony_->on<Progress>("onProgress", [this](Progress& e) { bar_->setPC(e.value); });
+  pony_->on<Progress>([this](Progress& e) { bar_->setPC(e.value); });
 
   bar_ = ProgressIndicator::construct(ctx_);
   bar_->xScale = bar_->yScale = kBarScale;
@@ -97,16 +97,15 @@ void Cleaning::startPhase(int n) {
       n == 3 ? std::static_pointer_cast<Rain>(tool_)->getHeight() + kShowerLift : tool_->height();
   tool_->restAt(d.screenOriginX + kToolX * d.actualContentWidth, bottom - height);
 
-  moved_ = tool_->addEventListener(kOnMoved, [this, test = p.hitTest](engine::Event&) {
+  moved_ = tool_->on<ToolMoved>([this, test = p.hitTest](engine::Event&) {
     (pony_.get()->*test)(tool_->sensor.get());
     return false;
   });
-  picked_ =
-      tool_->addEventListener(kPicked, [this, tick = p.tick, ms = p.interval](engine::Event&) {
-        pony_->startTimedAction(tick, ms);
-        return false;
-      });
-  released_ = tool_->addEventListener(kReleased, [this](engine::Event&) {
+  picked_ = tool_->on<ToolPicked>([this, tick = p.tick, ms = p.interval](engine::Event&) {
+    pony_->startTimedAction(tick, ms);
+    return false;
+  });
+  released_ = tool_->on<ToolReleased>([this](engine::Event&) {
     pony_->stopTimedAction();
     return false;
   });
@@ -123,13 +122,13 @@ void Cleaning::forget(engine::ListenerId& id) {
 
 void Cleaning::phaseEnd() {
   if (!tool_) return;
-  if (phase_ == 3) engine::console("onFoamEnd");
+  if (phase_ == 3) engine::console(KindEnd::nameOf(Dirt::Foam));
   // The end comes from a hit test, so the tool is being held: the phase
   // ends when it is let go.
   forget(moved_);
   forget(picked_);
   forget(released_);
-  released_ = tool_->addEventListener(kReleased, [this](engine::Event&) {
+  released_ = tool_->on<ToolReleased>([this](engine::Event&) {
     letGo();
     return false;
   });

@@ -27,10 +27,6 @@ std::shared_ptr<Pony> Pony::construct(AppContext& ctx, std::optional<std::string
 Pony::Pony(AppContext& ctx, std::string id)
     : ctx_(ctx), id_(std::move(id)), sheet_(cleaningData(ctx).sheet) {
   name = "Pony";
-  kind(Dirt::Leaves).endEvent = "onLeavesEnd";
-  kind(Dirt::Stains).endEvent = "onDirtEnd";
-  kind(Dirt::Foam).endEvent = "onFoamEnd";
-  kind(Dirt::Drops).endEvent = "onDropsEnd";
 
   // The solved picture at 55 % of its own size, centred.
   picture_ = engine::Image::load(ctx.platform.resources, "Assets/" + std::string(current_teheme) +
@@ -39,7 +35,7 @@ Pony::Pony(AppContext& ctx, std::string id)
   picture_->setHeight(picture_->height() * kPictureScale);
   insert(picture_);
   // A touch that ends on the picture names its point, in the spot table's form.
-  picture_->addEventListener("touch", [this](engine::Event& ev) {
+  picture_->on<engine::TouchEvent>([this](engine::Event& ev) {
     auto* e = ev.as<engine::TouchEvent>();
     if (e && e->phase == engine::TouchPhase::Ended) {
       const engine::Vec2 p = contentToLocal({e->x, e->y});
@@ -133,7 +129,7 @@ void Pony::hitTest(Dirt d, const engine::DisplayObject* sensor) {
   // The end comes from the first test that finds nothing left.
   if (k.ended) return;
   k.ended = true;
-  engine::Event end(k.endEvent);
+  KindEnd end(d);
   dispatchEvent(end);
 }
 

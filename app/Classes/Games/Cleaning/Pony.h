@@ -30,11 +30,21 @@ class AppContext;
 namespace app::cleaning {
 
 struct Progress : engine::Event {
-  Progress() : engine::Event("onProgress") {}
+  static constexpr const char* kName = "onProgress";
+  Progress() : engine::Event(kName) {}
   double value = 0;
 };
 
 enum class Dirt { Leaves, Stains, Foam, Drops };
+
+// A kind's end, named after the kind.
+struct KindEnd : engine::Event {
+  static constexpr std::array<const char*, 4> kNames = {"onLeavesEnd", "onDirtEnd", "onFoamEnd",
+                                                        "onDropsEnd"};
+  static const char* nameOf(Dirt d) { return kNames[static_cast<size_t>(d)]; }
+  explicit KindEnd(Dirt d) : engine::Event(nameOf(d)), kind(d) {}
+  Dirt kind;
+};
 
 class Pony : public engine::Group {
  public:
@@ -88,7 +98,6 @@ class Pony : public engine::Group {
     std::vector<std::shared_ptr<engine::Image>> items;
     int total = 0, left = 0;
     bool ended = false;
-    const char* endEvent;
   };
   Kind& kind(Dirt d) { return kinds_[static_cast<size_t>(d)]; }
   const Kind& kind(Dirt d) const { return kinds_[static_cast<size_t>(d)]; }

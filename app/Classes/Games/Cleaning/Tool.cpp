@@ -39,7 +39,7 @@ void Tool::awaitTouches() {
   std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
   after(ctx_.runtime.tweens(), shared_from_this(), kTouchDelayMs, [this, weak] {
     if (weak.expired() || isRemoved() || listener_) return;
-    listener_ = addEventListener("touch", [this](engine::Event& ev) {
+    listener_ = on<engine::TouchEvent>([this](engine::Event& ev) {
       auto* e = ev.as<engine::TouchEvent>();
       return e && onTouch(*e);
     });
@@ -94,7 +94,7 @@ bool Tool::onTouch(engine::TouchEvent& e) {
       markY = y - at.y;
       input.setFocus(shared_from_this(), e.id);
       animate();
-      engine::Event picked(kPicked);
+      ToolPicked picked;
       dispatchEvent(picked);
       stopLoop();  // a hold the tool never heard end
       loop_ = ctx_.sound_controls->play_loop(loopKey_);
@@ -108,7 +108,7 @@ bool Tool::onTouch(engine::TouchEvent& e) {
       if (mayReport_) {
         mayReport_ = false;
         onReported();
-        engine::Event moved(kOnMoved);
+        ToolMoved moved;
         dispatchEvent(moved);
         // The window runs on the parent: a pick-up's cancelling does not end it.
         std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
@@ -128,7 +128,7 @@ bool Tool::onTouch(engine::TouchEvent& e) {
       touch_.reset();
       hasBegan = 0;
       stopAnimate();
-      engine::Event released(kReleased);
+      ToolReleased released;
       dispatchEvent(released);
       stopLoop();
       // Let go off the screen, it would be lost: it glides home.
@@ -212,7 +212,7 @@ void Tool::burst(bool inParent) {
   where->insert(sprite);
   // Once through its frames the puff goes.
   std::weak_ptr<engine::Sprite> weak = sprite;
-  sprite->addEventListener("sprite", [weak](engine::Event& ev) {
+  sprite->on<engine::SpriteEvent>([weak](engine::Event& ev) {
     auto* e = ev.as<engine::SpriteEvent>();
     auto s = weak.lock();
     if (!e || !s || e->phase != "loop") return false;

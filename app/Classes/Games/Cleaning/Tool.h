@@ -132,9 +132,18 @@ class Tool : public engine::Group {
   std::vector<std::weak_ptr<engine::Sprite>> bursts_;
 };
 
-// A tool's event, dispatched on its group without fields.
-inline constexpr const char* kPicked = "picked";
-inline constexpr const char* kOnMoved = "onMoved";
-inline constexpr const char* kReleased = "released";
+// A tool's events, dispatched on its group without fields.
+struct ToolPicked : engine::Event {
+  static constexpr const char* kName = "picked";
+  ToolPicked() : engine::Event(kName) {}
+};
+struct ToolMoved : engine::Event {
+  static constexpr const char* kName = "onMoved";
+  ToolMoved() : engine::Event(kName) {}
+};
+struct ToolReleased : engine::Event {
+  static constexpr const char* kName = "released";
+  ToolReleased() : engine::Event(kName) {}
+};
 
 }  // namespace app::cleaning

@@ -89,7 +89,7 @@ std::shared_ptr<Jumping> Jumping::construct(AppContext& ctx) {
   game->insert(buttons);
 
   std::weak_ptr<Jumping> weak = game;
-  dino->on<jumping::Landed>("onLanded", [weak](jumping::Landed&) {
+  dino->on<jumping::Landed>([weak](jumping::Landed&) {
     if (auto g = weak.lock()) g->landed();
   });
   return game;
@@ -111,7 +111,7 @@ std::shared_ptr<Jumping::Button> Jumping::button(const char* frame, bool twoFiel
   b->insert(b->image);
   b->insert(b->hit);
   std::weak_ptr<Jumping> weak = std::static_pointer_cast<Jumping>(shared_from_this());
-  b->on<engine::TouchEvent>("touch", [weak, twoFields](engine::TouchEvent& e) {
+  b->on<engine::TouchEvent>([weak, twoFields](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled) {
       if (auto g = weak.lock()) g->release(twoFields);
     }

@@ -23,7 +23,8 @@ class AppContext;
 namespace app::jumping {
 
 struct Landed : engine::Event {
-  Landed() : engine::Event("onLanded") {}
+  static constexpr const char* kName = "onLanded";
+  Landed() : engine::Event(kName) {}
 };
 
 class Pony : public engine::Group {

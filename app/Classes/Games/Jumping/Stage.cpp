@@ -88,7 +88,7 @@ void Stage::splash() {
   splash->y = kStoneY;
   splash->xScale = splash->yScale = kSplashScale;
   std::weak_ptr<engine::DisplayObject> weak = splash;
-  splash->on<engine::SpriteEvent>("sprite", [weak](engine::SpriteEvent& e) {
+  splash->on<engine::SpriteEvent>([weak](engine::SpriteEvent& e) {
     if (e.phase != "ended") return;
     if (auto s = weak.lock()) s->removeSelf();
   });

@@ -114,7 +114,7 @@ std::shared_ptr<Car> Car::construct(AppContext& ctx, std::optional<std::string> 
   car->scope_.frame([weak](const engine::FrameEvent&) {
     if (auto c = weak.lock()) c->engineFrame();
   });
-  car->contacts_ = world.on<engine::CollisionEvent>("collision", [weak](engine::CollisionEvent& e) {
+  car->contacts_ = world.on<engine::CollisionEvent>([weak](engine::CollisionEvent& e) {
     if (auto c = weak.lock()) c->onCollision(e);
   });
   return car;
@@ -237,7 +237,7 @@ void Car::jump4joy() {
         c->joyJump();
         if (++c->joyJumps_ == kJoyJumps) {
           c->celebration_ = 0;
-          engine::Event done("onJumpedForJoy");
+          JumpedForJoy done;
           c->dispatchEvent(done);
         }
       },
@@ -267,12 +267,11 @@ void Car::slowZone(bool on) {
   if (on) bodyBody->setLinearVelocity(bodyBody->linearVelocity() * CarSpec::kShLinearV);
 }
 
-void Car::collect(engine::DisplayObject& coin, const std::string& sound, const std::string& event) {
+void Car::collect(engine::DisplayObject& coin, const std::string& sound, CoinCollected&& e) {
   // A coin leaves the display list at once, so a second fixture touching
   // it in the same step hears nothing; its body leaves after the step.
   if (coin.isRemoved()) return;
   play(sound);
-  CoinCollected e(event);
   e.x = coin.x;
   e.y = coin.y;
   coin.removeSelf();
@@ -284,7 +283,7 @@ void Car::finish() {
   control_ = false;
   ctx_.physics.removeEventListener(contacts_);
   contacts_ = 0;
-  engine::Event e("onEndReached");
+  EndReached e;
   dispatchEvent(e);
 }
 
@@ -329,8 +328,8 @@ void Car::onCollision(engine::CollisionEvent& e) {
     makeExpression("normal");
   }
   if (namedWithBody("ground")) makeExpression("hit");
-  if (auto* coin = namedWithBody("coin")) collect(*coin, "coin", "onCoinColected");
-  if (auto* coin = namedWithBody("bcoin")) collect(*coin, "bcoin", "onBigCoinColected");
+  if (auto* coin = namedWithBody("coin")) collect(*coin, "coin", CoinCollected());
+  if (auto* coin = namedWithBody("bcoin")) collect(*coin, "bcoin", BigCoinCollected());
   if (namedWithBody("endflag")) finish();
 }
 

@@ -70,8 +70,27 @@ const CarSpec& carSpec(const std::string& name);
 // "onCoinColected" and "onBigCoinColected": where the coin stood (its
 // top-left corner, in track coordinates), taken before it was removed.
 struct CoinCollected : engine::Event {
-  explicit CoinCollected(std::string eventName) : engine::Event(std::move(eventName)) {}
+  static constexpr const char* kName = "onCoinColected";
+  CoinCollected() : engine::Event(kName) {}
   float x = 0, y = 0;
+
+ protected:
+  explicit CoinCollected(const char* name) : engine::Event(name) {}
+};
+struct BigCoinCollected : CoinCollected {
+  static constexpr const char* kName = "onBigCoinColected";
+  BigCoinCollected() : CoinCollected(kName) {}
+};
+
+// The car has crossed the end line.
+struct EndReached : engine::Event {
+  static constexpr const char* kName = "onEndReached";
+  EndReached() : engine::Event(kName) {}
+};
+// The celebration's three jumps are done.
+struct JumpedForJoy : engine::Event {
+  static constexpr const char* kName = "onJumpedForJoy";
+  JumpedForJoy() : engine::Event(kName) {}
 };
 
 class Car : public engine::Group {
@@ -135,7 +154,7 @@ class Car : public engine::Group {
   bool isPart(const engine::DisplayObject* o) const;
   bool isWheel(const engine::DisplayObject* o) const;
   void engineFrame();
-  void collect(engine::DisplayObject& coin, const std::string& sound, const std::string& event);
+  void collect(engine::DisplayObject& coin, const std::string& sound, CoinCollected&& e);
   void finish();
   void slowZone(bool on);
   void spin(float impulse);

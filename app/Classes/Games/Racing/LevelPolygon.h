@@ -25,7 +25,8 @@ class AppContext;
 
 // Dispatched on the ground for every piece it builds.
 struct PolygonGenerated : engine::Event {
-  PolygonGenerated() : engine::Event("onPolygonGenerated") {}
+  static constexpr const char* kName = "onPolygonGenerated";
+  PolygonGenerated() : engine::Event(kName) {}
   float x = 0, y = 0;        // the fill's left x and bottom y (the piece's first point)
   float xmax = 0, ymax = 0;  // x plus the fill's width, y plus its height
   std::shared_ptr<GroundLine> trace;

@@ -92,14 +92,14 @@ std::shared_ptr<Racing> Racing::construct(AppContext& ctx, const std::string& ca
       return false;
     };
   };
-  game->car_->on<CoinCollected>("onCoinColected", [weak](CoinCollected& e) {
+  game->car_->on<CoinCollected>([weak](CoinCollected& e) {
     if (auto g = weak.lock()) g->coin(e, kCoin);
   });
-  game->car_->on<CoinCollected>("onBigCoinColected", [weak](CoinCollected& e) {
+  game->car_->on<BigCoinCollected>([weak](CoinCollected& e) {
     if (auto g = weak.lock()) g->coin(e, kBigCoin);
   });
-  game->car_->addEventListener("onEndReached", heard(&Racing::endReached));
-  game->car_->addEventListener("onJumpedForJoy", heard(&Racing::jumpedForJoy));
+  game->car_->on<EndReached>(heard(&Racing::endReached));
+  game->car_->on<JumpedForJoy>(heard(&Racing::jumpedForJoy));
   game->track_->insert(game->car_);
   game->track_->poly_layer->toFront();
   game->track_->fobsticles->toFront();
@@ -117,7 +117,7 @@ std::shared_ptr<Racing> Racing::construct(AppContext& ctx, const std::string& ca
   game->scope_.frame([weak](const engine::FrameEvent&) {
     if (auto g = weak.lock()) g->frame();
   });
-  game->scope_.listen("touch", [weak](engine::Event& e) {
+  game->scope_.on<engine::TouchEvent>([weak](engine::Event& e) {
     auto g = weak.lock();
     auto* t = e.as<engine::TouchEvent>();
     return g && t && g->touched(*t);

@@ -20,7 +20,7 @@ std::shared_ptr<RacingUI> RacingUI::construct(AppContext& ctx, const std::string
   ui->y = d.screenOriginY + (d.actualContentHeight - h * k) / 2;
 
   RacingUI* self = ui.get();
-  ui->levels->on<LevelSelected>("onLevelSelected", [self](LevelSelected& e) {
+  ui->levels->on<LevelSelected>([self](LevelSelected& e) {
     SelectionFinish done;
     done.level = e.index;
     done.car = self->cars->getSelectedCar();

@@ -13,7 +13,8 @@
 namespace app {
 
 struct SelectionFinish : engine::Event {
-  SelectionFinish() : engine::Event("onSelectionFinish") {}
+  static constexpr const char* kName = "onSelectionFinish";
+  SelectionFinish() : engine::Event(kName) {}
   int level = 1;
   std::string car;
 };

@@ -73,7 +73,7 @@ std::shared_ptr<Stage> Stage::build(AppContext& ctx, const Value& parallax, cons
   stage->poly_layer =
       LevelPolygon::construct(ctx, kFolder, points, level["config"]["height"].asNumber(0));
   std::weak_ptr<engine::Group> front = stage->fobsticles;
-  stage->poly_layer->addEventListener("onPolygonGenerated", [front](engine::Event&) {
+  stage->poly_layer->on<PolygonGenerated>([front](engine::Event&) {
     if (auto f = front.lock(); f && !f->isRemoved()) f->toFront();
     return false;
   });

@@ -29,7 +29,7 @@ void flyToStarts(engine::Scope& scope, const OlderPieces& pieces, const PieceTou
     fly.transition = engine::easing::outQuart;
     p->transition = scope.tween(p, std::move(fly));
     OlderPiece* raw = p.get();
-    p->touch = p->addEventListener("touch", [touch, raw](engine::Event& ev) {
+    p->touch = p->on<engine::TouchEvent>([touch, raw](engine::Event& ev) {
       auto* te = ev.as<engine::TouchEvent>();
       return te && touch(*raw, *te);
     });

@@ -274,7 +274,7 @@ void ScenePuzzlePiecesClone::pop() {
 }
 
 void ScenePuzzlePiecesClone::showNext() {
-  scope().listen(group_, "touch", [this](engine::Event& ev) {
+  scope().on<engine::TouchEvent>(group_, [this](engine::Event& ev) {
     auto* te = ev.as<engine::TouchEvent>();
     if (!te || te->phase != engine::TouchPhase::Ended) return false;
     if (ctx.runtime.now() - lastSaid_ >= kSayAgainMs) sayWord();
@@ -356,7 +356,7 @@ void ScenePuzzlePiecesClone::enter(const SceneParams&) {
   ctx.scenes.discardAllExceptCurrent();
   ctx.backbutton->reset();
   ctx.backbutton->push([this] { goBack(); });
-  scope().listen("system", [this](engine::Event& ev) {
+  scope().on<engine::SystemEvent>([this](engine::Event& ev) {
     if (auto* s = ev.as<engine::SystemEvent>(); s && s->type == "applicationResume")
       rebuildOnResume();
     return false;

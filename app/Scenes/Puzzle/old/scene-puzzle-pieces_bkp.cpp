@@ -47,7 +47,7 @@ void ScenePuzzlePiecesBkp::create(const SceneParams&) {
 
   export_ = view().add<engine::Rect>(0, 0, kExportSize, kExportSize);
   export_->setFillColor({1, 1, 1, 1});
-  export_->addEventListener("touch", [this](engine::Event& ev) {
+  export_->on<engine::TouchEvent>([this](engine::Event& ev) {
     auto* te = ev.as<engine::TouchEvent>();
     if (!te) return false;
     if (te->phase == engine::TouchPhase::Began) export_->setFillColor({0, 0, 0, 1});

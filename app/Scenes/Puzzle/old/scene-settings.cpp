@@ -21,7 +21,7 @@ void SceneSettings::create(const SceneParams&) {
   // The close mark acts at the press, once: the rest of that touch, and any
   // touch after it while the screen slides away, starts nothing more.
   leaving_ = false;
-  close_->on<engine::TouchEvent>("touch", [this](engine::TouchEvent& e) {
+  close_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Began) leave();
     return true;
   });

@@ -27,7 +27,7 @@ std::shared_ptr<CarSelect> CarSelect::construct(AppContext& ctx, const std::stri
 
   // A swipe: a touch that began on the panel ends on it far enough sideways.
   CarSelect* self = c.get();
-  c->panel->on<engine::TouchEvent>("touch", [self](engine::TouchEvent& e) {
+  c->panel->on<engine::TouchEvent>([self](engine::TouchEvent& e) {
     if (e.phase != engine::TouchPhase::Ended) return true;
     const engine::Bounds b = self->panel->contentBounds();
     if (!b.contains({e.xStart, e.yStart}) || std::abs(e.x - e.xStart) <= kSwipe) return true;

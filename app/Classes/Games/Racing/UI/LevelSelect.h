@@ -14,7 +14,8 @@ namespace app {
 class AppContext;
 
 struct LevelSelected : engine::Event {
-  LevelSelected() : engine::Event("onLevelSelected") {}
+  static constexpr const char* kName = "onLevelSelected";
+  LevelSelected() : engine::Event(kName) {}
   int index = 1;  // 1 to 9
 };
 
