@@ -24,7 +24,6 @@
 #include "app/ModuleMemory.h"
 #include "app/Platform.h"
 #include "app/Settings.h"
-#include "app/common/comp_easingx.h"
 #include "app/config.h"
 #include "engine/core/Scope.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -32,6 +31,7 @@
 
 namespace app {
 
+class Easingx;          // common/comp_easingx
 class Localization;     // common/comp_localization
 class SoundControl;     // common/comp_sound-control
 class DownloadManager;  // common/comp_download_manager
@@ -74,7 +74,7 @@ class AppContext {
   std::shared_ptr<Ads> ads;
   std::shared_ptr<Analytics> analytics;
   Overlay overlay;
-  Easingx easingx;
+  std::shared_ptr<Easingx> easingx;
 
   // The stored options' globals, under the system's names (owned by `settings`).
   Config& config = settings.config;

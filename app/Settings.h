@@ -44,6 +44,9 @@ struct GridSize {
   float lscalex = 0.35f;
 };
 
+// The older start-up's grids, in order.
+std::vector<GridSize> sizeConf();
+
 class Settings {
  public:
   explicit Settings(engine::Preferences& store) : store_(store) {}

@@ -27,8 +27,6 @@ struct StartupSound {
 };
 extern const std::array<StartupSound, 17> StartupSoundKeys;
 
-inline constexpr std::string_view kMusicFile = "Assets/Pelmo/sounds/music.mp3";
-
 // The jigsaw grids by label.
 std::map<std::string, GridSize> possibleSizes();
 // The grid of a label; "3x3" for none (start-up reads the label through

@@ -17,9 +17,6 @@ namespace app {
 
 inline constexpr size_t kOlderStartupSounds = 13;
 
-// The older grids, in order.
-std::vector<GridSize> sizeConf();
-
 std::unique_ptr<AppContext> start_old(Platform& platform);
 
 }  // namespace app

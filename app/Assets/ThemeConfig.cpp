@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/config.h"
 #include "engine/core/Trace.h"
 #include "engine/data/Json.h"
 #include "engine/storage/Files.h"
@@ -49,8 +50,8 @@ SlideItem slideItem(const Value& v) {
   item.y = decimal(v["y"]);
   item.w = decimal(v["w"]);
   item.h = decimal(v["h"]);
-  const double layer = v["layer"].isString() ? std::atoi(v["layer"].asString().c_str())
-                                             : v["layer"].asNumber(0);
+  const double layer =
+      v["layer"].isString() ? std::atoi(v["layer"].asString().c_str()) : v["layer"].asNumber(0);
   item.layer = std::fabs(layer) <= INT_MAX ? static_cast<int>(layer) : 0;
   return item;
 }
@@ -147,6 +148,22 @@ ThemeConfig loadThemeConfig(const engine::Files& files, const std::string& theme
   auto text = files.read(engine::Files::Root::Resources, path);
   if (!text) return {};  // read has said why
   return parseThemeConfig(*text, path);
+}
+
+ParentsSettings parentsSettings(const ThemeConfig& conf, const engine::Files& files) {
+  ParentsSettings s;
+  s.apkID = conf.apkID;
+  const std::string path = themeConfigPath(std::string(current_teheme));
+  if (auto text = files.read(engine::Files::Root::Resources, path)) {
+    if (auto v = engine::parseJson(*text, path)) {
+      s.contact_mail = (*v)["contact_mail"].asString();
+      s.publisher_name = (*v)["publisher_name"].asString();
+      s.social_page_id = (*v)["social_page_id"].asString();
+      s.social_page_url = (*v)["social_page_url"].asString();
+      if (s.apkID.empty()) s.apkID = (*v)["apkID"].asString();
+    }
+  }
+  return s;
 }
 
 }  // namespace app

@@ -74,4 +74,16 @@ ThemeConfig parseThemeConfig(const std::string& text, const std::string& source)
 // corrupt file gives a console line and an empty configuration.
 ThemeConfig loadThemeConfig(const engine::Files& files, const std::string& theme = "Pelmo");
 
+// The edition's settings the parents' area needs, from the theme configuration.
+struct ParentsSettings {
+  std::string contact_mail;
+  std::string apkID;
+  std::string publisher_name;
+  std::string social_page_id;
+  std::string social_page_url;
+};
+// The store id of `conf`, and the rest from the theme's configuration file
+// (empty when it cannot be read).
+ParentsSettings parentsSettings(const ThemeConfig& conf, const engine::Files& files);
+
 }  // namespace app

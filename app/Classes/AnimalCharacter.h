@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Classes/Util/SkeletonPlayer.h"
+#include "app/Classes/SkeletonPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Group.h"
 

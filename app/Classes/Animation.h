@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/Classes/Util/SkeletonPlayer.h"
+#include "app/Classes/SkeletonPlayer.h"
 
 namespace app {
 

@@ -4,7 +4,6 @@
 #include "app/Assets/ThemeConfig.h"
 #include "app/common/comp_parental-gate.h"
 #include "app/common/comp_sound-control.h"
-#include "app/main.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
 #include "app/Scenes/SceneRegistry.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 
 #include <memory>
 
@@ -9,14 +9,14 @@
 #include "app/Scenes/Jigsaw/main-menu.h"
 #include "app/Scenes/Jigsaw/transition-helper.h"
 #include "app/Scenes/Memory/memory.h"
-#include "app/Scenes/Shadow/main-menu.h"
-#include "app/Scenes/Shadow/shadow.h"
 #include "app/Scenes/Puzzle/main-menu.h"
-#include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces_bkp.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
+#include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
 #include "app/Scenes/Puzzle/scene-settings.h"
+#include "app/Scenes/Shadow/main-menu.h"
+#include "app/Scenes/Shadow/shadow.h"
 #include "app/Scenes/landing.h"
 #include "app/Scenes/scene-languages.h"
 #include "app/Scenes/scene-more-apps.h"

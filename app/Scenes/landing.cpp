@@ -1,5 +1,5 @@
 #include "app/Scenes/landing.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 
 namespace app {
 

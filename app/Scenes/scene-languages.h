@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "app/Scenes/SceneNames.h"
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
+#include "app/Classes/Util/SceneNames.h"
 
 namespace engine {
 class ScrollView;

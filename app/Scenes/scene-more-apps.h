@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "app/Scenes/SceneNames.h"
 
+#include "app/AppScene.h"
 #include "app/Assets/ThemeConfig.h"
-#include "app/Scenes/AppScene.h"
+#include "app/Classes/Util/SceneNames.h"
 
 namespace app {
 

@@ -56,26 +56,10 @@ const std::array<SceneParents::PageSpec, SceneParents::kPages>& SceneParents::pa
   return specs;
 }
 
-ParentsSettings parentsSettings(AppContext& ctx) {
-  ParentsSettings s;
-  s.apkID = ctx.themeConf->apkID;
-  const std::string path = themeConfigPath(std::string(current_teheme));
-  if (auto text = ctx.platform.files.read(engine::Files::Root::Resources, path)) {
-    if (auto v = engine::parseJson(*text, path)) {
-      s.contact_mail = (*v)["contact_mail"].asString();
-      s.publisher_name = (*v)["publisher_name"].asString();
-      s.social_page_id = (*v)["social_page_id"].asString();
-      s.social_page_url = (*v)["social_page_url"].asString();
-      if (s.apkID.empty()) s.apkID = (*v)["apkID"].asString();
-    }
-  }
-  return s;
-}
-
 void SceneParents::create(const SceneParams&) {
   auto& res = ctx.platform.resources;
   const float W = visibleWidth(ctx), H = visibleHeight(ctx);
-  settings_ = parentsSettings(ctx);
+  settings_ = parentsSettings(*ctx.themeConf, ctx.platform.files);
 
   auto backdrop = view().add<engine::Rect>(0, 0, W, H + 100);
   backdrop->anchorX = backdrop->anchorY = 0;

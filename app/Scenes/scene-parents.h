@@ -10,21 +10,12 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "app/Scenes/SceneNames.h"
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
+#include "app/Assets/ThemeConfig.h"
+#include "app/Classes/Util/SceneNames.h"
 
 namespace app {
-
-// The edition's settings the parents' area needs, from the theme configuration.
-struct ParentsSettings {
-  std::string contact_mail;
-  std::string apkID;
-  std::string publisher_name;
-  std::string social_page_id;
-  std::string social_page_url;
-};
-ParentsSettings parentsSettings(AppContext& ctx);
 
 class SceneParents : public AppScene {
  public:

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <string>
-#include "app/Scenes/SceneNames.h"
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "engine/storage/Files.h"
 
 namespace app {

@@ -8,9 +8,9 @@
 // swallows every touch.
 
 #include <memory>
-#include "app/Scenes/SceneNames.h"
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "engine/render/EffectGroup.h"
 
 namespace app {

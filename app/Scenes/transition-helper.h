@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "app/Scenes/AppScene.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/AppScene.h"
+#include "app/Classes/Util/SceneNames.h"
 
 namespace app {
 

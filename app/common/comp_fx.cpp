@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/common/comp_baloon_emitter.h"
 #include "app/common/comp_confetti_emitter.h"
+#include "app/common/comp_easingx.h"
 #include "app/common/comp_lib_emitter.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/render/Image.h"
@@ -148,7 +149,7 @@ void Fx::show_smily(engine::Group& parent) {
   auto glow = place(kSmiley, kSmileyW, kSmileyH, 0.1f, true);
   raySwallow_ = engine::swallowTouches(*ray1_);
 
-  Easingx& ex = ctx_.easingx;
+  Easingx& ex = *ctx_.easingx;
   SoundControl* sounds = ctx_.sound_controls.get();
   std::weak_ptr<engine::Group> weakParent =
       std::static_pointer_cast<engine::Group>(parent.shared_from_this());

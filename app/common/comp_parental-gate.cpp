@@ -6,6 +6,7 @@
 
 #include "app/AppContext.h"
 #include "app/common/comp_backbutton.h"
+#include "app/common/comp_easingx.h"
 #include "engine/core/Gestures.h"
 #include "engine/core/Shapes.h"
 #include "engine/core/Trace.h"
@@ -311,10 +312,10 @@ void ParentalGate::closeAsWrong(const engine::ObjectPtr& mark) {
       GateCancel e;
       g->dispatchOnce(e);
     };
-    ctx_.easingx.to(nullptr, wait);
+    ctx_.easingx->to(nullptr, wait);
   };
   if (mark) mark->isVisible = true;
-  ctx_.easingx.to(mark, fade);
+  ctx_.easingx->to(mark, fade);
 }
 
 void ParentalGate::shut() {
@@ -349,7 +350,7 @@ void ParentalGate::cancelAfter(double ms) {
     GateCancel e;
     g->dispatchOnce(e);
   };
-  ctx_.easingx.to(nullptr, wait);
+  ctx_.easingx->to(nullptr, wait);
 }
 
 void ParentalGate::removeBackHandler() {

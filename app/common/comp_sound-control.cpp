@@ -1,8 +1,6 @@
 #include "app/common/comp_sound-control.h"
 
 #include "app/AppContext.h"
-#include "app/Classes/Button.h"
-#include "app/main.h"
 #include "engine/core/Input.h"
 
 namespace app {
@@ -222,7 +220,7 @@ void SoundControl::switch_music(bool on) {
 // ---- the on-screen switch
 
 void SoundControl::showToFront() {
-  if (!ctx_) return;
+  if (!ctx_ || !switchFace_) return;
   engine::Scene* screen = ctx_->scenes.scene(ctx_->scenes.currentSceneName());
   if (!screen) return;
   // A switch that left with the view of an earlier screen is made anew.
@@ -230,15 +228,8 @@ void SoundControl::showToFront() {
     switch_ = std::make_shared<engine::Group>();
     switch_->name = "sound-switch";
     switch_->anchorX = switch_->anchorY = 0;
-    auto look = [this](const char* frame) {
-      ButtonOptions o;
-      o.off = o.on = frame;
-      o.parent = switch_.get();
-      o.sc = 1;
-      return Button::constructFromSheet(*ctx_, o);
-    };
-    switchOn_ = look("button-music-on");
-    switchOff_ = look("button-music-off");
+    switchOn_ = switchFace_(*switch_, "button-music-on");
+    switchOff_ = switchFace_(*switch_, "button-music-off");
     switch_->on<engine::TouchEvent>([this](engine::TouchEvent& e) {
       if (e.phase != engine::TouchPhase::Ended) return;
       switch_music(!switchOn_->isVisible);

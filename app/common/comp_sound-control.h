@@ -13,12 +13,16 @@
 // option): a screen raises it with showToFront, which puts it on top of that
 // screen's view (so it leaves with the screen), and places it with position.
 // A release on it switches the theme music off or on, as the footer does.
+// Its two faces are buttons of the interface, which play their click through
+// this service: the context's factory hands in how to make one
+// (setSwitchFace), so the service itself knows no button.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Settings.h"
@@ -28,8 +32,10 @@
 
 namespace app {
 
+// The app's music.
+inline constexpr std::string_view kMusicFile = "Assets/Pelmo/sounds/music.mp3";
+
 class AppContext;
-class Button;
 
 struct SoundComplete : engine::Event {
   static constexpr const char* kName = "onSoundComplete";
@@ -115,8 +121,11 @@ class SoundControl : public engine::EventDispatcher {
 
   // The on-screen switch (see above): made at the first call, on top of the
   // current screen's view, showing the music's state. Nothing without the
-  // app's context.
+  // app's context and a way to make its faces.
   void showToFront();
+  // Makes one face of the switch: the sheet's frame, inside parent.
+  using SwitchFace = std::function<engine::ObjectPtr(engine::Group& parent, const char* frame)>;
+  void setSwitchFace(SwitchFace make) { switchFace_ = std::move(make); }
   // Its left edge at x and its middle at y, in the view's units.
   void position(float x, float y);
   engine::Group* soundSwitch() const { return switch_.get(); }
@@ -143,7 +152,8 @@ class SoundControl : public engine::EventDispatcher {
 
   AppContext* ctx_ = nullptr;
   engine::GroupPtr switch_;
-  std::shared_ptr<Button> switchOn_, switchOff_;
+  SwitchFace switchFace_;
+  engine::ObjectPtr switchOn_, switchOff_;
   engine::Audio& audio_;
   Settings* settings_;
   Resolver resolve_;

@@ -4,9 +4,8 @@
 
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/scene-parents.h"
-#include "app/Scenes/shell-common.h"
 #include "app/common/comp_backbutton.h"
+#include "app/common/comp_parental-gate.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/core/Gestures.h"
 
@@ -166,12 +165,14 @@ void SceneInfo::buildApps(engine::Group& page) {
 
 void SceneInfo::grownUps(std::function<void()> action) {
   // Every way out of the app is for grown-ups: the gate comes first.
-  openParentalGate(ctx, view(), std::move(action));
+  ParentalGate::ask(ctx, view(), std::move(action));
 }
 
 void SceneInfo::mail() {
   ctx.platform.native.showMailComposer(
-      {.to = {parentsSettings(ctx).contact_mail}, .subject = "Hi!", .body = ""});
+      {.to = {parentsSettings(*ctx.themeConf, ctx.platform.files).contact_mail},
+       .subject = "Hi!",
+       .body = ""});
 }
 
 void SceneInfo::buildPicturePages(engine::Group& review, engine::Group& about,
@@ -187,7 +188,7 @@ void SceneInfo::buildPicturePages(engine::Group& review, engine::Group& about,
     page.insert(p);
     return p;
   };
-  const ParentsSettings settings = parentsSettings(ctx);
+  const ParentsSettings settings = parentsSettings(*ctx.themeConf, ctx.platform.files);
 
   auto r = picture(review, "review.png", 251.25f, 189.75f);
   if (wide) {

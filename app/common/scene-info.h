@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 #include "app/common/comp_slideView_info.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Image.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 #include "engine/core/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"

@@ -2,8 +2,8 @@
 // voice, the hold and the sinking, and what ends when its screen is left.
 #include <gtest/gtest.h>
 
+#include "app/AppScene.h"
 #include "app/Classes/AnimalAnimation.h"
-#include "app/Scenes/AppScene.h"
 #include "components_fixture.h"
 #include "engine/skeleton/SkeletonData.h"
 

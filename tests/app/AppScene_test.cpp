@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AppScene.h"
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/AppScene.h"
 #include "components_fixture.h"
 #include "engine/core/Shapes.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/main.h"
 #include "main_test_platform.h"
 #include "random_input.h"

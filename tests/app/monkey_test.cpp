@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/main.h"
 #include "main_test_platform.h"
 #include "random_input.h"

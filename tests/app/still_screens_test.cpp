@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/scene-languages.h"
 #include "engine/render/SdlTexture.h"
 #include "engine/widgets/ScrollView.h"

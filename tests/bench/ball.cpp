@@ -11,8 +11,8 @@
 #include "app/AppContext.h"
 #include "app/Classes/Games/Ball/BallThrow.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Games/GameScene.h"
-#include "app/Scenes/SceneNames.h"
 #include "app/main.h"
 #include "tests/bench/app_machine.h"
 

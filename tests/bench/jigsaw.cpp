@@ -13,8 +13,8 @@
 #include "app/AppContext.h"
 #include "app/Classes/Jigsaw/Piece.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Jigsaw/jigsaw.h"
-#include "app/Scenes/SceneNames.h"
 #include "app/main.h"
 #include "tests/bench/app_machine.h"
 

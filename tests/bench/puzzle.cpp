@@ -15,8 +15,8 @@
 #include "app/Classes/Puzzle/Puzzle.h"
 #include "app/Classes/Puzzle/PuzzleHard.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Puzzle/scene-puzzle-pieces.h"
-#include "app/Scenes/SceneNames.h"
 #include "app/main.h"
 #include "tests/bench/app_machine.h"
 

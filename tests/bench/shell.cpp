@@ -16,7 +16,7 @@
 #include "app/AppContext.h"
 #include "app/Classes/Slider.h"
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/landing.h"
 #include "app/Scenes/scene-languages.h"
 #include "app/Scenes/scene-more-apps.h"

@@ -30,12 +30,12 @@ void Fx::play_baloons() {
     FxEnded ended;
     layer->dispatchEvent(ended);
   };
-  wait_ = ctx_.easingx.to(shared_from_this(), wait);
+  wait_ = ctx_.easingx->to(shared_from_this(), wait);
 }
 
 void Fx::clean() {
   if (volley_) volley_->clean();
-  if (wait_) ctx_.easingx.cancel(wait_);
+  if (wait_) ctx_.easingx->cancel(wait_);
   wait_.reset();
 }
 

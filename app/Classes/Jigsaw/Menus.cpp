@@ -6,7 +6,6 @@
 #include "app/AppContext.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
-#include "app/main_old.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Gestures.h"
 #include "engine/render/Text.h"

@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <string>
-#include "app/Scenes/SceneNames.h"
 
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Classes/Util/SceneParams.h"
 #include "engine/scene/SceneManager.h"
 

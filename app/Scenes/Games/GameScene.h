@@ -19,11 +19,11 @@
 #include <memory>
 #include <string>
 
+#include "app/AppScene.h"
 #include "app/Classes/Button.h"
 #include "app/Classes/Games/CompletedDialog.h"
 #include "app/Classes/Games/MiniGame.h"
 #include "app/Classes/Games/PauseDialog.h"
-#include "app/Scenes/AppScene.h"
 
 namespace app {
 

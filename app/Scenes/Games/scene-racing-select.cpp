@@ -1,7 +1,7 @@
 #include "app/Scenes/Games/scene-racing-select.h"
 
 #include "app/Classes/Util/Director.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/common/comp_backbutton.h"
 #include "app/common/comp_sound-control.h"
 #include "engine/render/Image.h"

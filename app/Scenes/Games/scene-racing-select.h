@@ -8,10 +8,10 @@
 
 #include <memory>
 
+#include "app/AppScene.h"
 #include "app/Classes/Button.h"
 #include "app/Classes/Games/Racing/CoinsCounter.h"
 #include "app/Classes/Games/Racing/RacingUI.h"
-#include "app/Scenes/AppScene.h"
 
 namespace app {
 

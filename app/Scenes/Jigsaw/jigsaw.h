@@ -20,10 +20,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/AppScene.h"
 #include "app/Classes/Jigsaw/JigsawGrid.h"
 #include "app/Classes/Jigsaw/Piece.h"
 #include "app/Classes/Util/SceneParams.h"
-#include "app/Scenes/AppScene.h"
 #include "engine/render/SdlTexture.h"
 
 namespace app {

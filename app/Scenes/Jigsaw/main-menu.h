@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/AppScene.h"
 #include "app/Classes/Util/SceneParams.h"
-#include "app/Scenes/AppScene.h"
 #include "engine/render/MaskGroup.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 
 namespace engine {
 class Image;

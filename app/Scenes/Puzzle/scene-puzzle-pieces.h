@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 
 namespace engine {
 class Image;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 
 namespace engine {
 class Image;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 #include "engine/render/MaskGroup.h"
 
 namespace app {

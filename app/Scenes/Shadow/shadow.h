@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 #include "engine/render/Image.h"
 
 namespace app {

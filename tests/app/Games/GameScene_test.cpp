@@ -11,8 +11,8 @@
 #include "../damaged_theme.h"
 #include "app/Classes/Ads.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Games/GameScene.h"
-#include "app/Scenes/SceneNames.h"
 #include "app/common/comp_backbutton.h"
 #include "games_fixture.h"
 

@@ -16,8 +16,8 @@
 #include "app/Classes/Games/Jumping/JumpingSheet.h"
 #include "app/Classes/Games/Jumping/Splash.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Games/GameScene.h"
-#include "app/Scenes/SceneNames.h"
 #include "games_fixture.h"
 
 using namespace app;

@@ -5,9 +5,9 @@
 
 #include "app/Classes/Games/Racing/Racing.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Games/GameScene.h"
 #include "app/Scenes/Games/scene-racing-select.h"
-#include "app/Scenes/SceneNames.h"
 #include "games_fixture.h"
 
 using namespace app;

@@ -10,8 +10,8 @@
 
 #include "app/Classes/Games/Cleaning/Cleaning.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Games/GameScene.h"
-#include "app/Scenes/SceneNames.h"
 #include "games_fixture.h"
 
 namespace cleaningtest {

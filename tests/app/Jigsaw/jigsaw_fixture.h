@@ -12,8 +12,8 @@
 #include "app/Classes/Jigsaw/JigsawLayout.h"
 #include "app/Classes/Jigsaw/PieceMenu.h"
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Jigsaw/jigsaw.h"
-#include "app/Scenes/SceneNames.h"
 
 namespace jigsawtest {
 

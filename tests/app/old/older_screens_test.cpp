@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "app/Classes/Util/Director.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces_bkp.h"
 #include "app/Scenes/Puzzle/old/scene-settings.h"
-#include "app/Scenes/SceneNames.h"
 #include "app/common/comp_db.h"
 #include "app/common/comp_localization.h"
 #include "app/common/comp_parental-gate.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppContext.h"
-#include "app/Scenes/SceneNames.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "engine/core/Scope.h"
 #include "engine/render/Image.h"
 #include "engine/render/Snapshot.h"

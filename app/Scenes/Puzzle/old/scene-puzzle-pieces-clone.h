@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AppScene.h"
 #include "app/Classes/Celebration.h"
-#include "app/Scenes/AppScene.h"
 #include "app/Scenes/Puzzle/old/OlderScreen.h"
 #include "app/Scenes/Puzzle/old/StoredLayout.h"
 #include "engine/render/Image.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenes/AppScene.h"
+#include "app/AppScene.h"
 #include "app/Scenes/Puzzle/old/LayoutDocument.h"
 #include "app/Scenes/Puzzle/old/scene-puzzle-pieces-clone.h"
 #include "engine/core/Shapes.h"

@@ -1,4 +1,4 @@
-#include "app/Classes/Util/SkeletonPlayer.h"
+#include "app/Classes/SkeletonPlayer.h"
 
 #include "app/AppContext.h"
 #include "engine/skeleton/SkeletonFiles.h"

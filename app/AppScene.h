@@ -25,8 +25,8 @@
 
 #include "app/AppContext.h"
 #include "app/Classes/Util/Overlay.h"
+#include "app/Classes/Util/SceneNames.h"
 #include "app/Classes/Util/SceneParams.h"
-#include "app/Scenes/SceneNames.h"
 #include "engine/scene/TypedScene.h"
 
 namespace app {
