@@ -144,31 +144,26 @@ void Slider::showPage(int index, double time, bool playSwipe) {
 }
 
 void Slider::onStripTouch(const engine::TouchEvent& e) {
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
-      dragging_ = true;
-      startX_ = prevX_ = e.x;
+  const engine::DragStep s = drag_.feed(e);
+  switch (s.phase) {
+    case engine::DragPhase::Moved:
+      strip_->x += s.step.x;
+      if (s.moved().x < -o_.sensitivity) ctx_.runtime.tweens().cancel(strip_.get());
       break;
-    case engine::TouchPhase::Moved:
-      if (!dragging_) break;
-      strip_->x += e.x - prevX_;
-      prevX_ = e.x;
-      if (e.x - startX_ < -o_.sensitivity) ctx_.runtime.tweens().cancel(strip_.get());
-      break;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled: {
-      if (!dragging_) break;
-      const float dx = e.x - startX_;
+    case engine::DragPhase::Ended: {
+      const float dx = s.moved().x;
       if (dx < -o_.sensitivity)
         showPage(current_ + 1, o_.slideTime, true);
       else if (dx > o_.sensitivity)
         showPage(current_ - 1, o_.slideTime, true);
       else
         jumpToSlide(current_);
-      if (e.phase == engine::TouchPhase::Cancelled) jumpToSlide(current_);
-      dragging_ = false;
+      if (s.cancelled) jumpToSlide(current_);
       break;
     }
+    case engine::DragPhase::Began:
+    case engine::DragPhase::None:
+      break;
   }
 }
 

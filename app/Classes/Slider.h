@@ -93,8 +93,8 @@ class Slider : public engine::Group {
   std::shared_ptr<Button> left_, right_;
   engine::TapMark leftMark_, rightMark_;
   int current_ = 1;
-  bool dragging_ = false;
-  float startX_ = 0, prevX_ = 0;
+  // The strip follows every finger; the first to end turns the page.
+  engine::Drag drag_{{.owner = engine::DragOwner::Any}};
 };
 
 }  // namespace app

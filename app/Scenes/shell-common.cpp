@@ -12,7 +12,7 @@
 namespace app {
 
 namespace {
-constexpr float kMarkSlop = 15;
+constexpr engine::TapRule kMarkSlop{.slop = 15};
 }
 
 engine::GroupPtr openParentalGate(AppContext& ctx, engine::Group& parent,
@@ -37,25 +37,24 @@ bool overInset(const engine::DisplayObject& obj, float x, float y, float left, f
 void attachPressMark(engine::Runtime& rt, const engine::ObjectPtr& mark, PressMark behaviour) {
   struct State {
     PressMark b;
-    engine::TapMark tap;
+    engine::Drag drag;  // the last finger down holds the mark
   };
-  auto state = std::make_shared<State>(
-      State{std::move(behaviour),
-            engine::TapMark({.slop = kMarkSlop, .focus = &rt.input(), .cancelActs = true})});
+  auto state =
+      std::make_shared<State>(State{std::move(behaviour), engine::Drag({.focus = &rt.input()})});
   engine::WeakObject weakMark = mark;
   mark->on<engine::TouchEvent>([state, weakMark](engine::TouchEvent& e) {
     auto m = weakMark.lock();
     if (!m) return true;
     auto tinted = state->b.tinted.lock();
     if (!tinted) tinted = m;
-    const bool acts = state->tap.feed(e);
+    const engine::DragStep s = state->drag.feed(e);
     switch (e.phase) {
       case engine::TouchPhase::Began:
         tinted->setFillColor(kPressedTint);
         if (state->b.onPress) state->b.onPress();
         break;
       case engine::TouchPhase::Moved:
-        if (state->tap.marked())
+        if (state->drag.held())
           tinted->setFillColor(
               overInset(*m, e.x, e.y, state->b.left, state->b.top, state->b.right, state->b.bottom)
                   ? kPressedTint
@@ -64,7 +63,10 @@ void attachPressMark(engine::Runtime& rt, const engine::ObjectPtr& mark, PressMa
       case engine::TouchPhase::Ended:
       case engine::TouchPhase::Cancelled:
         tinted->setFillColor(kPlainTint);
-        if (acts && state->b.onAct) state->b.onAct();
+        // A cancel acts as a release would.
+        if (s.phase == engine::DragPhase::Ended && kMarkSlop.within(s.moved().x, s.moved().y) &&
+            state->b.onAct)
+          state->b.onAct();
         break;
     }
     return true;

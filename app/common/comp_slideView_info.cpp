@@ -282,38 +282,31 @@ void SlideViewInfo::cleanUp() {
   listeners_.clear();
   if (watcher_) rt_.input().unwatchTouches(watcher_);
   watcher_ = 0;
-  dragging_ = false;
+  drag_.stop();
 }
 
 // Touches.
 
 bool SlideViewInfo::onAreaTouch(const engine::TouchEvent& e) {
-  if (e.phase == engine::TouchPhase::Began && !dragging_) {
-    dragging_ = true;
-    touchId_ = e.id;
-    downX_ = lastX_ = e.x;
-  }
+  if (e.phase == engine::TouchPhase::Began) drag_.feed(e);
   return true;  // the area takes every phase
 }
 
 // Follows the touch that began on the area wherever the finger goes, without
 // taking it from what lies over the area (a banner hears its own release).
 bool SlideViewInfo::watch(const engine::TouchEvent& e) {
-  if (!dragging_ || e.id != touchId_) return false;
-  switch (e.phase) {
-    case engine::TouchPhase::Moved: {
+  if (e.phase == engine::TouchPhase::Began) return false;  // the area's to take
+  const engine::DragStep s = drag_.feed(e);
+  switch (s.phase) {
+    case engine::DragPhase::Moved:
       stopSlides();
-      const float dx = e.x - lastX_;
-      lastX_ = e.x;
       if (pages_.empty()) break;
-      page(current_)->x += dx;
-      if (current_ < count()) page(current_ + 1)->x += dx;
-      if (current_ > 1) page(current_ - 1)->x += dx;
+      page(current_)->x += s.step.x;
+      if (current_ < count()) page(current_ + 1)->x += s.step.x;
+      if (current_ > 1) page(current_ - 1)->x += s.step.x;
       break;
-    }
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled:
-      endDrag(e.x);
+    case engine::DragPhase::Ended:
+      endDrag(s.moved().x);
       break;
     default:
       break;
@@ -321,10 +314,8 @@ bool SlideViewInfo::watch(const engine::TouchEvent& e) {
   return false;
 }
 
-void SlideViewInfo::endDrag(float fingerX) {
-  dragging_ = false;
+void SlideViewInfo::endDrag(float d) {
   if (pages_.empty()) return;
-  const float d = fingerX - downX_;
   if (d < -kTurnDistance && current_ < count()) {
     nextPage();
     play("swipe");

@@ -100,7 +100,7 @@ class SlideViewInfo : public engine::Group {
 
   bool onAreaTouch(const engine::TouchEvent& e);
   bool watch(const engine::TouchEvent& e);
-  void endDrag(float x);
+  void endDrag(float moved);
   bool onArrowTouch(const engine::ObjectPtr& arrow, bool next, const engine::TouchEvent& e);
 
   engine::Runtime& rt_;
@@ -120,10 +120,9 @@ class SlideViewInfo : public engine::Group {
   int current_ = 1;
   bool quickJump_ = false;
 
-  // The drag on the touch area.
-  bool dragging_ = false;
-  int touchId_ = 0;
-  float downX_ = 0, lastX_ = 0;
+  // The drag on the touch area: pressed there, followed by the watcher; the
+  // first finger keeps it.
+  engine::Drag drag_{{.owner = engine::DragOwner::First}};
   engine::ListenerId watcher_ = 0;
 
   // The arrow being pressed; it holds the touch to the end, and a cancel acts

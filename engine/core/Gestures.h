@@ -1,5 +1,5 @@
 #pragma once
-// The two touch rules every screen needs, written once.
+// The touch rules every screen needs, written once.
 //
 // A tap with a press mark. A handler that must know where its touch began
 // marks its object at the press and acts on a release only while the mark is
@@ -15,6 +15,21 @@
 //   TapMark mark{{.slop = 15, .focus = &rt.input(), .cancelActs = true}};
 //   ... in the object's own touch handler, which also draws its pressed look:
 //   if (mark.feed(e)) act();
+//
+// A drag. A finger that carries something: the press takes the drag (and,
+// by the rule, the touch's focus), the moves follow it, and the end of its
+// touch ends it; a cancelled touch ends it like a release, and the step says
+// it was cancelled. Which touches count is the rule's owner; a threshold lets
+// the finger travel that far from the press before the drag begins.
+//
+//   onDrag(*piece, {.focus = &rt.input()}, Claim::Every,
+//          {.moved = [this](const DragStep& s) { follow(s.at); },
+//           .ended = [this](const DragStep&) { drop(); }});
+//
+//   Drag drag{{.focus = &rt.input(), .owner = DragOwner::Any}};
+//   ... in the object's own touch handler:
+//   const DragStep s = drag.feed(e);
+//   if (s.phase == DragPhase::Moved) follow(s.at);
 //
 // A swallowing layer. An object that claims every touch and every tap that
 // reaches it, so nothing under it hears them: the backdrop of a modal panel,
@@ -42,6 +57,9 @@ struct TapRule {
   // hears the release wherever the finger goes) and gives it up at the end.
   Input* focus = nullptr;
   bool cancelActs = false;  // a cancel acts as a release there would have
+
+  // Whether a finger that moved dx, dy from its press ended within the slop.
+  bool within(float dx, float dy) const;
 };
 
 class TapMark {
@@ -64,19 +82,92 @@ class TapMark {
     int id;
     float x, y;
   };
-  bool within(float dx, float dy) const;
 
   TapRule rule_;
   std::optional<Press> press_;
 };
 
-// Whether the listener of onTap claims the touch's phases: claimed, they stop
-// there; unclaimed, they go on to what lies under the object.
-enum class Claim { None, Every };
+// Whether the listener of onTap or onDrag claims the touch's phases: claimed,
+// they stop there; unclaimed, they go on to what lies under the object.
+// Taken: only the phases a drag takes.
+enum class Claim { None, Every, Taken };
 
 // Adds a touch listener to obj that acts by the rule. The listener goes with
 // the object, or by its handle through removeEventListener.
 ListenerId onTap(DisplayObject& obj, TapRule rule, Claim claim, std::function<void()> act);
+
+// Which touches a drag follows.
+enum class DragOwner {
+  Last,   // a press takes the drag; only that touch moves and ends it
+  First,  // the first press keeps the drag until its touch ends; later presses are ignored
+  Any,    // a press takes the drag; any touch moves and ends it
+};
+
+struct DragRule {
+  // With an input, the press takes the touch's focus for the object (the
+  // event's target), so it hears the drag wherever the finger goes; the end
+  // of the drag gives it up.
+  Input* focus = nullptr;
+  DragOwner owner = DragOwner::Last;
+  // The drag begins once the finger is this far from its press (0: at the
+  // press). A touch that ends nearer ends nothing.
+  float threshold = 0;
+};
+
+enum class DragPhase { None, Began, Moved, Ended };
+
+// What one touch phase did to a drag.
+struct DragStep {
+  DragPhase phase = DragPhase::None;
+  bool cancelled = false;  // ended by a cancel, which ends it like a release
+  // The phase belongs to the drag: its press (before the threshold too), a
+  // move or the end of a touch it follows.
+  bool taken = false;
+  int touch = 0;  // the touch of this phase
+  Vec2 press;     // where the drag's touch was pressed
+  Vec2 at;        // where the finger is
+  Vec2 step;      // since the drag's previous phase (zero at its start)
+  double pressTime = 0, time = 0;
+  Vec2 moved() const { return at - press; }
+};
+
+class Drag {
+ public:
+  explicit Drag(DragRule rule = {}) : rule_(rule) {}
+
+  // Feeds one phase of a touch delivered to an object (the event's target).
+  DragStep feed(const TouchEvent& e);
+
+  // A touch is held: pressed, and the drag begun or waiting for its threshold.
+  bool held() const { return held_.has_value(); }
+  bool active() const { return held_ && held_->begun; }
+  // Forgets the drag without a step, giving up the focus it took.
+  void stop();
+
+  const DragRule& rule() const { return rule_; }
+
+ private:
+  struct Held {
+    int id;
+    Vec2 press, last;
+    double time;
+    bool begun;
+  };
+  void giveUpFocus(int id) const;
+
+  DragRule rule_;
+  std::optional<Held> held_;
+};
+
+// The parts of a drag a listener acts on; any may be left out.
+struct DragHandlers {
+  std::function<void(const DragStep&)> began, moved, ended;
+};
+
+// Adds a touch listener to obj that drags by the rule. Claim::Every stops
+// every phase there, Claim::None none, Claim::Taken the phases the drag takes.
+// A handler may remove the object and the listener with it.
+ListenerId onDrag(DisplayObject& obj, DragRule rule, Claim claim, DragHandlers handlers);
 
 // What swallowTouches added.
 struct Swallowed {

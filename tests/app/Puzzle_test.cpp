@@ -158,7 +158,7 @@ TEST(PuzzleBoard, ALetGoPieceGoesBackToItsOwnWaitingPlace) {
     EXPECT_EQ(r.plays(kWrong), c.wrong ? 1 : 0) << c.what;
     EXPECT_EQ(p.x == p.start_x && p.y == p.start_y, c.atOnce) << c.what;
     EXPECT_TRUE(p.shadow->isVisible) << c.what;
-    EXPECT_EQ(p.hasBegan, 0) << c.what;
+    EXPECT_FALSE(p.drag.held()) << c.what;
     EXPECT_EQ(r.rt().input().focus(1), nullptr) << c.what;
     r.rt().step(Puzzle::kReturnMs);
     EXPECT_EQ(p.x, p.start_x) << c.what;
@@ -195,7 +195,7 @@ TEST(PuzzleBoard, ACancelledTouchEndsLikeARelease) {
     PuzzleEntry& p = *b->pieces()[0];
     dragBy(r.rt(), *b, p, 200, 100, 2, engine::TouchPhase::Cancelled);
     EXPECT_EQ(r.plays(kWrong), 1) << hard;
-    EXPECT_EQ(p.hasBegan, 0) << hard;
+    EXPECT_FALSE(p.drag.held()) << hard;
     EXPECT_EQ(r.rt().input().focus(1), nullptr) << hard;
     r.rt().step(Puzzle::kReturnMs);
     EXPECT_EQ(p.x, p.start_x) << hard;

@@ -110,7 +110,7 @@ TEST(ShadowScene, PlaysTheFiguresOneAtATimeInARandomOrder) {
     EXPECT_EQ(f.figure().key, order[k + 1]);
     EXPECT_FALSE(f.figure().isVisible);
     f.drag(waiting, {waiting.x + 100, waiting.y});
-    EXPECT_FALSE(f.figure().pressed);
+    EXPECT_FALSE(f.figure().drag.held());
     EXPECT_EQ(f.plays("wrong"), 0) << "nothing could be carried";
     f.run(400);
     EXPECT_TRUE(f.figure().isVisible);
@@ -144,7 +144,7 @@ TEST(ShadowScene, AFigureSnapsWithinThirtyUnitsOnBothAxesWhileItIsMoved) {
     EXPECT_FLOAT_EQ(fig.x, startX) << "back on the panel";
     EXPECT_FLOAT_EQ(fig.y, startY);
     EXPECT_NEAR(fig.xScale, fig.waitingScale, 1e-4);
-    EXPECT_FALSE(fig.pressed);
+    EXPECT_FALSE(fig.drag.held());
     // A press and release without a move is a miss like any other.
     f.tap(f.figureAt());
     EXPECT_EQ(f.plays("wrong"), 2);
@@ -162,7 +162,7 @@ TEST(ShadowScene, ACancelledTouchEndsLikeARelease) {
   const engine::Vec2 from = f.figureAt();
   f.drag(from, {from.x + 120, from.y - 150}, 6, engine::TouchPhase::Cancelled);
   EXPECT_FALSE(f.rt().input().focus(1)) << "the focus is given up";
-  EXPECT_FALSE(fig.pressed);
+  EXPECT_FALSE(fig.drag.held());
   EXPECT_EQ(f.plays("wrong"), 1);
   f.run(800);
   EXPECT_FLOAT_EQ(fig.x, startX);

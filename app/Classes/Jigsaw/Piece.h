@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/core/Gestures.h"
 #include "engine/core/Tweens.h"
 #include "engine/render/Image.h"
 #include "engine/render/MaskGroup.h"
@@ -51,8 +52,8 @@ class Piece : public engine::MaskGroup {
   int index = 0;
   float oldx = 0, oldy = 0;
   std::shared_ptr<engine::Image> shadow;
-  // The drag.
-  int hasBegan = 0;
+  // The drag: every finger moves it, the first to end lets it go.
+  engine::Drag drag;
   float markX = 0, markY = 0;
   engine::ListenerId touch = 0;
 

@@ -65,6 +65,7 @@ std::shared_ptr<PieceMenu> PieceMenu::construct(AppContext& ctx, std::vector<Pie
   }
 
   std::weak_ptr<PieceMenu> weak = tray;
+  tray->scroll_ = engine::Drag({.focus = &ctx.runtime.input()});
   tray->stripeArea->on<engine::TouchEvent>([weak](engine::TouchEvent& e) {
     if (auto t = weak.lock(); t && !t->isRemoved()) t->onStripe(e);
     return true;
@@ -106,38 +107,31 @@ void PieceMenu::update() {
 }
 
 void PieceMenu::onStripe(const engine::TouchEvent& e) {
-  engine::Input& input = ctx_.runtime.input();
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
-      if (contentHeight() <= screenHeight()) return;
+  // Nothing to scroll: the press starts nothing.
+  if (e.phase == engine::TouchPhase::Began && contentHeight() <= screenHeight()) return;
+  const engine::DragStep s = scroll_.feed(e);
+  switch (s.phase) {
+    case engine::DragPhase::Began:
       if (contentTween_) ctx_.runtime.tweens().cancel(contentTween_);
       contentTween_ = 0;
-      scrolling_ = true;
-      touchId_ = e.id;
-      startY_ = e.y;
       startContentY_ = content->y;
-      startTime_ = e.time;
-      input.setFocus(stripeArea, e.id);
       return;
-    case engine::TouchPhase::Moved:
-      if (!scrolling_ || e.id != touchId_) return;
-      content->y = clampY(startContentY_ - (startY_ - e.y));
+    case engine::DragPhase::Moved:
+      content->y = clampY(startContentY_ - (s.press.y - e.y));
       return;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled: {
-      if (!scrolling_ || e.id != touchId_) return;
-      scrolling_ = false;
-      input.setFocus(nullptr, e.id);
-      if (e.time - startTime_ >= kFlingMs) return;
-      const float d = std::abs(startY_ - e.y);
-      const float s = e.y <= startY_ ? 1.0f : -1.0f;  // up (or not at all), else down
+    case engine::DragPhase::Ended: {
+      if (e.time - s.pressTime >= kFlingMs) return;
+      const float d = std::abs(s.press.y - e.y);
+      const float sign = e.y <= s.press.y ? 1.0f : -1.0f;  // up (or not at all), else down
       engine::TweenParams p;
-      p.props = {{engine::Prop::Y, clampY(content->y - kFlingFactor * d * s)}};
+      p.props = {{engine::Prop::Y, clampY(content->y - kFlingFactor * d * sign)}};
       p.time = kFlingTweenMs;
       p.transition = engine::easing::outExpo;
       contentTween_ = ctx_.runtime.tweens().to(content, std::move(p));
       return;
     }
+    case engine::DragPhase::None:
+      return;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Classes/Jigsaw/Piece.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/core/Shapes.h"
@@ -69,11 +70,9 @@ class PieceMenu : public engine::Group {
   float slot_ = 0;
   engine::ListenerId frame_ = 0;
   bool barHidden_ = false;
-  // The scroll under way.
-  bool scrolling_ = false;
-  int touchId_ = 0;
-  float startY_ = 0, startContentY_ = 0;
-  double startTime_ = 0;
+  // The scroll under way: the last finger down on the stripe moves it.
+  engine::Drag scroll_;
+  float startContentY_ = 0;
   engine::TweenId contentTween_ = 0;
 };
 

@@ -206,6 +206,8 @@ void Puzzle::flyOut() {
     ctx_.runtime.tweens().to(
         p, engine::tweenTo({{engine::Prop::X, p->start_x}, {engine::Prop::Y, p->start_y}},
                            kFlightMs, engine::easing::outQuart));
+    // Every finger moves the piece and the first to end drops it.
+    p->drag = engine::Drag({.focus = &ctx_.runtime.input(), .owner = engine::DragOwner::Any});
     PuzzleEntry* raw = p.get();
     p->touch = p->on<engine::TouchEvent>([this, raw](engine::Event& ev) {
       auto* te = ev.as<engine::TouchEvent>();
@@ -215,19 +217,16 @@ void Puzzle::flyOut() {
 }
 
 bool Puzzle::onPieceTouch(PuzzleEntry& piece, const engine::TouchEvent& e) {
-  engine::Input& input = ctx_.runtime.input();
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
+  const engine::DragStep s = piece.drag.feed(e);
+  switch (s.phase) {
+    case engine::DragPhase::Began:
       // Caught anywhere: in its flight, in its spring back.
       ctx_.runtime.tweens().cancel(&piece);
       piece.toFront();
       piece.markX = piece.x;
       piece.markY = piece.y;
-      piece.hasBegan = 1;
-      input.setFocus(piece.shared_from_this(), e.id);
       return true;
-    case engine::TouchPhase::Moved: {
-      if (piece.hasBegan != 1) return false;
+    case engine::DragPhase::Moved: {
       const float k = kSpeed - scale();
       piece.x = piece.markX + (e.x - e.xStart) * k;
       piece.y = piece.markY + (e.y - e.yStart) * k;
@@ -236,15 +235,13 @@ bool Puzzle::onPieceTouch(PuzzleEntry& piece, const engine::TouchEvent& e) {
         snap(piece, e);
       return true;
     }
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled:
+    case engine::DragPhase::Ended:
       // A cancelled touch ends like a release: the piece goes home or springs
       // back, and gives the touch up.
-      if (piece.hasBegan != 1) return false;
       if (snaps()) releaseRule(piece);
-      input.setFocus(nullptr, e.id);
-      piece.hasBegan = 0;
       return true;
+    case engine::DragPhase::None:
+      break;
   }
   return false;
 }
@@ -256,11 +253,10 @@ void Puzzle::snap(PuzzleEntry& piece, const engine::TouchEvent& e) {
   piece.removeEventListener(piece.touch);
   piece.touch = 0;
   piece.snapped = true;
-  piece.hasBegan = 0;
+  piece.drag.stop();
   const engine::Vec2 at = contentToLocal({e.x, e.y});
   StarBurst::start(ctx_, *this, at.x, at.y);
   piece.shadow->isVisible = false;
-  ctx_.runtime.input().setFocus(nullptr, e.id);
   if (--remaining_ == 0) {
     PuzzleComplete done;
     dispatchEvent(done);

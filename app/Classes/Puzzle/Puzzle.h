@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/Assets/PuzzleLayout.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/core/Tweens.h"
@@ -52,7 +53,7 @@ class PuzzleEntry : public engine::Group {
   // Pieces: the drop shadow behind the picture, and the drag's state.
   std::shared_ptr<engine::Image> shadow;
   float markX = 0, markY = 0;
-  int hasBegan = 0;
+  engine::Drag drag;
   // The outline's two tinted copies.
   engine::ObjectPtr shd2, shd3;
   // The hard board's pieces: the silhouette render in place of `image`, and

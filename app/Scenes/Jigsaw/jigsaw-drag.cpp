@@ -13,6 +13,7 @@
 namespace app::jigsaw {
 
 void Jigsaw::attachTouch(const PiecePtr& piece) {
+  piece->drag = engine::Drag({.focus = &ctx.runtime.input(), .owner = engine::DragOwner::Any});
   std::weak_ptr<Piece> weak = piece;
   // The handler goes at the screen's exit (or when the piece is placed).
   piece->touch = piece->on<engine::TouchEvent>([this, weak](engine::TouchEvent& e) {
@@ -27,9 +28,8 @@ bool Jigsaw::nearTarget(const Piece& p) const {
 }
 
 bool Jigsaw::onPieceTouch(const PiecePtr& piece, const engine::TouchEvent& e) {
-  engine::Input& input = ctx.runtime.input();
-  switch (e.phase) {
-    case engine::TouchPhase::Began: {
+  switch (piece->drag.feed(e).phase) {
+    case engine::DragPhase::Began: {
       // At full size its centre stays where it was: at the tray's scale, or
       // at whatever scale a piece flying back has reached.
       engine::Vec2 at{piece->x, piece->y};
@@ -40,37 +40,32 @@ bool Jigsaw::onPieceTouch(const PiecePtr& piece, const engine::TouchEvent& e) {
       ctx.runtime.tweens().cancel(piece.get());
       piece->x = piece->markX = at.x;
       piece->y = piece->markY = at.y;
-      piece->hasBegan = 1;
       piece->xScale = piece->yScale = 1;
       startHint(piece->hint);
       piecesLayer_->insert(piece);
       piecesLayer_->toFront();
-      input.setFocus(piece, e.id);
-      return true;
+      break;
     }
-    case engine::TouchPhase::Moved:
-      if (piece->hasBegan != 1) return true;
+    case engine::DragPhase::Moved:
       piece->x = e.x - e.xStart + piece->markX;
       piece->y = e.y - e.yStart + piece->markY;
       piece->xScale = piece->yScale = 1;
       if (piece->shadow) piece->shadow->isVisible = false;
       if (ctx.config.autosnap && nearTarget(*piece)) {
         place(piece);
-        input.setFocus(nullptr, e.id);
+        piece->drag.stop();
       }
-      return true;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled:
-      if (piece->hasBegan != 1) return true;
-      if (!ctx.config.autosnap && nearTarget(*piece)) {
+      break;
+    case engine::DragPhase::Ended:
+      if (!ctx.config.autosnap && nearTarget(*piece))
         place(piece);
-        input.setFocus(nullptr, e.id);
-      } else {
-        flyBack(piece, e.id);
-      }
-      return true;
+      else
+        flyBack(piece);
+      break;
+    case engine::DragPhase::None:
+      break;
   }
-  return true;
+  return true;  // the piece takes every phase
 }
 
 void Jigsaw::place(const PiecePtr& piece) {
@@ -92,9 +87,7 @@ void Jigsaw::place(const PiecePtr& piece) {
   }
 }
 
-void Jigsaw::flyBack(const PiecePtr& piece, int touchId) {
-  ctx.runtime.input().setFocus(nullptr, touchId);
-  piece->hasBegan = 0;
+void Jigsaw::flyBack(const PiecePtr& piece) {
   tray_->toFront();
   ctx.sound_controls->play_effect("piece_missplace");
   const engine::Vec2 at =

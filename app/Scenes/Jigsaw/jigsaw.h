@@ -99,7 +99,7 @@ class Jigsaw : public AppScene {
   bool onPieceTouch(const PiecePtr& piece, const engine::TouchEvent& e);
   bool nearTarget(const Piece& piece) const;
   void place(const PiecePtr& piece);
-  void flyBack(const PiecePtr& piece, int touchId);
+  void flyBack(const PiecePtr& piece);
   void startHint(const std::shared_ptr<Hint>& hint);
   void stopHint();
 

@@ -138,6 +138,7 @@ void ShadowScene::bringIn() {
   f->isVisible = false;
   slide_->insert(f);
   figure_ = f;
+  f->drag = engine::Drag({.focus = &ctx.runtime.input(), .owner = engine::DragOwner::Any});
   std::weak_ptr<ShadowFigure> weak = f;
   scope().on<engine::TouchEvent>(f, [this, weak](engine::Event& ev) {
     auto fig = weak.lock();
@@ -180,35 +181,30 @@ bool ShadowScene::onFigureTouch(const std::shared_ptr<ShadowFigure>& f,
                                 const engine::TouchEvent& e) {
   if (f->placed) return false;
   engine::Tweens& tweens = ctx.runtime.tweens();
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
+  const engine::DragStep s = f->drag.feed(e);
+  switch (s.phase) {
+    case engine::DragPhase::Began:
       tweens.cancel(f.get());
       f->toFront();
       f->markX = f->x;
       f->markY = f->y;
-      f->pressX = e.x;
-      f->pressY = e.y;
       f->setWidth(f->w);
       f->setHeight(f->h);
-      f->pressed = true;
-      ctx.runtime.input().setFocus(f, e.id);
       tweenTo(tweens, f, {{engine::Prop::XScale, 1}, {engine::Prop::YScale, 1}}, kCarryMs,
               engine::easing::outExpo);
       slidePanel(panelOutX_, panelOutY_, kCarryMs);
       return true;
-    case engine::TouchPhase::Moved:
-      if (!f->pressed) return false;
-      f->x = f->markX + (e.x - f->pressX) * (2 - s_);
-      f->y = f->markY + (e.y - f->pressY) * (2 - s_);
+    case engine::DragPhase::Moved:
+      f->x = f->markX + (e.x - s.press.x) * (2 - s_);
+      f->y = f->markY + (e.y - s.press.y) * (2 - s_);
       if (std::abs(f->x - f->end_x) < kSnap && std::abs(f->y - f->end_y) < kSnap) snap(f, e);
       return true;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled:
+    case engine::DragPhase::Ended:
       // A touch the system takes away ends like a release: the figure goes back.
-      if (!f->pressed) return false;
-      ctx.runtime.input().setFocus(nullptr, e.id);
       miss(*f);
       return true;
+    case engine::DragPhase::None:
+      break;
   }
   return false;
 }
@@ -222,7 +218,6 @@ void ShadowScene::miss(ShadowFigure& f) {
            {engine::Prop::YScale, f.waitingScale}},
           kBackMs, engine::easing::outExpo);
   slidePanel(panelX_, panelY_, kPanelBackMs);
-  f.pressed = false;
 }
 
 void ShadowScene::snap(const std::shared_ptr<ShadowFigure>& f, const engine::TouchEvent& e) {
@@ -233,9 +228,8 @@ void ShadowScene::snap(const std::shared_ptr<ShadowFigure>& f, const engine::Tou
   f->y = f->end_y;
   f->xScale = f->yScale = 1;
   f->placed = true;
-  f->pressed = false;
+  f->drag.stop();
   StarBurst::start(ctx, view(), e.x, e.y);
-  ctx.runtime.input().setFocus(nullptr, e.id);
   const std::string clip = get_dino_sound(ctx.runtime.random(), SoundId(f->key), "shadow",
                                           SoundId(static_cast<double>(slideNumber_)));
   ctx.sound_controls->prepare_effect({{"object_name", "Assets/" + std::string(current_teheme) +

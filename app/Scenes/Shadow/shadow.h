@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppScene.h"
+#include "engine/core/Gestures.h"
 #include "engine/render/Image.h"
 
 namespace app {
@@ -28,10 +29,9 @@ class ShadowFigure : public engine::Image {
   float end_x = 0, end_y = 0;      // the centre of its silhouette
   float start_x = 0, start_y = 0;  // its waiting place on the panel
   float waitingScale = 1;
-  float w = 0, h = 0;            // its size on the slide
-  float markX = 0, markY = 0;    // its place at the press
-  float pressX = 0, pressY = 0;  // the finger at the press
-  bool pressed = false;
+  float w = 0, h = 0;          // its size on the slide
+  float markX = 0, markY = 0;  // its place at the press
+  engine::Drag drag;           // every finger moves it, the first to end lets it go
   bool placed = false;
 };
 

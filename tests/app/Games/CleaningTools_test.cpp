@@ -135,7 +135,7 @@ TEST(CleaningTools, EachIsDraggedReportsAtMostOncePerWindowAndLoopsItsSoundWhile
       // A press at its centre picks it up and loops its sound.
       r.hands.press(*t);
       EXPECT_EQ(r.picked, 1);
-      EXPECT_EQ(t->hasBegan, 1);
+      EXPECT_TRUE(t->held());
       const int channel = loopChannel(r, sound(c.loopFile));
       ASSERT_NE(channel, 0) << "the loop plays";
       EXPECT_EQ(t->loop().channel, channel);
@@ -161,7 +161,7 @@ TEST(CleaningTools, EachIsDraggedReportsAtMostOncePerWindowAndLoopsItsSoundWhile
       const engine::Vec2 at{t->x, t->y};
       r.hands.end(end);
       EXPECT_EQ(r.released, 1);
-      EXPECT_EQ(t->hasBegan, 0);
+      EXPECT_FALSE(t->held());
       EXPECT_TRUE(stopped(r, channel, mark)) << "the loop stops";
       EXPECT_FALSE(t->loop());
       const float frozen = c.animated(*t);
@@ -198,7 +198,7 @@ TEST(CleaningTools, ALoopEndsWithTheToolAndWithStopEvents) {
       t->stopEvents();
     EXPECT_TRUE(stopped(r, channel, mark));
     if (!removed) {
-      EXPECT_EQ(t->hasBegan, 0) << "the hold is over";
+      EXPECT_FALSE(t->held()) << "the hold is over";
     }
     r.hands.moveTo({200, 200});
     r.hands.end();

@@ -143,7 +143,7 @@ TEST(Cleaning, EachPhaseComesWithItsToolIconAndAnEmptyBarAndEndsOnlyWhenItsToolI
     r.hands.press(r.tool());
     r.hands.moveTo({r.hands.at.x + 5, r.hands.at.y});
     EXPECT_TRUE(r.pony().ended(d));
-    EXPECT_TRUE(r.tool().hasBegan) << "still held";
+    EXPECT_TRUE(r.tool().held()) << "still held";
     const size_t vanish = r.plays(sound("vanish.mp3"));
     r.hands.end();
     EXPECT_EQ(r.plays(sound("vanish.mp3")), vanish + 1);

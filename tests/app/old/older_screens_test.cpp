@@ -189,7 +189,7 @@ TEST(OlderPuzzle, SnapsWhileMovingAndACancelledTouchEndsLikeARelease) {
   auto& second = *s.pieces()[1];
   dragBy(rt, second, 60, 0, 2, engine::TouchPhase::Cancelled);
   EXPECT_EQ(app.plays(puzzletest::kWrong), 1);
-  EXPECT_EQ(second.hasBegan, 0);
+  EXPECT_FALSE(second.drag.held());
   EXPECT_EQ(rt.input().focus(1), nullptr);
 }
 

@@ -249,3 +249,214 @@ TEST(TouchBlocker, AnObjectCanSwallowTheTapsAloneOrEverythingUntilUnswallowed) {
   f.release(50, 50);
   EXPECT_EQ(heard, (std::vector<std::string>{"began", "ended", "tap"}));
 }
+
+namespace {
+
+// One phase of a scripted touch; a cancel is sent by hand to the object, as a
+// widget taking the touch over sends it.
+struct Scripted {
+  int id;
+  char what;  // 'p'ress, 'm'ove, 'r'elease, 'c'ancel
+  float x, y;
+};
+
+std::string describe(const DragStep& s) {
+  std::string out;
+  switch (s.phase) {
+    case DragPhase::None:
+      return "";
+    case DragPhase::Began:
+      out = "began";
+      break;
+    case DragPhase::Moved:
+      out = "moved";
+      break;
+    case DragPhase::Ended:
+      out = s.cancelled ? "cancelled" : "ended";
+      break;
+  }
+  auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+  return out + " " + std::to_string(s.touch) + " from " + n(s.press.x) + " by " + n(s.moved().x) +
+         " step " + n(s.step.x) + ";";
+}
+
+}  // namespace
+
+TEST(Drag, FollowsTheTouchesTheRuleSaysFromTheirPressToTheirEnd) {
+  struct Case {
+    const char* what;
+    DragRule rule;
+    std::vector<Scripted> phases;
+    std::string steps;
+  } cases[] = {
+      {"one finger",
+       {},
+       {{1, 'p', 100, 100}, {1, 'm', 110, 100}, {1, 'm', 115, 100}, {1, 'r', 120, 100}},
+       "began 1 from 100 by 0 step 0;moved 1 from 100 by 10 step 10;"
+       "moved 1 from 100 by 15 step 5;ended 1 from 100 by 20 step 5;"},
+      {"last owner: the second press takes it",
+       {.owner = DragOwner::Last},
+       {{1, 'p', 100, 100},
+        {2, 'p', 200, 100},
+        {1, 'm', 110, 100},
+        {2, 'm', 205, 100},
+        {1, 'r', 110, 100},
+        {2, 'r', 210, 100}},
+       "began 1 from 100 by 0 step 0;began 2 from 200 by 0 step 0;"
+       "moved 2 from 200 by 5 step 5;ended 2 from 200 by 10 step 5;"},
+      {"first owner: the second press is ignored",
+       {.owner = DragOwner::First},
+       {{1, 'p', 100, 100},
+        {2, 'p', 200, 100},
+        {2, 'm', 205, 100},
+        {1, 'm', 110, 100},
+        {2, 'r', 210, 100},
+        {1, 'r', 120, 100}},
+       "began 1 from 100 by 0 step 0;moved 1 from 100 by 10 step 10;"
+       "ended 1 from 100 by 20 step 10;"},
+      {"any owner: every finger moves it, the first end ends it",
+       {.owner = DragOwner::Any},
+       {{1, 'p', 100, 100},
+        {2, 'p', 200, 100},
+        {1, 'm', 110, 100},
+        {2, 'r', 230, 100},
+        {1, 'r', 120, 100}},
+       "began 1 from 100 by 0 step 0;began 2 from 200 by 0 step 0;"
+       "moved 1 from 200 by -90 step -90;ended 2 from 200 by 30 step 120;"},
+      {"threshold: begins where the finger reaches it",
+       {.threshold = 20},
+       {{1, 'p', 100, 100},
+        {1, 'm', 110, 100},
+        {1, 'm', 125, 100},
+        {1, 'm', 130, 100},
+        {1, 'r', 130, 100}},
+       "began 1 from 100 by 25 step 0;moved 1 from 100 by 30 step 5;"
+       "ended 1 from 100 by 30 step 0;"},
+      {"threshold: a touch that ends short of it ends nothing",
+       {.threshold = 20},
+       {{1, 'p', 100, 100}, {1, 'm', 119, 100}, {1, 'r', 119, 100}},
+       ""},
+      {"a cancel ends it like a release; the touch's own end is not heard again",
+       {},
+       {{1, 'p', 100, 100}, {1, 'm', 110, 100}, {1, 'c', 112, 100}, {1, 'r', 150, 100}},
+       "began 1 from 100 by 0 step 0;moved 1 from 100 by 10 step 10;"
+       "cancelled 1 from 100 by 12 step 2;"},
+      {"a cancel before the threshold ends nothing",
+       {.threshold = 20},
+       {{1, 'p', 100, 100}, {1, 'c', 130, 100}},
+       ""},
+  };
+  for (const auto& c : cases) {
+    Fingers f;
+    f.rt.input().setMultitouch(true);
+    auto obj = f.rt.stage().add<Rect>(200, 200, 400, 400);
+    Drag drag(c.rule);
+    std::string steps;
+    obj->on<TouchEvent>([&](TouchEvent& e) {
+      steps += describe(drag.feed(e));
+      return true;
+    });
+    for (const Scripted& p : c.phases) {
+      switch (p.what) {
+        case 'p':
+          f.press(p.x, p.y, p.id);
+          break;
+        case 'm':
+          f.moveTo(p.x, p.y, p.id);
+          break;
+        case 'r':
+          f.release(p.x, p.y, p.id);
+          break;
+        case 'c':
+          Fingers::cancel(*obj, p.id, p.x, p.y, 100, 100);
+          break;
+      }
+    }
+    EXPECT_EQ(steps, c.steps) << c.what;
+    EXPECT_FALSE(drag.held()) << c.what;
+  }
+}
+
+TEST(Drag, TheFocusIsTakenAtThePressAndGivenUpAtTheEndOrAStop) {
+  Fingers f;
+  f.rt.input().setMultitouch(true);
+  auto below = f.rt.stage().add<Rect>(300, 100, 200, 200);
+  auto obj = f.rt.stage().add<Rect>(50, 50, 100, 100);
+  int belowHeard = 0;
+  below->on<TouchEvent>([&](TouchEvent&) {
+    ++belowHeard;
+    return true;
+  });
+  Drag drag({.focus = &f.rt.input(), .owner = DragOwner::First, .threshold = 5});
+  std::string steps;
+  obj->on<TouchEvent>([&](TouchEvent& e) {
+    steps += describe(drag.feed(e));
+    return true;
+  });
+
+  // Waiting for the threshold the focus is already held: the drag goes on
+  // over another object, which hears nothing of it.
+  f.press(50, 50);
+  EXPECT_EQ(f.rt.input().focus(1), obj.get());
+  EXPECT_TRUE(drag.held());
+  EXPECT_FALSE(drag.active());
+  f.press(60, 60, 2);  // ignored by the first owner: no focus for it
+  EXPECT_EQ(f.rt.input().focus(2), nullptr);
+  f.release(60, 60, 2);
+  f.moveTo(300, 50);
+  EXPECT_TRUE(drag.active());
+  f.release(320, 50);
+  EXPECT_EQ(belowHeard, 0);
+  EXPECT_EQ(steps, "began 1 from 50 by 250 step 0;ended 1 from 50 by 270 step 20;");
+  EXPECT_EQ(f.rt.input().focus(1), nullptr);
+
+  // A stop forgets the drag and lets the rest of its touch go where it falls.
+  steps.clear();
+  f.press(50, 50);
+  f.moveTo(60, 50);
+  drag.stop();
+  EXPECT_FALSE(drag.held());
+  EXPECT_EQ(f.rt.input().focus(1), nullptr);
+  f.moveTo(300, 50);
+  f.release(300, 50);
+  EXPECT_EQ(steps, "began 1 from 50 by 10 step 0;");
+  EXPECT_EQ(belowHeard, 2);
+}
+
+TEST(Drag, OnDragClaimsByTheRuleAndAHandlerMayRemoveTheObject) {
+  // A second finger the first owner ignores goes on under Claim::Taken.
+  struct Case {
+    Claim claim;
+    int belowHeard;
+  } cases[] = {{Claim::None, 7}, {Claim::Every, 2}, {Claim::Taken, 4}};
+  for (const auto& c : cases) {
+    Fingers f;
+    f.rt.input().setMultitouch(true);
+    auto below = f.rt.stage().add<Rect>(50, 50, 100, 100);
+    auto obj = f.rt.stage().add<Rect>(50, 50, 100, 100);
+    int belowHeard = 0;
+    below->on<TouchEvent>([&](TouchEvent&) {
+      ++belowHeard;
+      return true;
+    });
+    std::string heard;
+    onDrag(*obj, {.owner = DragOwner::First}, c.claim,
+           {.began = [&](const DragStep&) { heard += "b"; },
+            .moved = [&](const DragStep&) { heard += "m"; },
+            .ended =
+                [&](const DragStep&) {
+                  heard += "e";
+                  obj->removeSelf();
+                  obj.reset();
+                }});
+    f.press(50, 50, 1);
+    f.press(60, 60, 2);
+    f.moveTo(60, 50, 1);
+    f.release(60, 60, 2);
+    f.release(60, 50, 1);
+    f.press(50, 50);  // the object is gone with its drag
+    f.release(50, 50);
+    EXPECT_EQ(heard, "bme") << static_cast<int>(c.claim);
+    EXPECT_EQ(belowHeard, c.belowHeard) << static_cast<int>(c.claim);
+  }
+}

@@ -20,6 +20,7 @@ FieldCard::FieldCard(AppContext& ctx, int n) : index(n), ctx_(ctx) {
   if (!image) image = std::make_shared<engine::Image>(nullptr, 113, 106);
   image->xScale = image->yScale = globalScale;
   insert(image);
+  drag_ = engine::Drag({.focus = &ctx.runtime.input()});
   listener_ = on<engine::TouchEvent>([this](engine::Event& ev) {
     auto* e = ev.as<engine::TouchEvent>();
     return e && onTouch(*e);
@@ -27,28 +28,21 @@ FieldCard::FieldCard(AppContext& ctx, int n) : index(n), ctx_(ctx) {
 }
 
 bool FieldCard::onTouch(engine::TouchEvent& e) {
-  engine::Input& input = ctx_.runtime.input();
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
-      touch_ = e.id;
+  switch (drag_.feed(e).phase) {
+    case engine::DragPhase::Began:
       ctx_.runtime.tweens().cancel(this);
       toFullScale();
       toFront();
-      input.setFocus(shared_from_this(), e.id);
       ctx_.sound_controls->play_effect("pick-up");
       break;
-    case engine::TouchPhase::Moved:
-      if (touch_ == e.id && parent()) {
+    case engine::DragPhase::Moved:
+      if (parent()) {
         const engine::Vec2 at = parent()->contentToLocal({e.x, e.y});
         x = at.x;
         y = at.y;
       }
       break;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled: {
-      if (touch_ != e.id) break;
-      touch_.reset();
-      input.setFocus(nullptr, e.id);
+    case engine::DragPhase::Ended: {
       auto keep = shared_from_this();  // the drop may move the card elsewhere
       if (auto* field = parent()) {
         CardDropped dropped;
@@ -60,6 +54,8 @@ bool FieldCard::onTouch(engine::TouchEvent& e) {
       }
       break;
     }
+    case engine::DragPhase::None:
+      break;
   }
   return true;  // the card takes every phase
 }
@@ -91,8 +87,7 @@ void FieldCard::rollBack() {
 void FieldCard::stopTouches() {
   if (listener_) removeEventListener(listener_);
   listener_ = 0;
-  if (touch_) ctx_.runtime.input().setFocus(nullptr, *touch_);
-  touch_.reset();
+  drag_.stop();
 }
 
 std::shared_ptr<CardsField> CardsField::construct(AppContext& ctx) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Gestures.h"
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/render/Image.h"
@@ -55,7 +56,7 @@ class FieldCard : public engine::Group {
 
   AppContext& ctx_;
   engine::ListenerId listener_ = 0;
-  std::optional<int> touch_;  // the touch that picked the card up
+  engine::Drag drag_;  // the last finger down on the card carries it
 };
 
 class CardsField : public engine::Group {

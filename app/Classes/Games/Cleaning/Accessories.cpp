@@ -51,6 +51,7 @@ std::shared_ptr<Accessories> Accessories::construct(AppContext& ctx) {
     piece->isVisible = false;
     a->insert(piece);
     a->pieces.push_back(piece);
+    piece->drag = engine::Drag({.focus = &ctx.runtime.input(), .owner = engine::DragOwner::Any});
     Piece* p = piece.get();
     Accessories* self = a.get();
     piece->touch = piece->on<engine::TouchEvent>(
@@ -107,37 +108,38 @@ void Accessories::comeIn(Piece& piece) {
 }
 
 bool Accessories::onTouch(Piece& piece, const engine::TouchEvent& e) {
-  engine::Input& input = ctx_.runtime.input();
   auto shadow = silhouettes[piece.name];
-  if (e.phase == engine::TouchPhase::Began) {
-    ctx_.runtime.tweens().cancel(&piece);
-    piece.toFront();
-    piece.hasBegan = true;
-    input.setFocus(piece.shared_from_this(), e.id);
-    shadow->alpha = 0.5f;
-    ctx_.sound_controls->play_effect("button");
-  } else if (piece.hasBegan && e.phase == engine::TouchPhase::Moved) {
-    const engine::Vec2 at = contentToLocal({e.x, e.y});
-    piece.x = at.x;
-    piece.y = at.y;
-    if (std::hypot(piece.x - shadow->x, piece.y - shadow->y) < kSnap) place(piece, e.id);
-  } else if (piece.hasBegan &&
-             (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled)) {
-    input.setFocus(nullptr, e.id);
-    piece.hasBegan = false;
-    if (!piece.inPlace) {
-      ctx_.sound_controls->play_effect("wrong");
-      engine::TweenParams back;
-      back.props = {{engine::Prop::X, piece.ox}, {engine::Prop::Y, piece.oy}};
-      back.time = kBackMs;
-      back.transition = engine::easing::outBack;
-      ctx_.runtime.tweens().to(piece.shared_from_this(), std::move(back));
+  switch (piece.drag.feed(e).phase) {
+    case engine::DragPhase::Began:
+      ctx_.runtime.tweens().cancel(&piece);
+      piece.toFront();
+      shadow->alpha = 0.5f;
+      ctx_.sound_controls->play_effect("button");
+      break;
+    case engine::DragPhase::Moved: {
+      const engine::Vec2 at = contentToLocal({e.x, e.y});
+      piece.x = at.x;
+      piece.y = at.y;
+      if (std::hypot(piece.x - shadow->x, piece.y - shadow->y) < kSnap) place(piece);
+      break;
     }
+    case engine::DragPhase::Ended:
+      if (!piece.inPlace) {
+        ctx_.sound_controls->play_effect("wrong");
+        engine::TweenParams back;
+        back.props = {{engine::Prop::X, piece.ox}, {engine::Prop::Y, piece.oy}};
+        back.time = kBackMs;
+        back.transition = engine::easing::outBack;
+        ctx_.runtime.tweens().to(piece.shared_from_this(), std::move(back));
+      }
+      break;
+    case engine::DragPhase::None:
+      break;
   }
   return true;
 }
 
-void Accessories::place(Piece& piece, int touchId) {
+void Accessories::place(Piece& piece) {
   auto shadow = silhouettes[piece.name];
   ctx_.sound_controls->play_effect("click");
   piece.removeEventListener(piece.touch);
@@ -149,7 +151,7 @@ void Accessories::place(Piece& piece, int touchId) {
   settle.transition = engine::easing::outBack;
   ctx_.runtime.tweens().to(piece.shared_from_this(), std::move(settle));
   shadow->alpha = 0;
-  ctx_.runtime.input().setFocus(nullptr, touchId);
+  piece.drag.stop();
   insert(CartoonFX(ctx_).emitSmallStarsFromPointWithColor(shadow->x, shadow->y));
   piece.inPlace = true;
   showPanel(false);

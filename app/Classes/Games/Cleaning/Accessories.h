@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Display.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/render/Image.h"
@@ -51,7 +52,8 @@ class Accessories : public engine::Group {
     using engine::Image::Image;
     std::string name;
     float ox = 0, oy = 0;
-    bool hasBegan = false, inPlace = false;
+    engine::Drag drag;  // every finger moves it, the first to end lets it go
+    bool inPlace = false;
     engine::ListenerId touch = 0;
   };
 
@@ -71,7 +73,7 @@ class Accessories : public engine::Group {
   void nextPiece(double delay);
   void comeIn(Piece& piece);
   bool onTouch(Piece& piece, const engine::TouchEvent& e);
-  void place(Piece& piece, int touchId);
+  void place(Piece& piece);
   void showPanel(bool show);
 
   AppContext& ctx_;

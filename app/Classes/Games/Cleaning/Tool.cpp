@@ -39,6 +39,7 @@ void Tool::awaitTouches() {
   std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
   after(ctx_.runtime.tweens(), shared_from_this(), kTouchDelayMs, [this, weak] {
     if (weak.expired() || isRemoved() || listener_) return;
+    drag_ = engine::Drag({.focus = &ctx_.runtime.input()});
     listener_ = on<engine::TouchEvent>([this](engine::Event& ev) {
       auto* e = ev.as<engine::TouchEvent>();
       return e && onTouch(*e);
@@ -60,10 +61,8 @@ void Tool::stopLoop() {
 void Tool::stopEvents() {
   if (listener_) removeEventListener(listener_);
   listener_ = 0;
-  if (touch_) ctx_.runtime.input().setFocus(nullptr, *touch_);
-  touch_.reset();
-  if (hasBegan) {  // a hold that can no longer end: silence it
-    hasBegan = 0;
+  if (drag_.held()) {  // a hold that can no longer end: silence it
+    drag_.stop();
     stopAnimate();
     stopLoop();
   }
@@ -78,21 +77,17 @@ bool Tool::offScreen() const {
 }
 
 bool Tool::onTouch(engine::TouchEvent& e) {
-  engine::Input& input = ctx_.runtime.input();
   const engine::Vec2 at = parent() ? parent()->contentToLocal({e.x, e.y}) : engine::Vec2{e.x, e.y};
-  switch (e.phase) {
-    case engine::TouchPhase::Began: {
+  switch (drag_.feed(e).phase) {
+    case engine::DragPhase::Began: {
       for (const Piece& p : pieces()) {
         p.object->xScale = p.object->yScale = p.oS;
         p.object->alpha = 1;
       }
       ctx_.runtime.tweens().cancel(this);
       toFront();
-      hasBegan = 1;
-      touch_ = e.id;
       markX = x - at.x;
       markY = y - at.y;
-      input.setFocus(shared_from_this(), e.id);
       animate();
       ToolPicked picked;
       dispatchEvent(picked);
@@ -100,11 +95,10 @@ bool Tool::onTouch(engine::TouchEvent& e) {
       loop_ = ctx_.sound_controls->play_loop(loopKey_);
       return true;
     }
-    case engine::TouchPhase::Moved: {
-      if (!hasBegan || touch_ != e.id) return true;
+    case engine::DragPhase::Moved: {
       x = at.x + markX - kGrabOffset;
       y = at.y + markY - kGrabOffset;
-      input.setFocus(shared_from_this(), e.id);
+      ctx_.runtime.input().setFocus(shared_from_this(), e.id);
       if (mayReport_) {
         mayReport_ = false;
         onReported();
@@ -119,14 +113,9 @@ bool Tool::onTouch(engine::TouchEvent& e) {
       }
       return true;
     }
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled: {
+    case engine::DragPhase::Ended: {
       // A cancelled touch ends as a release would.
-      if (!hasBegan || touch_ != e.id) return true;
       auto keep = shared_from_this();  // the owner may remove the tool
-      input.setFocus(nullptr, e.id);
-      touch_.reset();
-      hasBegan = 0;
       stopAnimate();
       ToolReleased released;
       dispatchEvent(released);
@@ -141,6 +130,8 @@ bool Tool::onTouch(engine::TouchEvent& e) {
       }
       return true;
     }
+    case engine::DragPhase::None:
+      break;
   }
   return true;
 }

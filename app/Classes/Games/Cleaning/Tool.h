@@ -23,6 +23,7 @@
 
 #include "app/Assets/Interface/SpriteSheetData.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Group.h"
 #include "engine/core/Input.h"
 #include "engine/render/Image.h"
@@ -70,8 +71,9 @@ class Tool : public engine::Group {
 
   // The shape the owner hit-tests against the character.
   std::shared_ptr<engine::DisplayObject> sensor;
-  // The drag state: 1 while held; the tool's position minus the touch at pick-up.
-  int hasBegan = 0;
+  // Whether a finger holds the tool.
+  bool held() const { return drag_.held(); }
+  // The tool's position minus the touch at pick-up.
   float markX = 0, markY = 0;
 
   // State, for tests.
@@ -123,7 +125,7 @@ class Tool : public engine::Group {
   std::string loopKey_;
   double throttleMs_;
   engine::ListenerId listener_ = 0;
-  std::optional<int> touch_;
+  engine::Drag drag_;  // the last finger down on the tool carries it
   bool mayReport_ = true;
   engine::Playback loop_;
   // Weak: the removal of the tool may come while the app itself is going.

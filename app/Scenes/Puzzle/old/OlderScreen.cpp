@@ -28,6 +28,7 @@ void flyToStarts(engine::Scope& scope, const OlderPieces& pieces, const PieceTou
     fly.time = kFlightMs;
     fly.transition = engine::easing::outQuart;
     p->transition = scope.tween(p, std::move(fly));
+    p->drag = engine::Drag({.focus = &scope.runtime().input(), .owner = engine::DragOwner::Any});
     OlderPiece* raw = p.get();
     p->touch = p->on<engine::TouchEvent>([touch, raw](engine::Event& ev) {
       auto* te = ev.as<engine::TouchEvent>();
@@ -38,28 +39,23 @@ void flyToStarts(engine::Scope& scope, const OlderPieces& pieces, const PieceTou
 
 bool dragOneToOne(engine::Runtime& rt, OlderPiece& piece, const engine::TouchEvent& e,
                   const std::function<void()>& moved, const std::function<void()>& ended) {
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
+  switch (piece.drag.feed(e).phase) {
+    case engine::DragPhase::Began:
       rt.tweens().cancel(piece.transition);
       piece.toFront();
       piece.markX = piece.x;
       piece.markY = piece.y;
-      piece.hasBegan = 1;
-      rt.input().setFocus(piece.shared_from_this(), e.id);
       return true;
-    case engine::TouchPhase::Moved:
-      if (piece.hasBegan != 1) return false;
+    case engine::DragPhase::Moved:
       piece.x = piece.markX + (e.x - e.xStart);
       piece.y = piece.markY + (e.y - e.yStart);
       if (moved) moved();
       return true;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Cancelled:
-      if (piece.hasBegan != 1) return false;
+    case engine::DragPhase::Ended:
       if (ended) ended();
-      rt.input().setFocus(nullptr, e.id);
-      piece.hasBegan = 0;
       return true;
+    case engine::DragPhase::None:
+      break;
   }
   return false;
 }

@@ -11,6 +11,7 @@
 
 #include "app/AppContext.h"
 #include "app/Classes/Util/SceneNames.h"
+#include "engine/core/Gestures.h"
 #include "engine/core/Scope.h"
 #include "engine/render/Image.h"
 #include "engine/render/Snapshot.h"
@@ -38,7 +39,7 @@ struct OlderPiece : engine::Group {
   std::string source;
   engine::Color tint;
   float start_x = 0, start_y = 0, end_x = 0, end_y = 0, markX = 0, markY = 0;
-  int hasBegan = 0;
+  engine::Drag drag;  // every finger moves the piece, the first to end drops it
   engine::ListenerId touch = 0;
   engine::TweenId transition = 0;
 };
@@ -47,7 +48,8 @@ using PieceTouch = std::function<bool(OlderPiece&, const engine::TouchEvent&)>;
 
 inline constexpr double kFlightMs = 750;
 
-// Flies every piece to its start (out-quart) and gives it the touch listener.
+// Flies every piece to its start (out-quart) and gives it its drag and the
+// touch listener.
 void flyToStarts(engine::Scope& scope, const OlderPieces& pieces, const PieceTouch& touch);
 
 // The drag of the older screens: a press takes the piece (its running tween

@@ -165,13 +165,12 @@ void ScenePuzzlePiecesClone::snap(Piece& piece, const engine::TouchEvent& e) {
   piece.y = piece.end_y;
   piece.removeEventListener(piece.touch);
   piece.touch = 0;
-  piece.hasBegan = 0;
+  piece.drag.stop();
   const engine::Vec2 at = view().contentToLocal({e.x, e.y});
   BurstLook look;
   look.image = kStar;
   StarBurst::start(ctx, view(), at.x, at.y, look);
   if (piece.shadow) piece.shadow->isVisible = false;
-  ctx.runtime.input().setFocus(nullptr, e.id);
   if (--remaining_ == 0) {
     finished_ = true;
     celebrate();
