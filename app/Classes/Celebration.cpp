@@ -11,37 +11,78 @@
 
 namespace app {
 
-Celebration::Celebration(AppContext& ctx, engine::Scope& screen) : ctx_(ctx), screen_(screen) {
+namespace {
+bool ended(const std::weak_ptr<WaitGroup>& wait) {
+  auto g = wait.lock();
+  return !g || g->ended;
+}
+}  // namespace
+
+Celebration::Celebration(AppContext& ctx, engine::Scope& screen, Options options)
+    : ctx_(ctx),
+      screen_(screen),
+      options_(std::move(options)),
+      byTweens_(!options_.stepsOn.expired()) {
   screen.onEnd([this, alive = std::weak_ptr<int>(alive_)] {
     if (!alive.expired()) clean();
   });
 }
 
+Celebration::Celebration(AppContext& ctx, engine::Scope& screen)
+    : Celebration(ctx, screen, Options{}) {}
+
 Celebration::~Celebration() {
   clean();
+  // A Swallow hold still on the stack swallows no more; it is not popped, as
+  // the stack may belong to the next screen by now.
+  swallow_.reset();
 }
 
 void Celebration::lockBack() {
-  ctx_.backbutton->lock();
+  if (options_.back == BackHold::Lock) {
+    ctx_.backbutton->lock();
+  } else if (!swallow_) {
+    swallow_ = ctx_.backbutton->pushSwallowing();
+  }
   locked_ = true;
 }
 
 void Celebration::unlockBack() {
   if (!locked_) return;
-  ctx_.backbutton->unlock();
+  if (swallow_) {
+    ctx_.backbutton->pop();
+    swallow_.reset();
+  } else {
+    ctx_.backbutton->unlock();
+  }
   locked_ = false;
 }
 
 void Celebration::steps(std::vector<Step> list) {
-  const engine::Lifeline screen = screen_.lifeline();
-  for (Step& s : list)
-    waits_.push_back(ctx_.overlay.overlayAndWait(screen, s.ms, std::move(s.run), s.noBlock));
+  if (!byTweens_) {
+    const engine::Lifeline screen = screen_.lifeline();
+    for (Step& s : list)
+      pending_.push_back(
+          {ctx_.overlay.overlayAndWait(screen, s.ms, std::move(s.run), s.noBlock), 0, true});
+    return;
+  }
+  const engine::ObjectPtr on = options_.stepsOn.lock();
+  if (!on) return;  // the view has gone, and the screen with it
+  for (Step& s : list) {
+    if (!s.noBlock) pending_.push_back({ctx_.overlay.overlayAndWait(s.ms), 0, false});
+    engine::TweenParams p;
+    p.time = s.ms;
+    p.onComplete = [run = std::move(s.run)](engine::DisplayObject*) { run(); };
+    pending_.push_back({{}, screen_.tween(on, std::move(p)), true});
+  }
 }
 
 size_t Celebration::pendingSteps() const {
   size_t n = 0;
-  for (const auto& w : waits_)
-    if (auto g = w.lock(); g && !g->ended) ++n;
+  for (const Pending& p : pending_) {
+    if (!p.step) continue;
+    if (p.tween ? ctx_.runtime.tweens().isRunning(p.tween) : !ended(p.wait)) ++n;
+  }
   return n;
 }
 
@@ -60,7 +101,7 @@ void Celebration::mascot(engine::Group& parent, std::function<void()> finished) 
 void Celebration::cheer() {
   const auto cheers = ctx_.get_random_cheer();
   if (!cheers || cheers->empty()) {
-    ctx_.sound_controls->play_effect("aplause");
+    if (options_.applauseAlone) ctx_.sound_controls->play_effect("aplause");
     return;
   }
   const auto i = ctx_.runtime.random().integer(1, static_cast<int64_t>(cheers->size()));
@@ -127,12 +168,14 @@ std::shared_ptr<Button> Celebration::nextButtonBeside(engine::Group& parent,
 }
 
 void Celebration::clean() {
-  unlockBack();
+  if (options_.back == BackHold::Lock) unlockBack();
   if (auto m = mascot_.lock()) m->clean();
   mascot_.reset();
-  for (const auto& w : waits_)
-    if (auto g = w.lock()) ctx_.overlay.clean(g);
-  waits_.clear();
+  for (const Pending& p : pending_) {
+    if (p.tween) ctx_.runtime.tweens().cancel(p.tween);
+    if (auto g = p.wait.lock()) ctx_.overlay.clean(g);
+  }
+  pending_.clear();
   if (volley_) volley_->clean();
   volley_.reset();
   if (baloonGroup_) baloonGroup_->removeSelf();

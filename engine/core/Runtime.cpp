@@ -6,7 +6,13 @@
 namespace engine {
 namespace {
 
-Runtime* currentRuntime = nullptr;
+// The runtimes alive, in the order they were made (made and destroyed on
+// one thread). Made on the first runtime's construction, so it outlives even
+// a runtime that is itself a static.
+std::vector<Runtime*>& liveRuntimes() {
+  static std::vector<Runtime*> live;
+  return live;
+}
 
 // Hands on to a renderer what a frame draws offscreen, and nothing that
 // would land on the screen itself.
@@ -48,8 +54,7 @@ Runtime::Runtime(uint64_t seed)
   stage_->anchorX = 0;
   stage_->anchorY = 0;
   stage_->name = "stage";
-  previous_ = currentRuntime;
-  currentRuntime = this;
+  liveRuntimes().push_back(this);
 }
 
 Runtime::~Runtime() {
@@ -59,11 +64,13 @@ Runtime::~Runtime() {
   hooks_.clear();
   stage_->clear();
   stage().runtime_ = nullptr;
-  if (currentRuntime == this) currentRuntime = previous_;
+  // Ended in any order: the others stay, and the latest of them is current.
+  std::erase(liveRuntimes(), this);
 }
 
 Runtime* Runtime::current() {
-  return currentRuntime;
+  const std::vector<Runtime*>& live = liveRuntimes();
+  return live.empty() ? nullptr : live.back();
 }
 
 ListenerId Runtime::addFrameListener(std::function<void(const FrameEvent&)> fn, DueFn due) {

@@ -69,7 +69,8 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime alive now (the last one made), for console lines.
+  // The latest runtime made that is still alive (none: null), for console
+  // lines. Runtimes may be destroyed in any order.
   static Runtime* current();
 
   // Advances the clock by ms, running every whole frame that falls due. Not
@@ -160,7 +161,6 @@ class Runtime {
   double pending_ = 0;
   uint64_t frame_ = 0;
   bool stepping_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -155,3 +155,106 @@ TEST(Celebration, TheNextButtonGrowsIntoItsPlace) {
   apptest::tap(r.rt(), 700 - w / 2, 200);
   EXPECT_EQ(pressed, 1);
 }
+
+// Each clock runs a step in the frame where its own kind of wait falls due:
+// a wait of Overlay with a timer made at that moment, a step on tweens with a
+// tween. At this moment the two are a frame apart, which is why a screen
+// keeps the clock it was timed by. On tweens only a blocking step has a
+// blocker, and the steps end with the screen's scope or the app's tweens.
+TEST(Celebration, StepsOnTweensFallDueWithATweenOfTheirTime) {
+  for (bool onTweens : {false, true}) {
+    Rig r;
+    auto view = r.rt().stage().add<engine::Group>();
+    Celebration::Options o;
+    if (onTweens) o.stepsOn = view;
+    Celebration c{*r.ctx, r.screen, o};
+    r.rt().step((99.0 - static_cast<double>(r.rt().frame())) * engine::Runtime::kFrameMs);
+    ASSERT_EQ(r.rt().frame(), 99u);
+    uint64_t stepAt = 0, timerAt = 0, tweenAt = 0;
+    c.steps({{1000, [&] { stepAt = r.rt().frame(); }, true}, r.mark(1200, "blocks")});
+    r.rt().timers().performWithDelay(1000, [&] { timerAt = r.rt().frame(); });
+    engine::TweenParams p;
+    p.time = 1000;
+    p.onComplete = [&](engine::DisplayObject*) { tweenAt = r.rt().frame(); };
+    r.rt().tweens().to(view, p);
+    EXPECT_EQ(c.pendingSteps(), 2u);
+    EXPECT_EQ(r.ctx->overlay.pending(), onTweens ? 1u : 2u) << "the blocking step's blocker";
+    r.rt().step(1100);
+    ASSERT_NE(timerAt, tweenAt);
+    EXPECT_EQ(stepAt, onTweens ? tweenAt : timerAt) << onTweens;
+    apptest::tap(r.rt(), 400, 240);
+    EXPECT_EQ(r.floorTouches, 0) << "under the blocker";
+    r.rt().step(200);
+    EXPECT_EQ(r.ran.size(), 1u);
+    EXPECT_EQ(r.ctx->overlay.pending(), 0u);
+  }
+  for (bool byScope : {true, false}) {
+    Rig r;
+    auto view = r.rt().stage().add<engine::Group>();
+    Celebration::Options o;
+    o.stepsOn = view;
+    Celebration c{*r.ctx, r.screen, o};
+    c.steps({r.mark(500, "a")});
+    if (byScope) {
+      r.screen.end();
+      EXPECT_EQ(r.ctx->overlay.pending(), 0u) << "the blocker ends with the screen";
+    } else {
+      r.rt().tweens().cancelAll();
+    }
+    EXPECT_EQ(c.pendingSteps(), 0u);
+    r.rt().step(1000);
+    EXPECT_TRUE(r.ran.empty()) << byScope;
+  }
+}
+
+// A swallowing hold lies over the screen's handler: a press does nothing,
+// and after unlockBack the screen's handler answers again. Left held at
+// clean, it goes on swallowing until the celebration itself is destroyed.
+TEST(Celebration, ASwallowHoldTakesThePressesUntilItIsLetGo) {
+  Rig r;
+  Backbutton& back = *r.ctx->backbutton;
+  back.initlistener();
+  int screens = 0;
+  back.reset();
+  back.push([&] { ++screens; });
+  auto press = [&] {
+    r.rt().input().key("back", true);
+    r.rt().step(engine::Runtime::kFrameMs);
+    r.rt().input().key("back", false);
+    r.rt().step(Backbutton::kReleaseLockMs + 100);
+  };
+  Celebration::Options o;
+  o.back = Celebration::BackHold::Swallow;
+  auto c = std::make_unique<Celebration>(*r.ctx, r.screen, o);
+  c->lockBack();
+  EXPECT_FALSE(back.isLocked()) << "no lock: the key is taken by a handler";
+  press();
+  press();
+  EXPECT_EQ(screens, 0);
+  c->unlockBack();
+  press();
+  EXPECT_EQ(screens, 1);
+
+  back.push([&] { ++screens; });
+  c->lockBack();
+  c->clean();
+  press();
+  EXPECT_EQ(screens, 1) << "still swallowed after clean";
+  c.reset();
+  press();  // the hold's handler, spent
+  press();
+  EXPECT_EQ(screens, 2);
+}
+
+TEST(Celebration, WithoutCheersTheApplauseAloneOrNothing) {
+  for (bool applauseAlone : {true, false}) {
+    Rig r;
+    r.ctx->get_random_cheer = [] { return std::optional<std::vector<std::string>>{}; };
+    Celebration::Options o;
+    o.applauseAlone = applauseAlone;
+    Celebration c{*r.ctx, r.screen, o};
+    c.cheer();
+    EXPECT_EQ(r.plays(puzzletest::kApplause), applauseAlone ? 1 : 0);
+    EXPECT_EQ(r.plays("/cheer/"), 0);
+  }
+}

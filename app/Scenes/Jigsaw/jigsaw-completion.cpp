@@ -1,12 +1,13 @@
 // The finished jigsaw: the mascot's dance, the cheer and applause, the
 // balloons, the whole picture in place of the board, and the next picture.
-// The timed steps are delayed tweens on the screen's view, so leaving the
-// screen (which cancels every tween) cancels the steps still to come; the
-// touch blocker of the celebration ends with the screen as well.
+// The finale runs on the screen's celebration (made in create): its steps
+// are delayed tweens on the screen's view, so leaving the screen (which ends
+// its scope and cancels every tween) cancels the steps still to come; its
+// touch blocker ends with the screen as well.
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
-#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Button.h"
+#include "app/Classes/Celebration.h"
 #include "app/Classes/Jigsaw/Fx.h"
 #include "app/Classes/Jigsaw/JigsawLayout.h"
 #include "app/Classes/Jigsaw/PieceMenu.h"
@@ -22,49 +23,32 @@ namespace {
 constexpr const char* kNextFrame = "Assets/Interface/slider-big-green.png";
 }  // namespace
 
-void Jigsaw::after(double ms, std::function<void()> step) {
-  engine::TweenParams p;
-  p.time = ms;
-  p.onComplete = [step = std::move(step)](engine::DisplayObject*) { step(); };
-  scope().tween(view().shared_from_this(), std::move(p));
+Celebration::Options Jigsaw::celebrationOptions() {
+  Celebration::Options o;
+  o.stepsOn = view().shared_from_this();
+  o.back = Celebration::BackHold::Swallow;
+  o.applauseAlone = false;
+  return o;
 }
 
 void Jigsaw::complete() {
-  after(kMascotDelayMs, [this] { startMascot(); });
-}
-
-void Jigsaw::startMascot() {
-  // The mascot ends with the screen: its scope cleans it at the exit.
-  mascot_ = AnimalAnimation::construct(ctx, view(), "puzzle", &scope());
-  scope().on<AnimationSeqFinished>(mascot_, [this](engine::Event&) {
-    celebrate();
-    return true;
-  });
-  mascot_->startPuzzleAnimation();
+  // Until the mascot has gone the back button and the back key still leave.
+  Celebration& c = *celebration_;
+  c.steps({{kMascotDelayMs, [this, &c] { c.mascot(view(), [this] { celebrate(); }); }, true}});
 }
 
 void Jigsaw::celebrate() {
+  Celebration& c = *celebration_;
   ctx.sound_controls->decrease_music();
-  if (auto cheers = ctx.get_random_cheer(); cheers && !cheers->empty()) {
-    const auto pick = ctx.runtime.random().integer(0, static_cast<int64_t>(cheers->size()) - 1);
-    const std::string file = "Assets/" + std::string(current_teheme) + "/sounds/Speech/" +
-                             ctx.language + "/cheer/" + (*cheers)[static_cast<size_t>(pick)] +
-                             ".mp3";
-    ctx.sound_controls->prepare_effect({{"cheer", file}});
-    ctx.sound_controls->play_effectseq({"cheer", "aplause"});
-  }
-  blocker_ = ctx.overlay.overlayAndWait(kUnlockMs);
-  popHandler();
-  pushSwallowingHandler();
-  after(kBaloonsMs, [this] {
-    if (fx_) fx_->play_smily();
-  });
-  after(kFinalImageMs, [this] { showFinalImage(); });
-  after(kUnlockMs, [this] {
-    popHandler();
-    pushBackHandler();
-    blocker_.reset();
-  });
+  c.cheer();
+  c.lockBack();
+  c.steps({{kBaloonsMs,
+            [this] {
+              if (fx_) fx_->play_smily();
+            },
+            true},
+           {kFinalImageMs, [this] { showFinalImage(); }, true},
+           {kUnlockMs, [&c] { c.unlockBack(); }}});  // under the finale's one blocker
 }
 
 void Jigsaw::showFinalImage() {
@@ -97,11 +81,13 @@ void Jigsaw::showFinalImage() {
   slide.transition = engine::easing::outExpo;
   scope().tween(tray_, std::move(slide));
 
-  after(kNextPanelMs, [this] {
-    playFigureSound();
-    showNextPanel();
-    if (finalImage_) finalImage_->shake();
-  });
+  celebration_->steps({{kNextPanelMs,
+                        [this] {
+                          playFigureSound();
+                          showNextPanel();
+                          if (finalImage_) finalImage_->shake();
+                        },
+                        true}});
 }
 
 void Jigsaw::playFigureSound() {

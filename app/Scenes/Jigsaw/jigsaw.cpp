@@ -4,7 +4,6 @@
 
 #include "app/Assets/ThemeConfig.h"
 #include "app/Classes/Ads.h"
-#include "app/Classes/AnimalAnimation.h"
 #include "app/Classes/Background.h"
 #include "app/Classes/Button.h"
 #include "app/Classes/Jigsaw/Fx.h"
@@ -40,6 +39,7 @@ std::optional<Jigsaw::Picture> Jigsaw::pictureOf(AppContext& ctx, const ScenePar
 }
 
 void Jigsaw::create(const SceneParams& params) {
+  celebration_ = std::make_unique<Celebration>(ctx, scope(), celebrationOptions());
   ctx.sound_controls->increase_music();
   background_ = Background::construct(ctx);
   view().insert(background_);
@@ -70,9 +70,8 @@ void Jigsaw::exit() {
     p->touch = 0;
   }
   stopHint();
-  // The celebration's blocker and balloons end with the screen.
-  if (blocker_) ctx.overlay.clean(blocker_);
-  blocker_.reset();
+  // The celebration's steps, blocker and balloons end with the screen.
+  if (celebration_) celebration_->clean();
   if (fx_) fx_->clean();
 }
 
@@ -99,9 +98,8 @@ void Jigsaw::destroy() {
   overlay_.reset();
   pieces_.clear();
   pictureTexture_.reset();
-  mascot_.reset();
   backButton_.reset();
-  swallow_.reset();
+  celebration_.reset();  // a back key still swallowed is swallowed no more
   ctx.runtime.tweens().cancelAll();
 }
 
@@ -127,14 +125,6 @@ void Jigsaw::pushBackHandler() {
     p.selected_object_index = index;
     app.director->animateBottomTo(scene::jigsaw::main_menu, p);
   });
-}
-
-void Jigsaw::pushSwallowingHandler() {
-  swallow_ = ctx.backbutton->pushSwallowing();
-}
-
-void Jigsaw::popHandler() {
-  ctx.backbutton->pop();
 }
 
 void Jigsaw::onSystem(const std::string& type) {

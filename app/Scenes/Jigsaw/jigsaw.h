@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/AppScene.h"
+#include "app/Classes/Celebration.h"
 #include "app/Classes/Jigsaw/JigsawGrid.h"
 #include "app/Classes/Jigsaw/Piece.h"
 #include "app/Classes/Util/SceneParams.h"
@@ -76,7 +77,7 @@ class Jigsaw : public AppScene {
   FinalImage* finalImage() const { return finalImage_.get(); }
   engine::Group* nextPanel() const { return nextPanel_.get(); }
   Button* backButton() const { return backButton_.get(); }
-  AnimalAnimation* mascot() const { return mascot_.get(); }
+  AnimalAnimation* mascot() const { return celebration_ ? celebration_->theMascot() : nullptr; }
   Hint* blinkingHint() const { return blinking_.lock().get(); }
   bool hintPending() const { return hintTimer_ != 0; }
   bool invalid() const { return !valid_; }
@@ -104,23 +105,19 @@ class Jigsaw : public AppScene {
   void stopHint();
 
   // jigsaw-completion.cpp
+  Celebration::Options celebrationOptions();
   void complete();
-  void startMascot();
   void celebrate();
   void showFinalImage();
   void showNextPanel();
   void clearBoard();
   void playFigureSound();
   void goNext(int index, const JigsawEntry& entry);
-  // A delayed step on the screen's view: cancelled with every tween.
-  void after(double ms, std::function<void()> step);
 
   // jigsaw.cpp
   void goBack();  // the on-screen back button
   void backToChooser() const;
   void pushBackHandler();
-  void pushSwallowingHandler();
-  void popHandler();
   void onSystem(const std::string& type);
 
   bool valid_ = false;
@@ -135,13 +132,11 @@ class Jigsaw : public AppScene {
   std::shared_ptr<engine::Group> piecesLayer_, outlineLayer_;
   std::shared_ptr<Fx> fx_;
   std::shared_ptr<Button> backButton_;
-  std::shared_ptr<AnimalAnimation> mascot_;
   std::shared_ptr<FinalImage> finalImage_;
   std::shared_ptr<engine::Group> nextPanel_;
-  std::shared_ptr<WaitGroup> blocker_;
+  std::unique_ptr<Celebration> celebration_;
   engine::TimerId hintTimer_ = 0;
   std::weak_ptr<Hint> blinking_;
-  std::shared_ptr<void> swallow_;  // keeps the swallowing handler acting
   bool suspendedHere_ = false;
 };
 

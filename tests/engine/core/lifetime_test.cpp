@@ -2,6 +2,10 @@
 // it: nothing may reach it afterwards (run under ASan to see freed memory).
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Scope.h"
 #include "engine/core/Shapes.h"
@@ -99,4 +103,31 @@ TEST(Lifetime, ScopeEndsItsTimersTweensAndListenersTogether) {
     EXPECT_EQ(keys, 0);
     EXPECT_FLOAT_EQ(r->x, x);
   }
+}
+
+// Two runtimes ended in either order: a console line goes to the last one made
+// that is still alive, and never to one that has gone.
+TEST(Lifetime, ConsoleLinesGoToTheLatestRuntimeStillAlive) {
+  Runtime* const outer = Runtime::current();
+  std::vector<std::string> lines;
+  setConsoleSink([](const std::string&) {});
+  for (bool firstGoesFirst : {true, false}) {
+    auto first = std::make_unique<Runtime>(), second = std::make_unique<Runtime>();
+    first->trace().setSink([&](const std::string& l) { lines.push_back("first" + l); });
+    second->trace().setSink([&](const std::string& l) { lines.push_back("second" + l); });
+    std::unique_ptr<Runtime>& goes = firstGoesFirst ? first : second;
+    std::unique_ptr<Runtime>& stays = firstGoesFirst ? second : first;
+    goes.reset();
+    EXPECT_EQ(Runtime::current(), stays.get());
+    lines.clear();
+    console("one left");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(firstGoesFirst ? "second" : "first", 0), 0u) << lines[0];
+    stays.reset();
+    EXPECT_EQ(Runtime::current(), outer);
+    lines.clear();
+    console("none left");  // reads freed memory if the gone runtime were still current
+    EXPECT_TRUE(lines.empty());
+  }
+  setConsoleSink({});
 }
