@@ -32,7 +32,7 @@ std::unique_ptr<AppContext> AppContext::make(Platform& platform, const ContentCo
 
   ctx.themeConf =
       std::make_shared<ThemeConfig>(loadThemeConfig(platform.files, std::string(current_teheme)));
-  ctx.localization = std::make_shared<Localization>(platform.files, ctx.language);
+  ctx.localization = std::make_shared<Localization>(platform.files, ctx.settings.language);
   ctx.sound_controls = std::make_shared<SoundControl>(ctx);
   ctx.download_manager = std::make_shared<DownloadManager>(platform.files);
   ctx.director = std::make_shared<Director>(ctx.scenes, [&native] { native.hideSystemBars(); });

@@ -32,7 +32,7 @@ inline constexpr std::string_view kMusicFile = "Assets/Pelmo/sounds/music.mp3";
 // The jigsaw grids by label.
 std::map<std::string, GridSize> possibleSizes();
 // The grid of a label; "3x3" for none (start-up reads the label through
-// Settings::oneOf, which takes a label that names no grid as none).
+// Settings::storedGridSize, which takes a label that names no grid as none).
 GridSize selectedSize(const std::map<std::string, GridSize>& sizes,
                       const std::optional<std::string>& label);
 

@@ -48,8 +48,8 @@ void Jigsaw::celebrate() {
   if (auto cheers = ctx.get_random_cheer(); cheers && !cheers->empty()) {
     const auto pick = ctx.runtime.random().integer(0, static_cast<int64_t>(cheers->size()) - 1);
     const std::string file = "Assets/" + std::string(current_teheme) + "/sounds/Speech/" +
-                             ctx.language + "/cheer/" + (*cheers)[static_cast<size_t>(pick)] +
-                             ".mp3";
+                             ctx.settings.language + "/cheer/" +
+                             (*cheers)[static_cast<size_t>(pick)] + ".mp3";
     ctx.sound_controls->prepare_effect({{"cheer", file}});
     ctx.sound_controls->play_effectseq({"cheer", "aplause"});
   }

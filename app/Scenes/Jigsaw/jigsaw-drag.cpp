@@ -54,7 +54,7 @@ bool Jigsaw::onPieceTouch(const PiecePtr& piece, const engine::TouchEvent& e) {
       piece->y = e.y - e.yStart + piece->markY;
       piece->xScale = piece->yScale = 1;
       if (piece->shadow) piece->shadow->isVisible = false;
-      if (ctx.config.autosnap && nearTarget(*piece)) {
+      if (ctx.settings.config.autosnap && nearTarget(*piece)) {
         place(piece);
         input.setFocus(nullptr, e.id);
       }
@@ -62,7 +62,7 @@ bool Jigsaw::onPieceTouch(const PiecePtr& piece, const engine::TouchEvent& e) {
     case engine::TouchPhase::Ended:
     case engine::TouchPhase::Cancelled:
       if (piece->hasBegan != 1) return true;
-      if (!ctx.config.autosnap && nearTarget(*piece)) {
+      if (!ctx.settings.config.autosnap && nearTarget(*piece)) {
         place(piece);
         input.setFocus(nullptr, e.id);
       } else {
@@ -121,7 +121,7 @@ void Jigsaw::flyBack(const PiecePtr& piece, int touchId) {
 }
 
 void Jigsaw::startHint(const std::shared_ptr<Hint>& hint) {
-  if (!ctx.config.hint) return;
+  if (!ctx.settings.config.hint) return;
   stopHint();
   std::weak_ptr<Hint> weak = hint;
   hintTimer_ = scope().timer(kHintWaitMs, [this, weak] {
@@ -134,7 +134,7 @@ void Jigsaw::startHint(const std::shared_ptr<Hint>& hint) {
 }
 
 void Jigsaw::stopHint() {
-  if (!ctx.config.hint) return;
+  if (!ctx.settings.config.hint) return;
   if (hintTimer_) ctx.runtime.timers().cancel(hintTimer_);
   hintTimer_ = 0;
   if (auto h = blinking_.lock()) h->hide();
