@@ -51,10 +51,6 @@ bool* Config::field(std::string_view name) {
   return e ? &(this->*(e->member)) : nullptr;
 }
 
-const bool* Config::field(std::string_view name) const {
-  return const_cast<Config*>(this)->field(name);
-}
-
 std::optional<std::string> Settings::text(std::string_view key) const {
   const engine::Value v = store_.get(key);
   if (v.isNull()) return std::nullopt;

@@ -28,7 +28,6 @@ struct Config {
   bool music = true, sound = true, overlay = true, border = true, autosnap = true, hint = true;
   // The option of that name ("music", ... "hint"); null for another name.
   bool* field(std::string_view name);
-  const bool* field(std::string_view name) const;
 };
 
 // One jigsaw grid.
