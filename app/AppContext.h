@@ -8,9 +8,8 @@
 //              download_manager, director, backbutton, device, ads,
 //              analytics, themeConf, overlay, easingx, scenes, physics
 //   globals    the content configuration; the stored options and what the
-//              start-up makes of them (config, possible_sizes, selected_size,
-//              music, sound, dificulty, language, ...), owned by `settings`
-//              and reachable here under their names
+//              start-up makes of them (`settings.config`, `settings.music`,
+//              `settings.dificulty`, `settings.language`, ...)
 //   memory     what modules keep between visits (`modules`)
 
 #include <functional>
@@ -75,18 +74,6 @@ class AppContext {
   std::shared_ptr<Analytics> analytics;
   Overlay overlay;
   std::shared_ptr<Easingx> easingx;
-
-  // The stored options' globals, under the system's names (owned by `settings`).
-  Config& config = settings.config;
-  std::map<std::string, GridSize>& possible_sizes = settings.possible_sizes;
-  GridSize& selected_size = settings.selected_size;
-  std::optional<std::string>& music = settings.music;
-  std::string& sound = settings.sound;
-  std::string& dificulty = settings.dificulty;
-  std::string& language = settings.language;
-  std::string& language_name = settings.language_name;
-  std::string& lang_dir = settings.lang_dir;
-  std::string& lang_path = settings.lang_path;
 
   // The cheer names of the current language, or nothing.
   std::function<std::optional<std::vector<std::string>>()> get_random_cheer;

@@ -24,7 +24,7 @@ std::unique_ptr<AppContext> AppContext::make(Platform& platform, const ContentCo
   ctx.easingx = std::make_shared<Easingx>(ctx.runtime);
   ctx.themeConf =
       std::make_shared<ThemeConfig>(loadThemeConfig(platform.files, std::string(current_teheme)));
-  ctx.localization = std::make_shared<Localization>(platform.files, ctx.language);
+  ctx.localization = std::make_shared<Localization>(platform.files, ctx.settings.language);
   ctx.sound_controls = std::make_shared<SoundControl>(ctx);
   // The sound switch wears the footer's music button.
   ctx.sound_controls->setSwitchFace([&ctx](engine::Group& parent, const char* frame) {

@@ -119,21 +119,12 @@ std::unique_ptr<AppContext> startWith(Platform& platform, const StartupScript& s
   AppContext& ctx = *owned;
   Settings& settings = ctx.settings;
 
-  ctx.config.music = settings.option("music");
-  ctx.config.sound = settings.option("sound");
-  ctx.config.overlay = settings.option("overlay");
-  ctx.config.border = settings.option("border");
-  ctx.config.autosnap = settings.option("autosnap");
-  ctx.config.hint = settings.option("hint");
+  settings.config = settings.storedConfig();
   ctx.modules.of<JigsawLayout>();
-  ctx.possible_sizes.clear();
-  std::vector<std::string> labels;
-  for (const GridSize& grid : script.sizes) {
-    ctx.possible_sizes[grid.label] = grid;
-    labels.push_back(grid.label);
-  }
-  const auto label = settings.oneOf("selected_size", labels, "the grids");
-  ctx.selected_size = selectedSize(ctx.possible_sizes, label ? *label : script.defaultSize);
+  settings.possible_sizes.clear();
+  for (const GridSize& grid : script.sizes) settings.possible_sizes[grid.label] = grid;
+  settings.selected_size =
+      selectedSize(settings.possible_sizes, settings.storedGridSize().value_or(script.defaultSize));
 
   // The system bars stay hidden for the whole run: again at every system
   // event and at every press or release of a volume key.
@@ -165,55 +156,56 @@ std::unique_ptr<AppContext> startWith(Platform& platform, const StartupScript& s
     effects[std::string(StartupSoundKeys[i].key)] = std::string(StartupSoundKeys[i].file);
   ctx.sound_controls->prepare_effect(effects);
 
-  ctx.music = settings.text("music");
+  settings.music = settings.storedMusic();
   // Only a language of the list counts as chosen: anything else stored is
   // taken as no choice (the locale's language, else English).
   std::vector<std::string> languages;
   for (const auto& l : ctx.localization->the_lang_list()) languages.push_back(l.name);
-  const std::optional<std::string> storedLanguage =
-      settings.oneOf("language", languages, "the language list");
-  const std::optional<std::string> storedLangDir = settings.text("lang_dir");
-  const std::optional<std::string> storedLangPath = settings.text("lang_path");
-  ctx.dificulty = settings.difficulty();
+  const std::optional<std::string> storedLanguage = settings.storedLanguage(languages);
+  const std::optional<std::string> storedLangDir = settings.storedLangDir();
+  const std::optional<std::string> storedLangPath = settings.storedLangPath();
+  settings.dificulty = settings.storedDifficulty();
   const bool languageStored = storedLanguage && !storedLanguage->empty();
   if (languageStored) {
-    ctx.language = *storedLanguage;
-    ctx.language_name = settings.text("language_name").value_or("");
+    settings.language = *storedLanguage;
+    settings.language_name = settings.storedLanguageName().value_or("");
   }
 
-  if (ctx.music == "off")
+  if (settings.music == "off")
     ctx.sound_controls->stop_music();
   else
     ctx.sound_controls->play_music(std::string(kMusicFile));
 
-  ctx.sound = "on";
+  settings.sound = "on";
 
   if (!languageStored) {
     LanguageNames names = languageForLocale(native.language());
-    ctx.language = std::move(names.language);
-    ctx.language_name = std::move(names.language_name);
+    settings.language = std::move(names.language);
+    settings.language_name = std::move(names.language_name);
   }
 
-  ctx.lang_dir = storedLangDir == "temp" ? "temp" : "resource";
-  ctx.lang_path = storedLangPath.value_or(std::string(kSpeechFolder) + ctx.language + "/");
+  settings.lang_dir = storedLangDir == "temp" ? "temp" : "resource";
+  settings.lang_path =
+      storedLangPath.value_or(std::string(kSpeechFolder) + settings.language + "/");
 
   ctx.localization->construct();
-  ctx.download_manager->download_language(ctx.language);
+  ctx.download_manager->download_language(settings.language);
 
   ctx.analytics->selectContent(usage::kAppLevel, usage::kStart);
 
-  if (!settings.has("day_of_install")) {
+  if (!settings.hasDayOfInstall()) {
     if (platform.now)
-      settings.store("day_of_install", static_cast<double>(platform.now()));
+      settings.setDayOfInstall(static_cast<double>(platform.now()));
     else
       engine::console("main: no calendar time, the day of installation is not stored");
   }
 
   if (script.cheersFromSettledPath)
     ctx.get_random_cheer = [&ctx]() -> std::optional<std::vector<std::string>> {
+      const Settings& s = ctx.settings;
       const auto root =
-          ctx.lang_dir == "temp" ? engine::Files::Root::Temporary : engine::Files::Root::Resources;
-      auto names = readCheerNames(ctx.platform.files, root, ctx.lang_path + "cheer/data.plist");
+          s.lang_dir == "temp" ? engine::Files::Root::Temporary : engine::Files::Root::Resources;
+      auto names = readCheerNames(ctx.platform.files, root, s.lang_path + "cheer/data.plist");
       if (names && names->empty()) return std::nullopt;
       return names;
     };

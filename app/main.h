@@ -30,7 +30,7 @@ extern const std::array<StartupSound, 17> StartupSoundKeys;
 // The jigsaw grids by label.
 std::map<std::string, GridSize> possibleSizes();
 // The grid of a label; "3x3" for none (start-up reads the label through
-// Settings::oneOf, which takes a label that names no grid as none).
+// Settings::storedGridSize, which takes a label that names no grid as none).
 GridSize selectedSize(const std::map<std::string, GridSize>& sizes,
                       const std::optional<std::string>& label);
 

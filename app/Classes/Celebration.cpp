@@ -107,8 +107,8 @@ void Celebration::cheer() {
   const auto i = ctx_.runtime.random().integer(1, static_cast<int64_t>(cheers->size()));
   const std::string& name = (*cheers)[static_cast<size_t>(i - 1)];
   ctx_.sound_controls->prepare_effect(
-      {{"cheer", "Assets/" + std::string(current_teheme) + "/sounds/Speech/" + ctx_.language +
-                     "/cheer/" + name + ".mp3"}});
+      {{"cheer", "Assets/" + std::string(current_teheme) + "/sounds/Speech/" +
+                     ctx_.settings.language + "/cheer/" + name + ".mp3"}});
   ctx_.sound_controls->play_effectseq({"cheer", "aplause"});
 }
 

@@ -37,7 +37,7 @@ void Footer::build() {
   music_->anchorX = music_->anchorY = 0;
   musicOn_ = footerButton(ctx_, *music_, "button-music-on");
   musicOff_ = footerButton(ctx_, *music_, "button-music-off");
-  const bool off = ctx_.music == "off";
+  const bool off = ctx_.settings.music == "off";
   musicOn_->isVisible = !off;
   musicOff_->isVisible = off;
   music_->x = rate_->x + rate_->width() + kGap;
@@ -50,7 +50,7 @@ void Footer::build() {
 
   TextStyle style;
   style.color = "ffffff";
-  label_ = Text::renderWithStyle(ctx_, ctx_.language, kLabelSize, style);
+  label_ = Text::renderWithStyle(ctx_, ctx_.settings.language, kLabelSize, style);
   insert(label_);
   label_->x = language_->x + (language_->width() - label_->width()) / 2;
   label_->y = language_->y + (language_->height() - label_->height()) / 2 - 1;

@@ -82,11 +82,11 @@ void Landing::open(int index) {
 void Landing::buildTitle() {
   std::string title = std::string(current_teheme);
   // A language the theme has no title for shows the English one.
-  if (auto t = ctx.themeConf->titleFor(ctx.language))
+  if (auto t = ctx.themeConf->titleFor(ctx.settings.language))
     title = *t;
   else if (auto en = ctx.themeConf->titleFor("English"))
     title = *en;
-  const bool english = ctx.language == "English" || ctx.language == "English(UK)";
+  const bool english = ctx.settings.language == "English" || ctx.settings.language == "English(UK)";
   TextStyle style;
   style.color = kTitleColor;
   style.ax = 0.5f;

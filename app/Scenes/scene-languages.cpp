@@ -57,7 +57,7 @@ void SceneLanguages::create(const SceneParams&) {
     row.group->insert(label);
     row.area = area;
     row.label = label;
-    if (row.name == ctx.language) {
+    if (row.name == ctx.settings.language) {
       area->isVisible = true;
       area->alpha = 0.1f;
       currentRow = static_cast<int>(i);
@@ -68,14 +68,15 @@ void SceneLanguages::create(const SceneParams&) {
   check_->x = currentRow >= 0 ? 15 : 0;
   check_->y = currentRow >= 0 ? kRowHeight * static_cast<float>(currentRow) + 30 : 0;
   if (currentRow < 0)
-    engine::console("scene-languages: " + ctx.language + " has no row in the language list");
+    engine::console("scene-languages: " + ctx.settings.language +
+                    " has no row in the language list");
 
   // A touch on a row chooses on its release; once the finger goes more than
   // 10 points from where it went down, the scroll view takes it over (the row
   // gets a cancel and chooses nothing). The row takes every phase.
   for (size_t i = 0; i < rows_.size(); ++i) {
     scope().adopt(rows_[i].area, engine::onTap(*rows_[i].area, {}, engine::Claim::Every,
-                                                [this, i] { choose(rows_[i]); }));
+                                               [this, i] { choose(rows_[i]); }));
   }
 
   engine::ScrollView::Options options;

@@ -19,13 +19,10 @@ namespace {
 constexpr engine::Color kBackdrop{0.149f, 0.376f, 0.667f, 1};  // 2660AA
 constexpr float kBannerW = 614.4f, kBannerH = 300;
 constexpr float kTapSlop = 10;
-// More visits than this count as none stored (a count far beyond any real use).
-constexpr int64_t kMostVisits = 1'000'000'000;
 }  // namespace
 
 std::vector<AppBanner> bannersForVisit(AppContext& ctx) {
-  const int64_t count = ctx.settings.whole("more_apps_count", 0, kMostVisits).value_or(0) + 1;
-  ctx.settings.store("more_apps_count", engine::Value(static_cast<double>(count)));
+  const int64_t count = ctx.settings.countMoreAppsVisit();
 
   MoreAppsMemory& memory = ctx.modules.of<MoreAppsMemory>();
   const std::vector<AppBanner>& configured = ctx.themeConf->app_banners;

@@ -59,7 +59,8 @@ std::optional<std::vector<std::string>> get_random_cheer(const engine::Files& fi
 }
 
 std::optional<std::vector<std::string>> get_random_cheer(AppContext& ctx) {
-  return get_random_cheer(ctx.platform.files, ctx.language, ctx.lang_dir, ctx.lang_path);
+  return get_random_cheer(ctx.platform.files, ctx.settings.language, ctx.settings.lang_dir,
+                          ctx.settings.lang_path);
 }
 
 void Localization::construct() {

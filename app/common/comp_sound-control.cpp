@@ -249,7 +249,7 @@ void SoundControl::position(float x, float y) {
 }
 
 void SoundControl::showMusicState() {
-  const bool off = ctx_->music == "off";
+  const bool off = ctx_->settings.music == "off";
   switchOn_->isVisible = !off;
   switchOff_->isVisible = off;
 }

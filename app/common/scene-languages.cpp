@@ -50,7 +50,7 @@ void SceneLanguages::create(const SceneParams& params) {
       for (const Entry& x : entries_)
         if (x.name == name) return choose(x);
     });
-    if (e.name == ctx.language) {
+    if (e.name == ctx.settings.language) {
       check_ = engine::Image::load(ctx.platform.resources, kCheck, 19, 18);
       check_->x = e.label->x - 15;
       check_->y = e.label->y;

@@ -149,7 +149,7 @@ TEST(PuzzleBoard, ALetGoPieceGoesBackToItsOwnWaitingPlace) {
         Case{"far", 300, 200, false, true, false}, Case{"hard, 4 units", 4, 4, true, false, true},
         Case{"hard, 5 units", 0, 5, true, true, false}}) {
     BoardRig r;
-    if (c.hard) r.ctx->dificulty = "hard";
+    if (c.hard) r.ctx->settings.dificulty = "hard";
     auto b = c.hard ? std::shared_ptr<Puzzle>(r.build<PuzzleHard>("10")) : r.build("10");
     r.flyOut();
     PuzzleEntry& p = *b->pieces()[0];
@@ -189,7 +189,7 @@ TEST(PuzzleBoard, APieceCaughtInFlightFollowsTheFingerFromThere) {
 TEST(PuzzleBoard, ACancelledTouchEndsLikeARelease) {
   for (bool hard : {false, true}) {
     BoardRig r;
-    r.ctx->dificulty = hard ? "hard" : "easy";
+    r.ctx->settings.dificulty = hard ? "hard" : "easy";
     auto b = hard ? std::shared_ptr<Puzzle>(r.build<PuzzleHard>("10")) : r.build("10");
     r.flyOut();
     PuzzleEntry& p = *b->pieces()[0];
@@ -304,7 +304,7 @@ TEST(PuzzleBoard, AnAnimatedPictureStandsInForTheStillOneWhereThereIsOne) {
 TEST(PuzzleHardBoard, PiecesAreSilhouettesOfOneColourAtTwiceTheirImagesOwnSize) {
   BoardRig r;
   r.p.drawing();
-  r.ctx->dificulty = "hard";
+  r.ctx->settings.dificulty = "hard";
   auto b = r.build<PuzzleHard>("10");
   ASSERT_TRUE(b);
   bool inPalette = false;
@@ -340,7 +340,7 @@ TEST(PuzzleHardBoard, ResumingDuringPlayRendersEverySilhouetteAgain) {
        {Case{"during play", false, false, true}, Case{"on an Apple device", true, false, false},
         Case{"after the last snap", false, true, false}}) {
     BoardRig r;
-    r.ctx->dificulty = "hard";
+    r.ctx->settings.dificulty = "hard";
     r.ctx->device->isApple = c.apple;
     auto b = r.build<PuzzleHard>("10");
     r.flyOut();

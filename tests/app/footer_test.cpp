@@ -52,7 +52,7 @@ TEST(Footer, MusicSwitchedOffStartsAgainFromTheBeginning) {
   EXPECT_EQ(h.music().plays, 1);
   EXPECT_LT(h.music().volume, 0.3) << "fading in";
   EXPECT_EQ(h.tp.preferences.get("music").asString(), "on");
-  EXPECT_EQ(h.ctx->music, "on");
+  EXPECT_EQ(h.ctx->settings.music, "on");
 }
 
 TEST(Footer, MusicPausesAndRestarts) {
@@ -64,15 +64,15 @@ TEST(Footer, MusicPausesAndRestarts) {
   EXPECT_TRUE(f.musicOff()->isVisible);
   EXPECT_TRUE(h.music().paused);
   EXPECT_EQ(h.tp.preferences.get("music").asString(), "off");
-  EXPECT_EQ(h.ctx->music, "off");
-  EXPECT_TRUE(h.ctx->config.music) << "the option table is not touched";
+  EXPECT_EQ(h.ctx->settings.music, "off");
+  EXPECT_TRUE(h.ctx->settings.config.music) << "the option table is not touched";
   h.tapOn(*f.musicSwitch());
   EXPECT_TRUE(f.musicOn()->isVisible);
   EXPECT_TRUE(h.music().playing);
   EXPECT_FALSE(h.music().paused);
   EXPECT_EQ(h.music().plays, 2) << "started again, not resumed";
   EXPECT_EQ(h.tp.preferences.get("music").asString(), "on");
-  EXPECT_FALSE(h.ctx->config.music == false) << "the option table is not touched";
+  EXPECT_FALSE(h.ctx->settings.config.music == false) << "the option table is not touched";
 }
 
 TEST(Footer, LanguageLabelShowsTheLanguage) {

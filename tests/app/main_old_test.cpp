@@ -48,11 +48,11 @@ TEST(OlderStartup, GridsByLabelThirteenSoundsAndNoFacadeInit) {
     TestPlatform tp;
     if (!c.stored.isNull()) tp.store("selected_size", c.stored);
     auto ctx = start_old(tp.platform);
-    EXPECT_EQ(ctx->selected_size.label, c.label) << engine::describe(c.stored);
-    EXPECT_EQ(ctx->possible_sizes.size(), 5u);
+    EXPECT_EQ(ctx->settings.selected_size.label, c.label) << engine::describe(c.stored);
+    EXPECT_EQ(ctx->settings.possible_sizes.size(), 5u);
     if (c.label == "4x3") {
-      EXPECT_FLOAT_EQ(ctx->selected_size.node, 27.5f);
-      EXPECT_FLOAT_EQ(ctx->selected_size.lscalex, 0.55f);
+      EXPECT_FLOAT_EQ(ctx->settings.selected_size.node, 27.5f);
+      EXPECT_FLOAT_EQ(ctx->settings.selected_size.lscalex, 0.55f);
     }
     EXPECT_EQ(tp.ads.calls.at(0), "ainit") << "the facade is used without init";
     for (size_t i = 0; i < StartupSoundKeys.size(); ++i)
@@ -75,7 +75,7 @@ TEST(OlderStartup, CheersComeFromTheSettledLanguagePath) {
   const auto names = ctx->get_random_cheer();
   ASSERT_TRUE(names);
   EXPECT_EQ(*names, std::vector<std::string>{"a"});
-  EXPECT_EQ(ctx->lang_path, "Custom/") << "the path is not reset";
+  EXPECT_EQ(ctx->settings.lang_path, "Custom/") << "the path is not reset";
 }
 
 }  // namespace

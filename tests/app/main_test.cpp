@@ -44,10 +44,10 @@ TEST(Startup, LocaleGivesTheLanguageAndStoresNothing) {
   TestPlatform tp;
   tp.native.languageAnswer = "de";
   auto ctx = start(tp.platform);
-  EXPECT_EQ(ctx->language, "German");
-  EXPECT_EQ(ctx->language_name, "Deutsch");
-  EXPECT_EQ(ctx->lang_path, "Assets/Pelmo/sounds/Speech/German/");
-  EXPECT_EQ(ctx->lang_dir, "resource");
+  EXPECT_EQ(ctx->settings.language, "German");
+  EXPECT_EQ(ctx->settings.language_name, "Deutsch");
+  EXPECT_EQ(ctx->settings.lang_path, "Assets/Pelmo/sounds/Speech/German/");
+  EXPECT_EQ(ctx->settings.lang_dir, "resource");
   EXPECT_FALSE(tp.preferences.has("language"));
   EXPECT_FALSE(tp.preferences.has("language_name"));
   EXPECT_NE(ctx->localization->get("01"), kWordNotFound) << "the German word table is built";
@@ -78,9 +78,10 @@ TEST(Startup, AStoredLanguageWinsOverTheLocale) {
   tp.native.languageAnswer = "de";
   tp.store("language", "French");
   auto ctx = start(tp.platform);
-  EXPECT_EQ(ctx->language, "French");
-  EXPECT_EQ(ctx->language_name, "") << "the native name is whatever is stored, nothing included";
-  EXPECT_EQ(ctx->lang_path, "Assets/Pelmo/sounds/Speech/French/");
+  EXPECT_EQ(ctx->settings.language, "French");
+  EXPECT_EQ(ctx->settings.language_name, "")
+      << "the native name is whatever is stored, nothing included";
+  EXPECT_EQ(ctx->settings.lang_path, "Assets/Pelmo/sounds/Speech/French/");
 }
 
 TEST(Startup, AStoredLanguageOutsideTheListCountsAsNone) {
@@ -96,9 +97,9 @@ TEST(Startup, AStoredLanguageOutsideTheListCountsAsNone) {
     tp.store("language_name", "Klingonese");
     ConsoleLines console;
     auto ctx = start(tp.platform);
-    EXPECT_EQ(ctx->language, "German") << what;
-    EXPECT_EQ(ctx->language_name, "Deutsch") << what;
-    EXPECT_EQ(ctx->lang_path, "Assets/Pelmo/sounds/Speech/German/") << what;
+    EXPECT_EQ(ctx->settings.language, "German") << what;
+    EXPECT_EQ(ctx->settings.language_name, "Deutsch") << what;
+    EXPECT_EQ(ctx->settings.lang_path, "Assets/Pelmo/sounds/Speech/German/") << what;
     EXPECT_TRUE(console.mentions("stored language")) << what;
     for (const auto& l : console.lines) EXPECT_LT(l.size(), 200u) << "cut short";
     EXPECT_EQ(tp.preferences.get("language"), stored) << what;
@@ -113,15 +114,15 @@ TEST(Startup, StoredOptionsAndGlobals) {
   tp.store("lang_dir", "temp");
   tp.store("lang_path", "elsewhere/");
   auto ctx = start(tp.platform);
-  EXPECT_FALSE(ctx->config.overlay);
-  EXPECT_FALSE(ctx->config.hint);
-  EXPECT_FALSE(ctx->config.sound);
-  EXPECT_TRUE(ctx->config.border) << "nothing stored is on";
-  EXPECT_TRUE(ctx->config.autosnap);
-  EXPECT_TRUE(ctx->config.music);
-  EXPECT_EQ(ctx->sound, "on") << "the stored sound only reaches the option table";
-  EXPECT_EQ(ctx->lang_dir, "temp");
-  EXPECT_EQ(ctx->lang_path, "elsewhere/");
+  EXPECT_FALSE(ctx->settings.config.overlay);
+  EXPECT_FALSE(ctx->settings.config.hint);
+  EXPECT_FALSE(ctx->settings.config.sound);
+  EXPECT_TRUE(ctx->settings.config.border) << "nothing stored is on";
+  EXPECT_TRUE(ctx->settings.config.autosnap);
+  EXPECT_TRUE(ctx->settings.config.music);
+  EXPECT_EQ(ctx->settings.sound, "on") << "the stored sound only reaches the option table";
+  EXPECT_EQ(ctx->settings.lang_dir, "temp");
+  EXPECT_EQ(ctx->settings.lang_path, "elsewhere/");
   EXPECT_EQ(ctx->modules.of<JigsawLayout>().yoffset, 10);
   EXPECT_FLOAT_EQ(ctx->modules.of<JigsawLayout>().lscalex, 0.65f);
 }
@@ -145,7 +146,7 @@ TEST(Startup, SelectedGrid) {
     if (!c.stored.isNull()) tp.store("selected_size", c.stored);
     ConsoleLines console;
     auto ctx = start(tp.platform);
-    const GridSize& g = ctx->selected_size;
+    const GridSize& g = ctx->settings.selected_size;
     EXPECT_EQ(g.x, c.x) << what;
     EXPECT_EQ(g.y, c.y) << what;
     EXPECT_EQ(g.node, c.node) << what;
@@ -159,7 +160,7 @@ TEST(Startup, MusicPlaysUnlessSwitchedOff) {
     TestPlatform tp;
     tp.store("music", "off");
     auto ctx = start(tp.platform);
-    EXPECT_EQ(ctx->music, "off");
+    EXPECT_EQ(ctx->settings.music, "off");
     EXPECT_FALSE(music(tp).playing);
     EXPECT_EQ(music(tp).plays, 0);
   }
@@ -183,7 +184,7 @@ TEST(Startup, Difficulty) {
     TestPlatform tp;
     if (!stored.isNull()) tp.store("dificulty", stored);
     auto ctx = start(tp.platform);
-    EXPECT_EQ(ctx->dificulty, want) << engine::describe(stored);
+    EXPECT_EQ(ctx->settings.dificulty, want) << engine::describe(stored);
   }
 }
 
@@ -256,9 +257,10 @@ TEST(Startup, CheerListFromTheChosenFolder) {
                  plist("<key>a</key><string>1</string><key>b</key><string>2</string><key>c</"
                        "key><string>3</string>"
                        "<key>d</key><string>4</string><key>e</key><string>5</string>"));
-  ctx->lang_path = "stale/";
+  ctx->settings.lang_path = "stale/";
   const auto names = ctx->get_random_cheer();
   ASSERT_TRUE(names);
   EXPECT_EQ(*names, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
-  EXPECT_EQ(ctx->lang_path, "Assets/Pelmo/sounds/Speech/English/") << "set again at every call";
+  EXPECT_EQ(ctx->settings.lang_path, "Assets/Pelmo/sounds/Speech/English/")
+      << "set again at every call";
 }

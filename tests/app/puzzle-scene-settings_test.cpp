@@ -47,7 +47,7 @@ TEST(PuzzleDifficulty, TheBoxesShowTheChoiceAndEveryTapStoresIt) {
   for (const char* storedBefore : {"hard", "easy", "medium"}) {
     Difficulty d([&](TestPlatform& tp) { tp.store("dificulty", storedBefore); });
     const bool hard = std::string(storedBefore) == "hard";
-    EXPECT_EQ(d.ctx->dificulty, hard ? "hard" : "easy") << "read back at start";
+    EXPECT_EQ(d.ctx->settings.dificulty, hard ? "hard" : "easy") << "read back at start";
     d.open();
     puzzle::Settings& s = d.panel();
     EXPECT_TRUE(d.shows(s.hard(), hard)) << storedBefore;
@@ -62,7 +62,7 @@ TEST(PuzzleDifficulty, TheBoxesShowTheChoiceAndEveryTapStoresIt) {
     d.tapBox(s.hard(), 190, 185);  // far from its mark, still in its area
     EXPECT_TRUE(d.shows(s.hard(), true)) << storedBefore;
     EXPECT_TRUE(d.shows(s.easy(), false)) << storedBefore;
-    EXPECT_EQ(d.ctx->dificulty, "hard");
+    EXPECT_EQ(d.ctx->settings.dificulty, "hard");
     EXPECT_EQ(d.stored(), "hard");
 
     d.tapBox(s.easy());

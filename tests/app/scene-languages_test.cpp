@@ -32,7 +32,7 @@ struct LanguagesScreen : ::testing::Test {
   void open(const std::string& language = "English") {
     shell.reset();  // one runtime at a time
     shell = std::make_unique<Shell>();
-    shell->ctx->language = language;
+    shell->ctx->settings.language = language;
     shell->add<SceneLanguages>(SceneLanguages::kName);
     shell->ctx->scenes.gotoScene(kHomeScene);
     shell->ctx->director->animateTopTo(SceneLanguages::kName);
@@ -77,8 +77,8 @@ TEST_F(LanguagesScreen, ATapChoosesStoresAndGoesBack) {
   const std::string before = s().ctx->localization->get("01");
   const auto p = onScreen(row("German"));
   s().tap(p.x, p.y);
-  EXPECT_EQ(s().ctx->language, "German");
-  EXPECT_EQ(s().ctx->language_name, "Deutsch");
+  EXPECT_EQ(s().ctx->settings.language, "German");
+  EXPECT_EQ(s().ctx->settings.language_name, "Deutsch");
   EXPECT_EQ(s().prefs.get("language").asString(), "German");
   EXPECT_EQ(s().prefs.get("language_name").asString(), "Deutsch");
   EXPECT_NE(s().ctx->localization->get("01"), before) << "the word table follows the language";
@@ -92,7 +92,7 @@ TEST_F(LanguagesScreen, ADragFromARowScrollsAndChoosesNothing) {
   const auto p = onScreen(row("Danish"));
   const float scrolled = screen->scroll()->scrollY();
   s().drag(p.x, p.y, p.x, p.y - 120);
-  EXPECT_EQ(s().ctx->language, "English");
+  EXPECT_EQ(s().ctx->settings.language, "English");
   EXPECT_FALSE(s().prefs.has("language"));
   EXPECT_GT(screen->scroll()->scrollY(), scrolled);
   EXPECT_EQ(s().current(), SceneLanguages::kName);
@@ -108,7 +108,7 @@ TEST_F(LanguagesScreen, TheCloseMarkAndTheBackKeyLeaveWithoutChoosing) {
   open();
   s().back();
   EXPECT_EQ(s().current(), kHomeScene);
-  EXPECT_EQ(s().ctx->language, "English");
+  EXPECT_EQ(s().ctx->settings.language, "English");
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ TEST(StoredData, ValuesReadAsSomethingElseAreNamed) {
     engine::testing::ConsoleCapture console;
     auto ctx = app::start(tp.platform);
     EXPECT_TRUE(console.contains(c.line));
-    EXPECT_TRUE(ctx->config.overlay);
-    EXPECT_EQ(ctx->dificulty, "easy");
+    EXPECT_TRUE(ctx->settings.config.overlay);
+    EXPECT_EQ(ctx->settings.dificulty, "easy");
   }
   // Values as they should be say nothing.
   TestPlatform tp;
@@ -89,7 +89,7 @@ TEST(StoredData, ValuesReadAsSomethingElseAreNamed) {
   engine::testing::ConsoleCapture console;
   auto ctx = app::start(tp.platform);
   EXPECT_FALSE(console.contains("settings:"));
-  EXPECT_EQ(ctx->dificulty, "hard");
+  EXPECT_EQ(ctx->settings.dificulty, "hard");
 }
 
 TEST(StoredData, ARecordReadAsSomethingElseIsNamed) {

@@ -29,7 +29,7 @@ struct Jigsaw5x4 {
   Jigsaw5x4() {
     m.runtime.setRenderer(&m.renderer);
     ctx = app::start(m.platform);
-    ctx->selected_size = ctx->possible_sizes.at("5x4");
+    ctx->settings.selected_size = ctx->settings.possible_sizes.at("5x4");
     m.runtime.step(100);
   }
   // The play screen at once (no slide), to its first drawn frame.

@@ -30,7 +30,7 @@ void PuzzleBoardFirstFrame(benchmark::State& state) {
   auto ctx = app::start(m.platform);
   m.runtime.step(2000);
   m.runtime.setRenderer(&m.renderer);
-  ctx->dificulty = hard ? "hard" : "easy";
+  ctx->settings.dificulty = hard ? "hard" : "easy";
   int i = 0;
   for (auto _ : state) {
     // A different puzzle each time, as "next" does.

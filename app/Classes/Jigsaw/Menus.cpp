@@ -138,9 +138,9 @@ std::shared_ptr<SettingsWindow> SettingsWindow::construct(AppContext& ctx, engin
 
   for (const Row& row : rows()) {
     const std::string action = row.action;
-    const bool on = action == "music"   ? ctx.music != std::optional<std::string>("off")
-                    : action == "sound" ? ctx.sound != "off"
-                                        : *ctx.config.field(action);
+    const bool on = action == "music"   ? ctx.settings.music != std::optional<std::string>("off")
+                    : action == "sound" ? ctx.settings.sound != "off"
+                                        : *ctx.settings.config.field(action);
     auto node = get_node(ctx, row, on);
     const int i = static_cast<int>(&row - &rows()[0]) - (row.rightColumn ? 2 : 0) + 1;
     node->x = (row.rightColumn ? 120.0f : 20.0f) + 5;
@@ -199,7 +199,7 @@ void SettingsWindow::close() {
 
 void SettingsWindow::update(const OptionUpdate& e) {
   ctx_.sound_controls->play_effect(kClickSound);
-  if (bool* field = ctx_.config.field(e.action)) *field = e.value;
+  if (bool* field = ctx_.settings.config.field(e.action)) *field = e.value;
   if (e.action == "music") {
     ctx_.settings.setMusic(e.value);
     if (e.value)
@@ -212,7 +212,7 @@ void SettingsWindow::update(const OptionUpdate& e) {
     else
       ctx_.sound_controls->disable_sounds();
   } else {
-    ctx_.settings.store(e.action, e.value);
+    ctx_.settings.setJigsawOption(e.action, e.value);
   }
 }
 
@@ -240,8 +240,8 @@ void SizeMenu::init() {
 
 void SizeMenu::update_label() {
   if (label) label->removeSelf();
-  label =
-      image(ctx_, "Assets/Images/Common/" + ctx_.selected_size.label + ".png", kLabelW, kLabelH);
+  label = image(ctx_, "Assets/Images/Common/" + ctx_.settings.selected_size.label + ".png", kLabelW,
+                kLabelH);
   label->xScale = label->yScale = 1.3f;
   label->setFillColor(kBrown);
   button->insert(label);
@@ -301,7 +301,7 @@ void SizeMenu::openFan() {
     item.group->insert(item.label);
     fan->insert(item.group);
     items.push_back(item);
-    mark(items.size() - 1, size.label == ctx_.selected_size.label);
+    mark(items.size() - 1, size.label == ctx_.settings.selected_size.label);
     const size_t index = items.size() - 1;
     onEnded(*item.group, [this, index] {
       if (!busy_) choose(index);
@@ -337,12 +337,11 @@ void SizeMenu::choose(size_t index) {
   busy_ = true;
   const GridSize& size = sizes_[index];
   for (size_t i = 0; i < items.size(); ++i)
-    if (sizes_[i].label == ctx_.selected_size.label) {
+    if (sizes_[i].label == ctx_.settings.selected_size.label) {
       items[i].label->setFillColor(kBlack);
       items[i].circle->setFillColor(kWhite);
     }
-  ctx_.selected_size = size;
-  ctx_.settings.store("selected_size", size.label);
+  ctx_.settings.setGridSize(size);
   mark(index, true);
   update_label();
 

@@ -8,7 +8,7 @@ Hint::Hint(AppContext& ctx, engine::TexturePtr shape, float w, float h)
     : engine::Image(std::move(shape), w, h), ctx_(ctx) {}
 
 void Hint::blink() {
-  if (!ctx_.config.hint) return;
+  if (!ctx_.settings.config.hint) return;
   engine::Tweens& tweens = ctx_.runtime.tweens();
   if (tween_) tweens.cancel(tween_);
   isVisible = true;

@@ -84,7 +84,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
     row->value = kSizes[i].value;
     row->y = kRowHeight * static_cast<float>(i);
     row->highlight = image(ctx, "selected-option-bg.png", kRowWidth, kRowHeight);
-    row->highlight->isVisible = row->value == ctx.selected_size.label;
+    row->highlight->isVisible = row->value == ctx.settings.selected_size.label;
     row->highlight->isHitTestable = true;
     row->insert(row->highlight);
     row->label = image(ctx, kSizes[i].image, kSizes[i].w * kLabelScale, kSizes[i].h * kLabelScale);
@@ -140,7 +140,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
       row->insert(box);
       (on ? row->boxOn : row->boxOff) = box;
     }
-    const bool* field = ctx.config.field(row->option);
+    const bool* field = ctx.settings.config.field(row->option);
     row->show(field && *field);
     std::weak_ptr<OptionRow> weakRow = row;
     onRelease(*row, [weak, weakRow] {
@@ -169,17 +169,13 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
 }
 
 void Settings::choose(SizeRow& row) {
-  ctx_.settings.store("selected_size", row.value);
-  auto it = ctx_.possible_sizes.find(row.value);
-  if (it != ctx_.possible_sizes.end()) ctx_.selected_size = it->second;
+  ctx_.settings.setGridSize(row.value);
 }
 
 void Settings::toggle(OptionRow& row) {
-  bool* field = ctx_.config.field(row.option);
   const bool on = !row.on;
   row.show(on);
-  ctx_.settings.store(row.option, on);
-  if (field) *field = on;
+  ctx_.settings.setJigsawOption(row.option, on);
 }
 
 }  // namespace app::jigsaw

@@ -59,7 +59,7 @@ Puzzle::Puzzle(AppContext& ctx, PuzzleLayout layout) : ctx_(ctx), layout_(std::m
 Puzzle::~Puzzle() = default;
 
 float Puzzle::tolerance() const {
-  return ctx_.dificulty == "hard" ? kHardTolerance : kTolerance;
+  return ctx_.settings.dificulty == "hard" ? kHardTolerance : kTolerance;
 }
 
 void Puzzle::build() {

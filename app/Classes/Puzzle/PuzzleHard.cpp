@@ -77,7 +77,7 @@ void PuzzleHard::openingPose() {
 
 void PuzzleHard::onSystem(const engine::SystemEvent& e) {
   if (e.type != "applicationResume") return;
-  if (ctx_.device->isApple || ctx_.dificulty != "hard" || complete_) return;
+  if (ctx_.device->isApple || ctx_.settings.dificulty != "hard" || complete_) return;
   for (const auto& p : pieces()) render(*p);
   fitted();
 }

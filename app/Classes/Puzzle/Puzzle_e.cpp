@@ -69,7 +69,7 @@ void Puzzle_e::say_my_name() {
     if (!b || b->isRemoved()) return;
     AppContext& ctx = b->ctx_;
     const std::string theme = "Assets/" + std::string(current_teheme) + "/sounds/";
-    const std::string word = theme + "Speech/" + ctx.language + "/" + b->id() + ".mp3";
+    const std::string word = theme + "Speech/" + ctx.settings.language + "/" + b->id() + ".mp3";
     const std::string sound = theme + "Sounds/" + b->id() + ".mp3";
     if (ctx.platform.files.exists(engine::Files::Root::Resources, sound)) {
       ctx.sound_controls->prepare_effect({{"object_name", word}, {"object_sound", sound}});

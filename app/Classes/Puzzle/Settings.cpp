@@ -89,7 +89,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
     return false;
   });
 
-  if (ctx.dificulty == "hard") {
+  if (ctx.settings.dificulty == "hard") {
     s->hard_->on();
     s->easy_->off();
   } else {
@@ -104,8 +104,7 @@ std::shared_ptr<Settings> Settings::construct(AppContext& ctx) {
 
 void Settings::choose(const std::string& difficulty) {
   (difficulty == "easy" ? hard_ : easy_)->off();
-  ctx_->dificulty = difficulty;
-  ctx_->settings.store("dificulty", difficulty);
+  ctx_->settings.setDifficulty(difficulty);
 }
 
 }  // namespace app::puzzle

@@ -11,15 +11,13 @@ std::string RacingTurn::car() const {
 }
 
 RacingTurn SceneRacing::storedTurn(AppContext& ctx) {
-  RacingTurn t;
-  t.carIndex = static_cast<int>(ctx.settings.whole(kCarKey, 1, kCars.size()).value_or(1));
-  t.level = static_cast<int>(ctx.settings.whole(kLevelKey, 1, kLevels).value_or(1));
-  return t;
+  const RacingRotation r = ctx.settings.racingRotation(static_cast<int>(kCars.size()), kLevels);
+  return RacingTurn{r.car, r.level};
 }
 
 void SceneRacing::advance(AppContext& ctx, const RacingTurn& turn) {
-  ctx.settings.store(kCarKey, turn.carIndex % static_cast<int>(kCars.size()) + 1);
-  ctx.settings.store(kLevelKey, turn.level % kLevels + 1);
+  ctx.settings.setRacingRotation(
+      {turn.carIndex % static_cast<int>(kCars.size()) + 1, turn.level % kLevels + 1});
 }
 
 std::optional<RacingTurn> SceneRacing::chosenTurn(const SceneParams& params) {

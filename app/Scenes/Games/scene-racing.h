@@ -32,8 +32,6 @@ class SceneRacing {
  public:
   static constexpr std::array<const char*, 4> kCars = {"Car2", "Car6", "Car8", "Car10"};
   static constexpr int kLevels = 9;
-  static constexpr const char* kCarKey = "saved_car_index";
-  static constexpr const char* kLevelKey = "saved_level_index";
 
   // The turn stored now.
   static RacingTurn storedTurn(AppContext& ctx);

@@ -45,7 +45,7 @@ void Jigsaw::buildBoard() {
   const float W = d.actualContentWidth, H = d.actualContentHeight;
   JigsawLayout& layout = ctx.modules.of<JigsawLayout>();
 
-  grid_ = Grid::of(ctx.selected_size);
+  grid_ = Grid::of(ctx.settings.selected_size);
   layout.lscalex = grid_.lscalex;
   remaining_ = grid_.count();
 
@@ -127,7 +127,7 @@ std::shared_ptr<engine::Group> Jigsaw::constructBoard() {
   overlay->anchorX = overlay->anchorY = 0;
   overlay->x = overlay->y = kBorder;
   overlay->name = "overlay";
-  if (ctx.config.overlay) {
+  if (ctx.settings.config.overlay) {
     auto faint = pictureRender(true, kPanelWidth, kPanelHeight);
     faint->x = -kPanelWidth / 2;
     faint->y = -kPanelHeight / 2;
@@ -178,7 +178,7 @@ PiecePtr Jigsaw::constructPiece(const Edges& edges, int column, int row) {
   piece->proxy->y = piece->end_y;
   piece->proxy->alpha = 0.5f;
   piece->proxy->blendMode = engine::BlendMode::Add;
-  piece->proxy->isVisible = ctx.config.border;
+  piece->proxy->isVisible = ctx.settings.config.border;
   outlineLayer_->insert(piece->proxy);
 
   piece->hint = std::make_shared<Hint>(ctx, shape, w, h);

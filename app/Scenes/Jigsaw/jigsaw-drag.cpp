@@ -51,13 +51,13 @@ bool Jigsaw::onPieceTouch(const PiecePtr& piece, const engine::TouchEvent& e) {
       piece->y = e.y - e.yStart + piece->markY;
       piece->xScale = piece->yScale = 1;
       if (piece->shadow) piece->shadow->isVisible = false;
-      if (ctx.config.autosnap && nearTarget(*piece)) {
+      if (ctx.settings.config.autosnap && nearTarget(*piece)) {
         place(piece);
         piece->drag.stop();
       }
       break;
     case engine::DragPhase::Ended:
-      if (!ctx.config.autosnap && nearTarget(*piece))
+      if (!ctx.settings.config.autosnap && nearTarget(*piece))
         place(piece);
       else
         flyBack(piece);
@@ -114,7 +114,7 @@ void Jigsaw::flyBack(const PiecePtr& piece) {
 }
 
 void Jigsaw::startHint(const std::shared_ptr<Hint>& hint) {
-  if (!ctx.config.hint) return;
+  if (!ctx.settings.config.hint) return;
   stopHint();
   std::weak_ptr<Hint> weak = hint;
   hintTimer_ = scope().timer(kHintWaitMs, [this, weak] {
@@ -127,7 +127,7 @@ void Jigsaw::startHint(const std::shared_ptr<Hint>& hint) {
 }
 
 void Jigsaw::stopHint() {
-  if (!ctx.config.hint) return;
+  if (!ctx.settings.config.hint) return;
   if (hintTimer_) ctx.runtime.timers().cancel(hintTimer_);
   hintTimer_ = 0;
   if (auto h = blinking_.lock()) h->hide();

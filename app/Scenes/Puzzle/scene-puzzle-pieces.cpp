@@ -47,8 +47,8 @@ void ScenePuzzlePieces::create(const SceneParams& params) {
   engine::Group& v = view();
   v.insert(Background::construct(ctx));
 
-  board_ = ctx.dificulty == "hard" ? PuzzleHard::construct(ctx, memory.current)
-                                   : Puzzle::construct(ctx, memory.current);
+  board_ = ctx.settings.dificulty == "hard" ? PuzzleHard::construct(ctx, memory.current)
+                                            : Puzzle::construct(ctx, memory.current);
   if (board_) {
     v.insert(board_);
     scope().on<PuzzleComplete>(board_, [this](PuzzleComplete&) { completed(); });

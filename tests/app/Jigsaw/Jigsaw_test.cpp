@@ -91,8 +91,8 @@ TEST(JigsawBoard, CutsThePictureOnTheChosenGridBesideTheTray) {
 TEST(JigsawBoard, TheOverlayAndTheOutlinesFollowTheirOptions) {
   for (const bool on : {true, false}) {
     Play app;
-    app.ctx->config.overlay = on;
-    app.ctx->config.border = on;
+    app.ctx->settings.config.overlay = on;
+    app.ctx->settings.config.border = on;
     Jigsaw& s = app.open("4x3");
     EXPECT_EQ(s.boardOverlay()->numChildren(), on ? 1u : 0u);
     ASSERT_EQ(s.outlineLayer()->numChildren(), 12u);
@@ -149,7 +149,7 @@ TEST(JigsawDrag, PiecesSnapWithinReachAndFlyBackOtherwise) {
                         Case{"let go 25 below", false, 0, 25, true, false, false}}) {
     SCOPED_TRACE(c.what);
     Play app;
-    app.ctx->config.autosnap = c.autosnap;
+    app.ctx->settings.config.autosnap = c.autosnap;
     Jigsaw& s = app.open("4x3");
     const PiecePtr p = s.tray()->pieces().front();
     const engine::Vec2 before = app.middleOf(*p);
@@ -192,7 +192,7 @@ TEST(JigsawDrag, PiecesSnapWithinReachAndFlyBackOtherwise) {
 // where it is.
 TEST(JigsawDrag, APieceOnItsWayBackCanBeCaught) {
   Play app;
-  app.ctx->config.autosnap = false;
+  app.ctx->settings.config.autosnap = false;
   Jigsaw& s = app.open("4x3");
   const PiecePtr p = s.tray()->pieces().front();
   app.pick(*p);
@@ -252,7 +252,7 @@ TEST(JigsawDrag, APlaceBlinksWhenItsPieceIsHeldForTwoSeconds) {
   }
   {
     Play app;
-    app.ctx->config.hint = false;
+    app.ctx->settings.config.hint = false;
     Jigsaw& s = app.open("4x3");
     const PiecePtr p = s.tray()->pieces().front();
     app.pick(*p);

@@ -61,7 +61,7 @@ TEST(JigsawMenus, TheSettingsButtonAsksItsOwnerWithAClick) {
 
 TEST(JigsawMenus, TheWindowsSwitchesStartFromTheOptionsAndStoreEachChange) {
   MenuRig r;
-  r.ctx->config.hint = false;
+  r.ctx->settings.config.hint = false;
   r.ctx->settings.setMusic(false);
   auto w = SettingsWindow::construct(*r.ctx, *r.stage);
   const std::vector<bool> want = {false, true, true, true, true, false};
@@ -70,17 +70,17 @@ TEST(JigsawMenus, TheWindowsSwitchesStartFromTheOptionsAndStoreEachChange) {
 
   r.tapOn(*w->switches[0]);  // music on
   EXPECT_EQ(r.stored("music").asString(), "on");
-  EXPECT_EQ(r.ctx->music, std::optional<std::string>("on"));
+  EXPECT_EQ(r.ctx->settings.music, std::optional<std::string>("on"));
   r.tapOn(*w->switches[0]);  // and off again
   EXPECT_EQ(r.stored("music").asString(), "off");
   r.tapOn(*w->switches[2]);  // the overlay off
-  EXPECT_FALSE(r.ctx->config.overlay);
+  EXPECT_FALSE(r.ctx->settings.config.overlay);
   EXPECT_TRUE(r.stored("overlay").isBool() && !r.stored("overlay").asBool());
   r.tapOn(*w->switches[1]);  // sound off: the later clicks are silent
   EXPECT_EQ(r.stored("sound").asString(), "off");
   const int clicks = r.clicks();
   r.tapOn(*w->switches[5]);
-  EXPECT_TRUE(r.ctx->config.hint);
+  EXPECT_TRUE(r.ctx->settings.config.hint);
   EXPECT_EQ(r.clicks(), clicks + 0) << "no click once the sounds are off";
 }
 
@@ -112,7 +112,7 @@ TEST(JigsawMenus, TheWindowAsksToCloseOnceByTapOrBackKeyAndLeavesTheScreensHandl
 
 TEST(JigsawMenus, TheSizeFanOpensOnAnArcAndAChoiceStoresTheGridsLabel) {
   MenuRig r;
-  r.ctx->selected_size = app::sizeConf()[2];  // "4x3"
+  r.ctx->settings.selected_size = app::sizeConf()[2];  // "4x3"
   auto menu = SizeMenu::construct(*r.ctx, 400, 400);
   r.stage->insert(menu);
   int selected = 0;
@@ -137,7 +137,7 @@ TEST(JigsawMenus, TheSizeFanOpensOnAnArcAndAChoiceStoresTheGridsLabel) {
 
   r.tapOn(*menu->items[4].group);  // "5x4"
   EXPECT_EQ(r.stored("selected_size").asString(), "5x4") << "the label, as the start-up reads it";
-  EXPECT_EQ(r.ctx->selected_size.label, "5x4");
+  EXPECT_EQ(r.ctx->settings.selected_size.label, "5x4");
   EXPECT_EQ(menu->items[4].circle->fillColor().r, 0);
   EXPECT_EQ(menu->items[2].circle->fillColor().r, 1);
   r.step(150);
@@ -151,7 +151,7 @@ TEST(JigsawMenus, TheSizeFanOpensOnAnArcAndAChoiceStoresTheGridsLabel) {
 
 TEST(JigsawMenus, TheBackKeyAfterAChoiceClosesTheFanAndTheChoiceIsStillReported) {
   MenuRig r;
-  r.ctx->selected_size = app::sizeConf()[1];
+  r.ctx->settings.selected_size = app::sizeConf()[1];
   auto menu = SizeMenu::construct(*r.ctx, 400, 400);
   r.stage->insert(menu);
   int selected = 0;

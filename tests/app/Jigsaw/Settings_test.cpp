@@ -58,7 +58,7 @@ TEST(JigsawSettings, OpensOnTheStoredGridAndOptions) {
   });
   EXPECT_EQ(stored.highlighted(), "5x4");
   EXPECT_EQ(stored.boxes(), "1010");
-  EXPECT_EQ(stored.ctx->selected_size.label, "5x4");
+  EXPECT_EQ(stored.ctx->settings.selected_size.label, "5x4");
 }
 
 // Every change is stored at once and applied to the globals; only the row
@@ -69,16 +69,16 @@ TEST(JigsawSettings, ChoicesAreStoredAtOnceAndReadBackAfterARestart) {
   d.tapOn(d.size("5x4"));
   EXPECT_EQ(d.highlighted(), "5x4");
   EXPECT_EQ(d.tp.preferences.get("selected_size").asString(), "5x4");
-  EXPECT_EQ(d.ctx->selected_size.x, 5);
-  EXPECT_EQ(d.ctx->selected_size.y, 4);
+  EXPECT_EQ(d.ctx->settings.selected_size.x, 5);
+  EXPECT_EQ(d.ctx->settings.selected_size.y, 4);
   d.tapOn(d.option("overlay"));
   d.tapOn(d.option("hint"));
   d.tapOn(d.option("hint"));
   d.tapOn(d.option("autosnap"));
   EXPECT_EQ(d.boxes(), "0101");
-  EXPECT_FALSE(d.ctx->config.overlay);
-  EXPECT_TRUE(d.ctx->config.hint);
-  EXPECT_FALSE(d.ctx->config.autosnap);
+  EXPECT_FALSE(d.ctx->settings.config.overlay);
+  EXPECT_TRUE(d.ctx->settings.config.hint);
+  EXPECT_FALSE(d.ctx->settings.config.autosnap);
   EXPECT_TRUE(d.tp.preferences.get("overlay").isBool());
   EXPECT_FALSE(d.tp.preferences.get("overlay").asBool());
 
@@ -88,11 +88,11 @@ TEST(JigsawSettings, ChoicesAreStoredAtOnceAndReadBackAfterARestart) {
     tp.store("selected_size", disk.get("selected_size"));
     for (const char* k : kOptionKeys) tp.store(k, disk.get(k));
   });
-  EXPECT_EQ(restarted.ctx->selected_size.label, "5x4");
-  EXPECT_FALSE(restarted.ctx->config.overlay);
-  EXPECT_TRUE(restarted.ctx->config.border);
-  EXPECT_FALSE(restarted.ctx->config.autosnap);
-  EXPECT_TRUE(restarted.ctx->config.hint);
+  EXPECT_EQ(restarted.ctx->settings.selected_size.label, "5x4");
+  EXPECT_FALSE(restarted.ctx->settings.config.overlay);
+  EXPECT_TRUE(restarted.ctx->settings.config.border);
+  EXPECT_FALSE(restarted.ctx->settings.config.autosnap);
+  EXPECT_TRUE(restarted.ctx->settings.config.hint);
 }
 
 // Only a release over a row counts; a touch released outside every row

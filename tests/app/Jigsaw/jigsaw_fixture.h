@@ -39,7 +39,7 @@ struct Play : apptest::StartedApp {
 
   // Opens the play screen on a grid with the parameters and lets its slide end.
   Jigsaw& open(const std::string& grid = "3x3", SceneParams params = {}) {
-    ctx->selected_size = ctx->possible_sizes.at(grid);
+    ctx->settings.selected_size = ctx->settings.possible_sizes.at(grid);
     go(scene::jigsaw::jigsaw, params);
     return *screen();
   }

@@ -196,7 +196,7 @@ TEST(OlderPuzzle, SnapsWhileMovingAndACancelledTouchEndsLikeARelease) {
 TEST(OlderPuzzle, TheCelebrationHoldsTheBackKeyThenTheNextArrowGoesRound) {
   OpenedOn app(kClone);
   engine::Runtime& rt = app.tp.runtime;
-  app.ctx->lang_path = "Assets/Pelmo/sounds/Speech/English/";
+  app.ctx->settings.lang_path = "Assets/Pelmo/sounds/Speech/English/";
   app::SceneParams last;
   last.selected_object = "duck";
   last.selected_object_index = 3;
@@ -344,7 +344,7 @@ TEST(OlderLanguageList, AChoiceIsStoredAndReturnsWhereItCameFromAndBackGoesHome)
   const engine::Bounds b = danish.label->contentBounds();
   tap(app.tp.runtime, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
   app.settle();
-  EXPECT_EQ(app.ctx->language, "Danish");
+  EXPECT_EQ(app.ctx->settings.language, "Danish");
   EXPECT_EQ(app.tp.preferences.get("language").asString(), "Danish");
   EXPECT_EQ(app.tp.preferences.get("language_name").asString(), "Dansk");
   EXPECT_EQ(app.current(), app::scene::parents);

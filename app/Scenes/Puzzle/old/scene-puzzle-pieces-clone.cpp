@@ -221,7 +221,7 @@ void ScenePuzzlePiecesClone::sayWord() {
   engine::TweenParams wait;
   wait.time = 500;
   wait.onComplete = [this](engine::DisplayObject*) {
-    ctx.sound_controls->prepare_effect({{"object_name", ctx.lang_path + name_ + ".mp3"}});
+    ctx.sound_controls->prepare_effect({{"object_name", ctx.settings.lang_path + name_ + ".mp3"}});
     ctx.sound_controls->play_effect("object_name");
     pop();
     engine::TweenParams later;

@@ -71,7 +71,7 @@ class ScenePuzzlePiecesClone : public AppScene {
   engine::Group* wordLabel() const { return label_.get(); }
   bool finished() const { return finished_; }
   int remaining() const { return remaining_; }
-  bool hard() const { return ctx.dificulty == "hard"; }
+  bool hard() const { return ctx.settings.dificulty == "hard"; }
 
  protected:
   void create(const SceneParams& params) override;
