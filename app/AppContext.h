@@ -1,6 +1,6 @@
 #pragma once
 // The app's shared globals, in one object whose members carry the system's
-// names. `AppContext::make` builds it with every service made (none is ever
+// names. `AppContext::make` (Services.cpp) builds it with every service made (none is ever
 // null); `start` (main) then runs the start-up steps on it. Every test
 // fixture and benchmark makes its context through the same factory.
 //
