@@ -53,6 +53,11 @@ const std::vector<PuzzleSpec>& puzzles() {
   return list;
 }
 
+const std::vector<std::string>& older_puzzle_names() {
+  static const std::vector<std::string> names = {"apple", "fish", "duck"};
+  return names;
+}
+
 const PuzzleSpec& puzzle(const std::string& id) {
   for (const auto& p : puzzles()) {
     if (p.id == id) return p;

@@ -39,6 +39,10 @@ const std::vector<PuzzleSpec>& puzzles();
 const PuzzleSpec& puzzle(const std::string& id);
 std::string puzzle_folder(const std::string& id);  // "Assets/Pelmo/Puzzles/NN"
 
+// The older puzzles the older puzzle screen shows, in the order its next
+// arrow follows: theme subjects, so that the word tables hold their words.
+const std::vector<std::string>& older_puzzle_names();
+
 struct PuzzleAnimation {
   std::string id;
   double s, x, y;

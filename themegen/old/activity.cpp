@@ -6,6 +6,7 @@
 
 #include "engine/data/Database.h"
 #include "themegen/common/activity.h"
+#include "themegen/common/puzzle_list.h"
 #include "themegen/old/manifest.h"
 #include "themegen/old/older_puzzles.h"
 #include "themegen/old/paint_old.h"
@@ -62,7 +63,7 @@ void check_old(Checker& c) {
     c.fail(std::string(old::kDatabase) + ": not a database");
     return;
   }
-  std::vector<std::string> names = old::older_puzzle_names();
+  std::vector<std::string> names = older_puzzle_names();
   names.push_back(old::kConverterPuzzle);
   for (const std::string& name : names) {
     c.guard(std::string(old::kDatabase) + " " + name, [&] {

@@ -42,11 +42,6 @@ const FontCopy& readout_font() {
   return f;
 }
 
-const std::vector<std::string>& older_puzzle_names() {
-  static const std::vector<std::string> names = {"apple", "fish", "duck"};
-  return names;
-}
-
 std::string document_path(const std::string& kind) {
   const std::string base = std::string(kPictures) + "/" + kConverterPuzzle + "/" + kConverterPuzzle;
   return kind == "v3" ? base + ".xml" : base + "-" + kind + ".xml";

@@ -25,10 +25,6 @@ const FontCopy& readout_font();  // "Courier New Bold.ttf"
 inline constexpr const char* kDatabase = "Assets/Pelmo/data.db";
 inline constexpr const char* kPictures = "Assets/Pelmo/images";  // + "/<puzzle>/"
 
-// The older puzzles the older puzzle screen shows, in the order its next
-// arrow follows: theme subjects, so that the word tables hold their words.
-const std::vector<std::string>& older_puzzle_names();
-
 // The converter's puzzle and its layout documents (version 3, version 2 and
 // plain), beside its pictures.
 inline constexpr const char* kConverterPuzzle = "armchair";

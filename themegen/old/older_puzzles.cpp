@@ -9,6 +9,7 @@
 #include "engine/data/Database.h"
 #include "themegen/common/images.h"
 #include "themegen/common/placement.h"
+#include "themegen/common/puzzle_list.h"
 #include "themegen/old/manifest.h"
 
 namespace themegen::old {

@@ -6,7 +6,6 @@
 
 #include "themegen/common/puzzle_list.h"
 #include "themegen/jigsaw/manifest.h"
-#include "themegen/old/manifest.h"
 #include "themegen/speech/manifest.h"
 
 namespace themegen {
@@ -553,7 +552,7 @@ std::vector<std::string> word_keys() {
   for (const auto& p : puzzles()) keys.push_back(p.id);
   for (int i = 1; i <= 8; ++i) keys.push_back("j" + std::to_string(i));
   // The older puzzle screen's puzzles are named by their subjects.
-  for (const auto& name : old::older_puzzle_names()) keys.push_back(name);
+  for (const auto& name : older_puzzle_names()) keys.push_back(name);
   return keys;
 }
 
